@@ -1,0 +1,92 @@
+// The machine as the program sees it: byte sinks for the screen and the
+// printer, the keyboard, the file system and the clock. Columns, zones and
+// line ends live above these in OutputDevice, so every device here is plain.
+#ifndef CALLAWAY_IO_DEVICES_H_
+#define CALLAWAY_IO_DEVICES_H_
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "io/io_status.h"
+
+class OutputDevice;
+
+// Where an OutputDevice sends its bytes.
+class ByteSink {
+ public:
+  virtual ~ByteSink() = default;
+  // Writes the bytes; returns the error text when they could not be written.
+  virtual IoStatus write(std::string_view bytes) = 0;
+  // Pushes anything buffered to its destination.
+  virtual void flush() {}
+};
+
+// The screen: standard output on the real machine.
+class ScreenSink : public ByteSink {
+ public:
+  // Clears the screen and homes the cursor (an escape sequence on a
+  // terminal, a form feed otherwise).
+  virtual void clear() = 0;
+};
+
+// The keyboard. Both reads return nothing at the end of input.
+class Keyboard {
+ public:
+  virtual ~Keyboard() = default;
+  // Reads one typed line of at most 255 characters, without its line end.
+  // The characters are echoed through `echo` as the operator would see them;
+  // the line end after Enter is left to the caller. The caller has flushed
+  // the screen before calling.
+  virtual std::optional<std::string> readLine(OutputDevice& echo) = 0;
+  // Waits for one key ("hit any key"), after discarding keys typed before.
+  // Returns false at the end of input.
+  virtual bool readKey() = 0;
+};
+
+struct DirectoryEntry {
+  std::string name;
+  bool isDirectory = false;
+};
+
+// What the directory listing shows: the path of the current directory, its
+// entries (names beginning with "." left out, sorted by name) and the bytes
+// free on its file system.
+struct DirectoryContents {
+  std::string path;
+  std::vector<DirectoryEntry> entries;
+  std::uint64_t freeBytes = 0;
+};
+
+// Files, named as the operator typed them, relative to the current directory.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  // Reads the whole file into `bytes`.
+  virtual IoStatus readFile(const std::string& name, std::string& bytes) = 0;
+  // Replaces the file with `bytes` atomically: on failure the earlier file
+  // of that name is as it was and no temporary file is left behind.
+  virtual IoStatus replaceFile(const std::string& name, std::string_view bytes) = 0;
+  // Reads the current directory.
+  virtual IoStatus listDirectory(DirectoryContents& contents) = 0;
+};
+
+// A moment of local time, already rounded to the whole second.
+struct LocalTime {
+  int year = 0;
+  int month = 0;  // 1 to 12
+  int day = 0;    // 1 to 31
+  int hour = 0;   // 0 to 23
+  int minute = 0;
+  int second = 0;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual LocalTime now() = 0;
+};
+
+#endif  // CALLAWAY_IO_DEVICES_H_

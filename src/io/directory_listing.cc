@@ -1,0 +1,55 @@
+#include "io/directory_listing.h"
+
+#include "io/file_errors.h"
+#include "io/print_items.h"
+
+namespace {
+
+constexpr std::size_t kNameWidth = 8;
+constexpr std::size_t kExtensionWidth = 4;
+constexpr std::size_t kEntryWidth = 18;
+constexpr int kLastEntryEnd = 62;  // an entry ending here or later ends the line
+
+std::string padded(std::string_view text, std::size_t width) {
+  std::string result(text);
+  if (result.size() < width) result.resize(width, ' ');
+  return result;
+}
+
+}  // namespace
+
+std::string directoryEntryText(const DirectoryEntry& entry) {
+  const std::string& name = entry.name;
+  std::size_t dot = name.rfind('.');
+  std::string_view base = name;
+  std::string_view extension;
+  if (dot != std::string::npos && dot > 0) {
+    base = std::string_view(name).substr(0, dot);
+    extension = std::string_view(name).substr(dot);
+  }
+  std::string text;
+  if (base.size() <= kNameWidth && extension.size() <= kExtensionWidth) {
+    text = padded(base, kNameWidth) + padded(extension, kExtensionWidth);
+  } else {
+    std::size_t width = kNameWidth + kExtensionWidth;
+    while (width < name.size()) width += kEntryWidth;
+    text = padded(name, width);
+  }
+  text += entry.isDirectory ? "<DIR> " : "      ";
+  return text;
+}
+
+IoStatus listDirectory(OutputDevice& screen, FileSystem& files) {
+  DirectoryContents contents;
+  IoStatus status = files.listDirectory(contents);
+  if (!status.isOk()) return status;
+  print(screen).text(contents.path).endLine();
+  if (contents.entries.empty()) return IoStatus::error(kFileNotFound);
+  for (const DirectoryEntry& entry : contents.entries) {
+    print(screen).text(directoryEntryText(entry));
+    if (screen.column() - 1 >= kLastEntryEnd) screen.endLine();
+  }
+  screen.endLine();
+  print(screen).text(" " + std::to_string(contents.freeBytes) + " ").text("Bytes free").endLine();
+  return IoStatus::ok();
+}

@@ -1,0 +1,66 @@
+#include "io/file_errors.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <string>
+
+namespace {
+
+// True when the directory part of `name` (if it has one) exists.
+bool directoryOfNameExists(std::string_view name) {
+  std::size_t slash = name.rfind('/');
+  if (slash == std::string_view::npos) return true;
+  std::string directory(name.substr(0, slash == 0 ? 1 : slash));
+  struct stat info;
+  return ::stat(directory.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+IoStatus statusFromErrno(int errorNumber, FileAction action, std::string_view name) {
+  switch (errorNumber) {
+    case 0:
+      return IoStatus::ok();
+    case ENOENT:
+      if (action == FileAction::kList) return IoStatus::error(kFileNotFound);
+      if (!directoryOfNameExists(name)) return IoStatus::error(kPathNotFound);
+      return IoStatus::error(action == FileAction::kRead ? kFileNotFound : kPathNotFound);
+    case ENOTDIR:
+    case ELOOP:
+      return IoStatus::error(kPathNotFound);
+    case ENAMETOOLONG:
+    case EINVAL:
+    case EILSEQ:
+      return IoStatus::error(kBadFileName);
+    case EMFILE:
+    case ENFILE:
+    case EMLINK:
+      return IoStatus::error(kTooManyFiles);
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EEXIST:
+    case EBUSY:
+    case ETXTBSY:
+      return IoStatus::error(kPathFileAccessError);
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+    case EFBIG:
+      return IoStatus::error(kDiskFull);
+    case EROFS:
+      return IoStatus::error(kPermissionDenied);
+    case ENXIO:
+    case ENODEV:
+    case ENOMEDIUM:
+      return IoStatus::error(kDiskNotReady);
+    case EMEDIUMTYPE:
+      return IoStatus::error(kDiskMediaError);
+    case ETIMEDOUT:
+      return IoStatus::error(kDeviceTimeout);
+    default:
+      return IoStatus::error(kDeviceIoError);
+  }
+}

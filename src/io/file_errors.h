@@ -1,0 +1,34 @@
+// The fixed error texts that file, disk and printer failures are reported
+// with, and the one translation of the system's error codes into them.
+#ifndef CALLAWAY_IO_FILE_ERRORS_H_
+#define CALLAWAY_IO_FILE_ERRORS_H_
+
+#include <string_view>
+
+#include "io/io_status.h"
+
+inline constexpr std::string_view kFileNotFound = "File not found";
+inline constexpr std::string_view kPathNotFound = "Path not found";
+inline constexpr std::string_view kBadFileNameOrNumber = "Bad file name or number";
+inline constexpr std::string_view kBadFileName = "Bad file name";
+inline constexpr std::string_view kTooManyFiles = "Too many files";
+inline constexpr std::string_view kPathFileAccessError = "Path/File access error";
+inline constexpr std::string_view kDiskFull = "Disk full";
+inline constexpr std::string_view kPermissionDenied = "Permission denied";
+inline constexpr std::string_view kDiskNotReady = "Disk not ready";
+inline constexpr std::string_view kDiskMediaError = "Disk-media error";
+inline constexpr std::string_view kDeviceFault = "Device fault";
+inline constexpr std::string_view kInputPastEndOfFile = "Input past end of file";
+inline constexpr std::string_view kDeviceTimeout = "Device timeout";
+inline constexpr std::string_view kOutOfPaper = "Out of paper";
+inline constexpr std::string_view kDeviceIoError = "Device I/O error";
+
+// What the operation was doing when the system said `errorNumber`; a
+// missing file reads "File not found" only where a file was to be read.
+enum class FileAction { kRead, kWrite, kList };
+
+// Translates an errno value into the error text for `action` on `name`.
+// ENOENT becomes "Path not found" when a directory in the name is missing.
+IoStatus statusFromErrno(int errorNumber, FileAction action, std::string_view name);
+
+#endif  // CALLAWAY_IO_FILE_ERRORS_H_

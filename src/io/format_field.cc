@@ -1,0 +1,24 @@
+#include "io/format_field.h"
+
+#include <cmath>
+#include <cstdio>
+
+std::string formatField(std::string_view field, float value) {
+  // std::round rounds halves away from zero; in double so that a float of
+  // any size keeps all its digits.
+  double rounded = std::round(static_cast<double>(value));
+  if (rounded == 0.0) rounded = 0.0;  // no "-0"
+  char digits[64];
+  std::snprintf(digits, sizeof digits, "%.0f", rounded);
+  std::string text(digits);
+  size_t width = field.size();
+  if (text.size() > width) return "%" + text;
+  return std::string(width - text.size(), ' ') + text;
+}
+
+std::string formatField(std::string_view field, std::string_view text) {
+  size_t width = field.size();
+  std::string result(text.substr(0, width));
+  result.resize(width, ' ');
+  return result;
+}

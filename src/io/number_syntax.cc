@@ -1,0 +1,89 @@
+#include "io/number_syntax.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Position of the next character that is not a blank, from `pos`.
+std::size_t skipBlanks(std::string_view text, std::size_t pos) {
+  while (pos < text.size() && text[pos] == ' ') ++pos;
+  return pos;
+}
+
+}  // namespace
+
+NumberScan scanNumber(std::string_view text) {
+  NumberScan scan;
+  std::string clean;  // the number without its blanks, for from_chars
+  std::size_t pos = skipBlanks(text, 0);
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+    negative = text[pos] == '-';
+    pos = skipBlanks(text, pos + 1);
+  }
+  int digits = 0;
+  std::size_t end = 0;  // end of the accepted number so far
+  for (; pos < text.size(); pos = skipBlanks(text, pos + 1)) {
+    if (!isDigit(text[pos])) break;
+    clean.push_back(text[pos]);
+    ++digits;
+    end = pos + 1;
+  }
+  if (pos < text.size() && text[pos] == '.') {
+    clean.push_back('.');
+    if (digits > 0) end = pos + 1;
+    for (pos = skipBlanks(text, pos + 1); pos < text.size();
+         pos = skipBlanks(text, pos + 1)) {
+      if (!isDigit(text[pos])) break;
+      clean.push_back(text[pos]);
+      ++digits;
+      end = pos + 1;
+    }
+  }
+  if (digits == 0) return NumberScan{};
+  if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e' ||
+                            text[pos] == 'D' || text[pos] == 'd')) {
+    std::string exponent = "e";
+    std::size_t p = skipBlanks(text, pos + 1);
+    if (p < text.size() && (text[p] == '+' || text[p] == '-')) {
+      if (text[p] == '-') exponent.push_back('-');
+      p = skipBlanks(text, p + 1);
+    }
+    std::size_t exponentEnd = 0;
+    for (; p < text.size(); p = skipBlanks(text, p + 1)) {
+      if (!isDigit(text[p])) break;
+      exponent.push_back(text[p]);
+      exponentEnd = p + 1;
+    }
+    // An exponent without digits is not part of the number.
+    if (exponentEnd != 0) {
+      clean += exponent;
+      end = exponentEnd;
+    }
+  }
+  scan.length = end;
+
+  float value = 0;
+  auto result = std::from_chars(clean.data(), clean.data() + clean.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    // from_chars says the same for overflow and underflow; the magnitude
+    // tells them apart. An underflow reads as 0.
+    double magnitude = std::strtod(clean.c_str(), nullptr);
+    if (std::fabs(magnitude) > 1.0) {
+      scan.overflow = true;
+      value = FLT_MAX;
+    } else {
+      value = 0;
+    }
+  }
+  scan.value = negative ? -value : value;
+  return scan;
+}
+
+float textToNumber(std::string_view text) { return scanNumber(text).value; }

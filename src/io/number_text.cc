@@ -1,0 +1,83 @@
+#include "io/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+
+namespace {
+
+// Enough digits to write any float exactly (the longest exact expansion of
+// a float has 112 significant digits), so the eighth digit is the true one
+// and not the result of a rounding in to_chars.
+constexpr int kExactDigits = 120;
+
+}  // namespace
+
+std::string numberText(float value) {
+  std::string text = std::signbit(value) && value != 0.0f ? "-" : " ";
+  if (std::isnan(value)) return " NAN";
+  if (std::isinf(value)) return text + "INF";
+  double magnitude = std::fabs(static_cast<double>(value));
+  if (magnitude == 0.0) return " 0";
+
+  char buffer[kExactDigits + 16];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                              std::chars_format::scientific, kExactDigits);
+  std::string_view exact(buffer, result.ptr - buffer);
+  // exact is "d.ddd...e±xx": the digits without the point, then the exponent.
+  std::string digits;
+  size_t e = exact.find('e');
+  for (size_t i = 0; i < e; ++i) {
+    if (exact[i] != '.') digits.push_back(exact[i]);
+  }
+  int exponent = 0;
+  std::from_chars(exact.data() + e + 1 + (exact[e + 1] == '+'),
+                  exact.data() + exact.size(), exponent);
+
+  // Seven significant digits; the eighth decides, the rest do not count.
+  bool roundUp = digits.size() > 7 && digits[7] >= '5';
+  digits.resize(7);
+  if (roundUp) {
+    int i = 6;
+    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+    if (i >= 0) {
+      ++digits[i];
+    } else {
+      digits.insert(digits.begin(), '1');
+      digits.pop_back();
+      ++exponent;
+    }
+  }
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+  // The value is now D x 10^e with D of n digits.
+  int n = static_cast<int>(digits.size());
+  int e10 = exponent - (n - 1);
+  if (e10 + n <= 7 && e10 >= -7) {
+    if (e10 >= 0) {
+      text += digits;
+      text.append(e10, '0');
+    } else if (e10 + n > 0) {
+      text += digits.substr(0, e10 + n);
+      text += '.';
+      text += digits.substr(e10 + n);
+    } else {
+      text += '.';
+      text.append(-(e10 + n), '0');
+      text += digits;
+    }
+    return text;
+  }
+  text += digits[0];
+  if (n > 1) {
+    text += '.';
+    text += digits.substr(1);
+  }
+  int shown = e10 + n - 1;
+  text += shown < 0 ? "E-" : "E+";
+  int absolute = shown < 0 ? -shown : shown;
+  if (absolute < 10) text += '0';
+  text += std::to_string(absolute);
+  return text;
+}

@@ -1,0 +1,63 @@
+// One output device with its current column: the screen and the printer
+// break lines at 80 columns, a text file never does. Every character the
+// program shows, prints or stores passes through here.
+#ifndef CALLAWAY_IO_OUTPUT_DEVICE_H_
+#define CALLAWAY_IO_OUTPUT_DEVICE_H_
+
+#include <string>
+#include <string_view>
+
+#include "io/devices.h"
+#include "io/io_status.h"
+
+enum class DeviceKind { kScreen, kPrinter, kFile };
+
+class OutputDevice {
+ public:
+  static constexpr int kLineWidth = 80;
+
+  // The sink must outlive the device. `screen` is given for the screen only.
+  OutputDevice(DeviceKind kind, ByteSink& sink, ScreenSink* screen = nullptr);
+  OutputDevice(const OutputDevice&) = delete;
+  OutputDevice& operator=(const OutputDevice&) = delete;
+
+  DeviceKind kind() const { return kind_; }
+  // The line width, or 0 for a text file, whose lines are never broken.
+  int width() const { return kind_ == DeviceKind::kFile ? 0 : kLineWidth; }
+  // The column the next character goes to, from 1. On the screen it is 81
+  // right after the 80th character of a line: the break comes only before
+  // the next character, so a line end there is written once.
+  int column() const { return column_; }
+  // Columns left on the line (0 after the 80th character); a text file has
+  // room for anything.
+  int columnsLeft() const;
+
+  // Writes the characters, breaking the line where the device breaks it.
+  void write(std::string_view text);
+  // Ends the line: "\n" on the screen, CR LF on the printer and in a file.
+  void endLine();
+  // Screen only: clears the screen; the cursor goes to column 1.
+  void clearScreen();
+  // Screen only: takes back the last character written on the current line
+  // (the line editor's Backspace); nothing when the cursor is in column 1.
+  void eraseLastCharacter();
+  // Pushes everything written so far to the sink and flushes it.
+  void flush();
+
+  // The first write error since the last call, and forgets it. Writes after
+  // an error are dropped until it is taken.
+  IoStatus takeError();
+
+ private:
+  void put(std::string_view bytes);
+  void lineEnd();
+
+  DeviceKind kind_;
+  ByteSink& sink_;
+  ScreenSink* screen_;
+  int column_ = 1;
+  std::string pending_;
+  std::string error_;
+};
+
+#endif  // CALLAWAY_IO_OUTPUT_DEVICE_H_

@@ -1,0 +1,53 @@
+#include "io/print_items.h"
+
+#include <string>
+
+#include "io/format_field.h"
+#include "io/number_text.h"
+
+PrintStatement& PrintStatement::piece(std::string_view piece) {
+  if (static_cast<long>(piece.size()) > device_.columnsLeft() &&
+      device_.column() != 1) {
+    device_.endLine();
+  }
+  device_.write(piece);
+  return *this;
+}
+
+PrintStatement& PrintStatement::text(std::string_view text) { return piece(text); }
+
+PrintStatement& PrintStatement::number(float value) {
+  return piece(numberText(value) + " ");
+}
+
+PrintStatement& PrintStatement::tab(int column) {
+  int width = device_.width();
+  if (column < 1) column = 1;
+  if (width > 0 && column > width) column = (column - 1) % width + 1;
+  if (device_.column() > column) device_.endLine();
+  device_.write(std::string(column - device_.column(), ' '));
+  return *this;
+}
+
+PrintStatement& PrintStatement::field(std::string_view field, float value) {
+  device_.write(formatField(field, value));
+  return *this;
+}
+
+PrintStatement& PrintStatement::field(std::string_view field, std::string_view text) {
+  device_.write(formatField(field, text));
+  return *this;
+}
+
+PrintStatement& PrintStatement::zone() {
+  int column = device_.column();
+  int blanks = kZoneWidth - (column - 1) % kZoneWidth;
+  if (device_.columnsLeft() < blanks + kZoneWidth) {
+    device_.endLine();
+  } else {
+    device_.write(std::string(blanks, ' '));
+  }
+  return *this;
+}
+
+void PrintStatement::endLine() { device_.endLine(); }

@@ -1,0 +1,46 @@
+// Writing items on a device: texts, numbers, tabs and formatted fields,
+// separated by ";" (nothing) or "," (the next print zone). A statement that
+// is not ended with endLine() leaves the line open for the next one.
+//
+//   print(screen).text("PLAYER # ").number(7).text("IS ").endLine();
+#ifndef CALLAWAY_IO_PRINT_ITEMS_H_
+#define CALLAWAY_IO_PRINT_ITEMS_H_
+
+#include <string_view>
+
+#include "io/output_device.h"
+
+class PrintStatement {
+ public:
+  // Print zones start in columns 1, 15, 29, 43, 57 and 71.
+  static constexpr int kZoneWidth = 14;
+
+  explicit PrintStatement(OutputDevice& device) : device_(device) {}
+
+  // A text item: when it is longer than the columns left and the cursor is
+  // not in column 1, the line is ended first.
+  PrintStatement& text(std::string_view text);
+  // A number item: its numberText and one blank, kept together as one piece
+  // by the same rule as a text.
+  PrintStatement& number(float value);
+  // A tab to `column`: below 1 counts as 1, beyond the width wraps into it;
+  // left of the cursor the line is ended first. Writes only blanks.
+  PrintStatement& tab(int column);
+  // A formatted field (formatField), written as it is, without the check
+  // of text(); the printer's 80-column break can split it.
+  PrintStatement& field(std::string_view field, float value);
+  PrintStatement& field(std::string_view field, std::string_view text);
+  // The "," separator: blanks to the next zone start, or a line end when
+  // fewer columns are left than those blanks and a whole zone.
+  PrintStatement& zone();
+  // The end of the statement: ends the line.
+  void endLine();
+
+ private:
+  PrintStatement& piece(std::string_view piece);
+  OutputDevice& device_;
+};
+
+inline PrintStatement print(OutputDevice& device) { return PrintStatement(device); }
+
+#endif  // CALLAWAY_IO_PRINT_ITEMS_H_

@@ -1,0 +1,10 @@
+// The one way the program's run ends: choice 10, the end of keyboard input
+// and a fatal error throw ProgramEnd, and only runProgram catches it.
+#ifndef CALLAWAY_IO_PROGRAM_END_H_
+#define CALLAWAY_IO_PROGRAM_END_H_
+
+struct ProgramEnd {
+  int status = 0;  // the exit status of the process
+};
+
+#endif  // CALLAWAY_IO_PROGRAM_END_H_

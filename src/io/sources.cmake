@@ -1,0 +1,21 @@
+# Sources of src/io: the library, its tests beside them, test-only support.
+list(APPEND CALLAWAY_SOURCES
+  src/io/output_device.cc
+  src/io/number_text.cc
+  src/io/format_field.cc
+  src/io/print_items.cc
+  src/io/number_syntax.cc
+  src/io/input_values.cc
+  src/io/file_errors.cc
+  src/io/text_file.cc
+  src/io/clock_text.cc
+  src/io/notice.cc
+  src/io/fatal_error.cc
+  src/io/directory_listing.cc
+  src/io/line_splitter.cc
+)
+list(APPEND CALLAWAY_TESTS
+)
+list(APPEND CALLAWAY_TEST_SUPPORT
+  src/io/fake_devices.cc
+)

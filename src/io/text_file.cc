@@ -1,0 +1,84 @@
+#include "io/text_file.h"
+
+#include <utility>
+
+#include "io/file_errors.h"
+#include "io/number_syntax.h"
+
+namespace {
+
+constexpr char kEndOfFileMark = 26;  // Ctrl-Z
+
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+TextFileWriter::TextFileWriter() : device_(DeviceKind::kFile, sink_) {}
+
+IoStatus TextFileWriter::closeFile(FileSystem& files, const std::string& name) {
+  if (name.empty()) return IoStatus::error(kBadFileNameOrNumber);
+  device_.flush();
+  return files.replaceFile(name, sink_.bytes);
+}
+
+TextFileReader::TextFileReader(std::string bytes) : bytes_(std::move(bytes)) {
+  end_ = bytes_.find(kEndOfFileMark);
+  if (end_ == std::string::npos) end_ = bytes_.size();
+}
+
+bool TextFileReader::atEndOfFile() const { return pos_ >= end_; }
+
+void TextFileReader::skipBlanks() {
+  while (pos_ < end_ && bytes_[pos_] == ' ') ++pos_;
+}
+
+void TextFileReader::passSeparator() {
+  skipBlanks();
+  if (pos_ >= end_) return;
+  if (bytes_[pos_] == ',') {
+    ++pos_;
+  } else if (bytes_[pos_] == '\r') {
+    ++pos_;
+    if (pos_ < end_ && bytes_[pos_] == '\n') ++pos_;
+  } else if (bytes_[pos_] == '\n') {
+    // A file whose lines end in LF alone reads the same.
+    ++pos_;
+  }
+}
+
+IoStatus TextFileReader::readText(std::string& text) {
+  skipBlanks();
+  if (atEndOfFile()) return IoStatus::error(kInputPastEndOfFile);
+  if (bytes_[pos_] == '"') {
+    std::size_t close = bytes_.find('"', pos_ + 1);
+    if (close == std::string::npos || close > end_) close = end_;
+    text = bytes_.substr(pos_ + 1, close - pos_ - 1);
+    pos_ = close < end_ ? close + 1 : end_;
+  } else {
+    std::size_t start = pos_;
+    while (pos_ < end_ && bytes_[pos_] != ',' && !isLineEnd(bytes_[pos_])) ++pos_;
+    std::size_t stop = pos_;
+    while (stop > start && bytes_[stop - 1] == ' ') --stop;
+    text = bytes_.substr(start, stop - start);
+  }
+  passSeparator();
+  return IoStatus::ok();
+}
+
+IoStatus TextFileReader::readNumber(float& number) {
+  skipBlanks();
+  if (atEndOfFile()) return IoStatus::error(kInputPastEndOfFile);
+  std::size_t start = pos_;
+  while (pos_ < end_ && bytes_[pos_] != ',' && bytes_[pos_] != ' ' &&
+         !isLineEnd(bytes_[pos_])) {
+    ++pos_;
+  }
+  number = textToNumber(std::string_view(bytes_).substr(start, pos_ - start));
+  passSeparator();
+  return IoStatus::ok();
+}
+
+IoStatus openForReading(FileSystem& files, const std::string& name, std::string& bytes) {
+  if (name.empty()) return IoStatus::error(kBadFileNameOrNumber);
+  return files.readFile(name, bytes);
+}

@@ -1,0 +1,65 @@
+// Text files read and written item by item. A file is written whole into
+// memory and handed to the file system in one atomic replace; a file is
+// read whole and then taken apart field by field.
+#ifndef CALLAWAY_IO_TEXT_FILE_H_
+#define CALLAWAY_IO_TEXT_FILE_H_
+
+#include <string>
+#include <string_view>
+
+#include "io/devices.h"
+#include "io/io_status.h"
+#include "io/output_device.h"
+
+// The file being written: print(writer.device()) composes its lines, which
+// are never broken and end with CR LF. closeFile() stores it.
+class TextFileWriter {
+ public:
+  TextFileWriter();
+  OutputDevice& device() { return device_; }
+  const std::string& bytes() const { return sink_.bytes; }
+  // Replaces the file `name` with what was written, atomically. An empty
+  // name is "Bad file name or number".
+  IoStatus closeFile(FileSystem& files, const std::string& name);
+
+ private:
+  struct StringSink : ByteSink {
+    IoStatus write(std::string_view data) override {
+      bytes.append(data);
+      return IoStatus::ok();
+    }
+    std::string bytes;
+  };
+  StringSink sink_;
+  OutputDevice device_;
+};
+
+// The file being read. A byte of value 26 (Ctrl-Z) ends the file.
+class TextFileReader {
+ public:
+  explicit TextFileReader(std::string bytes);
+
+  // True when no character is left.
+  bool atEndOfFile() const;
+  // The next text item: after leading blanks, up to the next comma or line
+  // end with trailing blanks removed, or between double quotes. Then blanks
+  // and one comma or one CR LF are passed over. "Input past end of file"
+  // when nothing is left.
+  IoStatus readText(std::string& text);
+  // The next number item: up to the next comma, blank or line end, read by
+  // textToNumber (0 when it is not a number). Same passing over and error.
+  IoStatus readNumber(float& number);
+
+ private:
+  void skipBlanks();
+  void passSeparator();
+  std::string bytes_;
+  std::size_t pos_ = 0;
+  std::size_t end_ = 0;
+};
+
+// Reads the whole file `name` for a TextFileReader. An empty name is "Bad
+// file name or number"; a missing file is "File not found".
+IoStatus openForReading(FileSystem& files, const std::string& name, std::string& bytes);
+
+#endif  // CALLAWAY_IO_TEXT_FILE_H_

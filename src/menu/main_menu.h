@@ -1,0 +1,17 @@
+// The main menu: the tournament header, the date and time, the ten choices,
+// and the dispatch to the dialogue chosen.
+#ifndef CALLAWAY_MENU_MAIN_MENU_H_
+#define CALLAWAY_MENU_MAIN_MENU_H_
+
+#include "model/program.h"
+
+// Shows the menu and runs the chosen dialogues until the program ends
+// (choice 10 or the end of input throws ProgramEnd). Never returns.
+[[noreturn]] void mainMenu(Program& program);
+
+// Runs the dialogue of the choice typed (menuChoice rounded to the nearest
+// whole number, halves to even); nothing for 0, below 0 or above 9 but 10,
+// which ends the program.
+void runChoice(Program& program, float menuChoice);
+
+#endif  // CALLAWAY_MENU_MAIN_MENU_H_

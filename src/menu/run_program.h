@@ -1,0 +1,12 @@
+// The whole run: the main menu until the program ends, and the one place
+// where that end is caught.
+#ifndef CALLAWAY_MENU_RUN_PROGRAM_H_
+#define CALLAWAY_MENU_RUN_PROGRAM_H_
+
+#include "model/program.h"
+
+// Runs the main menu on the program's devices and returns the exit status:
+// 0 after choice 10 or the end of input, 1 after a fatal error.
+int runProgram(Program& program);
+
+#endif  // CALLAWAY_MENU_RUN_PROGRAM_H_

@@ -1,0 +1,12 @@
+# Sources of src/menu: the library, its tests beside them, test-only support.
+list(APPEND CALLAWAY_SOURCES
+  src/menu/main_menu.cc
+  src/menu/instructions.cc
+  src/menu/file_list.cc
+  src/menu/run_program.cc
+)
+list(APPEND CALLAWAY_TESTS
+)
+list(APPEND CALLAWAY_TEST_SUPPORT
+  src/menu/scripted_session.cc
+)

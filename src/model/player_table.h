@@ -1,0 +1,50 @@
+// The player slots: parallel tables indexed by slot, sized once per run.
+// A slot holds a card when its hole-1 score is not 0.
+#ifndef CALLAWAY_MODEL_PLAYER_TABLE_H_
+#define CALLAWAY_MODEL_PLAYER_TABLE_H_
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/tournament.h"
+
+// The names that mark slots: where score entry was stopped, and the slot
+// after the last player of a saved tournament.
+inline constexpr std::string_view kEndMark = "END";
+inline constexpr std::string_view kFinalMark = "FINAL";
+
+// The most slots the tables can be given.
+inline constexpr int kMaxSlots = 250000;
+
+struct PlayerTable {
+  // Slots run from 0 to slotLimit; playerName alone has one slot more.
+  // -1 while the tables do not exist.
+  int slotLimit = -1;
+  std::vector<float> playerNumber;
+  std::vector<std::array<float, 19>> holeScore;  // holes 1 to 18
+  std::vector<std::string> playerName;
+  std::vector<std::array<float, 17>> cappedScore;  // holes 1 to 16
+  std::vector<float> frontNine;
+  std::vector<float> backNine;
+  std::vector<float> grossScore;
+  std::vector<float> handicap;
+  std::vector<float> netScore;
+  std::vector<float> classCode;
+
+  bool exists() const { return slotLimit >= 0; }
+  // Whether slot `s` (already a whole number) is one of the tables' slots.
+  bool hasSlot(int s) const { return s >= 0 && s <= slotLimit; }
+  // Whether slot `s` holds a card: its hole-1 score is not 0.
+  bool holdsCard(int s) const { return holeScore[s][1] != 0; }
+  // Gives slot `s` the values of a freshly allocated slot (its name too).
+  void clearSlot(int s);
+};
+
+// Creates the tables for slots 0 to wholeNumber(maxPlayers), every element
+// 0 or "", and sets tablesAllocated to 1. Needs tablesAllocated not 1 and a
+// maxPlayers from 0 to kMaxSlots.
+void allocateTables(Tournament& tournament, PlayerTable& players);
+
+#endif  // CALLAWAY_MODEL_PLAYER_TABLE_H_

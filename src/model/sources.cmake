@@ -1,0 +1,10 @@
+# Sources of src/model: the library, its tests beside them.
+list(APPEND CALLAWAY_SOURCES
+  src/model/rounding.cc
+  src/model/player_table.cc
+  src/model/player_class.cc
+  src/model/state.cc
+  src/model/program.cc
+)
+list(APPEND CALLAWAY_TESTS
+)

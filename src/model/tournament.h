@@ -1,0 +1,19 @@
+// The settings of the day and the counters that the dialogues share.
+#ifndef CALLAWAY_MODEL_TOURNAMENT_H_
+#define CALLAWAY_MODEL_TOURNAMENT_H_
+
+#include <array>
+#include <string>
+
+struct Tournament {
+  std::string tournamentTitle;
+  std::string courseName;
+  float coursePar = 0;
+  std::array<float, 19> holePar{};  // holes 1 to 18; element 0 is unused
+  float maxPlayers = 0;             // slots asked for at setup, or the file's value
+  float tablesAllocated = 0;        // 1 once allocateTables has run
+  float menuChoice = 0;             // the number last typed at the main menu
+  float lastSlot = 0;               // highest slot shown by score entry or loaded
+};
+
+#endif  // CALLAWAY_MODEL_TOURNAMENT_H_

@@ -1,0 +1,9 @@
+// The printed final report per class, main-menu choice 8.
+#ifndef CALLAWAY_REPORTS_STATISTICS_REPORT_H_
+#define CALLAWAY_REPORTS_STATISTICS_REPORT_H_
+
+#include "model/program.h"
+
+void printStatisticsReport(Program& program);
+
+#endif  // CALLAWAY_REPORTS_STATISTICS_REPORT_H_

@@ -1,0 +1,4 @@
+#include "setup/setup_tournament.h"
+
+// Not built yet: the menu comes again.
+void setupTournament(Program&) {}

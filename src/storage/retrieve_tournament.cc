@@ -1,0 +1,4 @@
+#include "storage/retrieve_tournament.h"
+
+// Not built yet: the menu comes again.
+void retrieveTournament(Program&) {}

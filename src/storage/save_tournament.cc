@@ -1,0 +1,4 @@
+#include "storage/save_tournament.h"
+
+// Not built yet: the menu comes again.
+void saveTournament(Program&) {}
