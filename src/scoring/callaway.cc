@@ -84,7 +84,8 @@ CallawayResult computeCallaway(const std::array<float, 19>& holeScore,
   for (int i = 1; i <= n; ++i) {
     float counted = display.deductedHoles[i];
     // Half a hole counts half the last value, rounded up to a whole stroke.
-    if (i == n && display.holesToDeduct != static_cast<float>(n)) counted = roundHalfUp(counted / 2);
+    bool halfHole = display.holesToDeduct != static_cast<float>(n);
+    if (i == n && halfHole) counted = roundHalfUp(counted / 2);
     total += counted;
   }
   display.deductedTotal = total;

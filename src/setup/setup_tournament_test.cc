@@ -49,6 +49,14 @@ Lines parLines(const std::string& coursePar, const Lines& pars) {
   return lines;
 }
 
+// The top of the setup screen when each answer is taken at once.
+Lines firstAnswers(const std::string& title, const std::string& players,
+                   const std::string& course) {
+  return {"", "", "THE TITLE OF YOUR TOURNAMENT:       " + title,
+          "NUMBER OF PLAYERS:                  " + players,
+          "NAME OF THE COURSE:                 " + course};
+}
+
 }  // namespace
 
 TEST(SetupTournamentTest, FirstAnswersAreAcceptedAndTheTablesAllocated) {
@@ -58,10 +66,8 @@ TEST(SetupTournamentTest, FirstAnswersAreAcceptedAndTheTablesAllocated) {
 
   std::vector<Lines> shown = screens(session);
   ASSERT_EQ(4u, shown.size());
-  Lines expected = concat({{"", "", "THE TITLE OF YOUR TOURNAMENT:       SPRING CUP",
-                            "NUMBER OF PLAYERS:                  100",
-                            "NAME OF THE COURSE:                 PINE VALLEY"},
-                           parLines("72", kPars)});
+  Lines expected =
+      concat({firstAnswers("SPRING CUP", "100", "PINE VALLEY"), parLines("72", kPars)});
   EXPECT_EQ(expected, shown[2]);
   EXPECT_EQ("SPRING CUP AT PINE VALLEY WITH  125 PLAYERS MAXIMUM", shown[3].at(0));
 
@@ -101,10 +107,7 @@ TEST(SetupTournamentTest, ParsThatDoNotAddUpAreAskedAgain) {
   typeSetup(session, concat({{"CUP", "20", "COURSE", "71"}, kPars, {"71"}, corrected}));
   session.run();
 
-  Lines expected = concat({{"", "", "THE TITLE OF YOUR TOURNAMENT:       CUP",
-                            "NUMBER OF PLAYERS:                  20",
-                            "NAME OF THE COURSE:                 COURSE"},
-                           parLines("71", kPars),
+  Lines expected = concat({firstAnswers("CUP", "20", "COURSE"), parLines("71", kPars),
                            {" OOPS, PARS DO NOT ADD UP!!"},
                            parLines("71", corrected)});
   EXPECT_EQ(expected, screens(session).at(2));
@@ -122,10 +125,7 @@ TEST(SetupTournamentTest, EmptyAnswersEverywhereAreAccepted) {
 
   std::vector<Lines> shown = screens(session);
   ASSERT_EQ(4u, shown.size());
-  Lines expected = concat({{"", "", "THE TITLE OF YOUR TOURNAMENT:       ",
-                            "NUMBER OF PLAYERS:                  ",
-                            "NAME OF THE COURSE:                 "},
-                           parLines("", Lines(18, ""))});
+  Lines expected = concat({firstAnswers("", "", ""), parLines("", Lines(18, ""))});
   EXPECT_EQ(expected, shown[2]);
   EXPECT_EQ(" AT  WITH  0 PLAYERS MAXIMUM", shown[3].at(0));
   const Tournament& t = session.program.state.tournament;
