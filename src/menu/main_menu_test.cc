@@ -126,19 +126,21 @@ TEST(MainMenuTest, DispatchesOnTheNearestWholeNumberHalvesToEven) {
   }
 }
 
-TEST(MainMenuTest, AnAnswerThatIsNoNumberIsAskedForAgain) {
+TEST(MainMenuTest, AnAnswerThatIsNoNumberIsAskedForAgainOnTheSameScreen) {
   ScriptedSession session;
-  session.keyboard.type({"abc", "12abc", "1,2"});
+  session.keyboard.type({"abc", "12abc", "1,2", "1E40", "9"});
   EXPECT_EQ(0, session.run());
   Lines expected = menuScreen({" AT  WITH  0 PLAYERS MAXIMUM"});
   expected.back() += "abc";
-  for (const char* answer : {"12abc", "1,2"}) {
-    expected.insert(expected.end(), {"", "Redo from start", kPrompt + answer});
-  }
-  expected.insert(expected.end(), {"", "Redo from start", kPrompt});
-  EXPECT_EQ(expected, session.screenLines());
-  EXPECT_EQ(1u, session.screens().size());
-  EXPECT_EQ(0, session.program.state.tournament.menuChoice);
+  expected.insert(expected.end(), {"", "Redo from start", kPrompt + "12abc"});
+  expected.insert(expected.end(), {"", "Redo from start", kPrompt + "1,2"});
+  expected.insert(expected.end(), {"", "Redo from start", kPrompt + "1E40"});
+  expected.insert(expected.end(), {"", "Overflow", "Redo from start", kPrompt + "9"});
+  std::vector<Lines> shown = session.screens();
+  ASSERT_EQ(2u, shown.size());
+  EXPECT_EQ(expected, shown[0]);
+  EXPECT_EQ("/home/club/golf", shown[1][0]);  // the answer finally taken: 9
+  EXPECT_EQ(9, session.program.state.tournament.menuChoice);
 }
 
 }  // namespace
