@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,49 +14,58 @@ using Lines = std::vector<std::string>;
 
 const std::string kMenuHeader = " AT  WITH  0 PLAYERS MAXIMUM";
 
-TEST(FileListTest, ListsTheDirectoryAndWaitsForReturn) {
-  ScriptedSession session;
-  session.files.files["ROUND20.CSV"] = "x";
-  session.files.files["DAY1.CSV"] = "x";
-  session.files.files[".DAY1.CSV.tmp"] = "x";
-  session.files.addDirectory("OLD");
-  session.files.setFreeBytes(362496);
-  session.keyboard.type({"9", ""});
-  EXPECT_EQ(0, session.run());
-
-  const Lines expected = {
-      "/home/club/golf",
-      "DAY1    .CSV      OLD         <DIR> ROUND20 .CSV      ",
-      " 362496 Bytes free",
-      "",
-      "READY TO CONTINUE? - PRESS RETURN ",
+TEST(FileListTest, ListsTheDirectoryAndWaitsForALineWithoutAComma) {
+  struct Case {
+    std::vector<std::string> files;  // a name ending in "/" is a directory
+    std::uint64_t freeBytes;
+    std::vector<std::string> answers;
+    Lines screen;
   };
-  std::vector<Lines> shown = session.screens();
-  ASSERT_EQ(3u, shown.size());
-  EXPECT_EQ(expected, shown[1]);
-  EXPECT_EQ(kMenuHeader, shown[2][0]);
-}
-
-TEST(FileListTest, AnAnswerWithACommaIsAskedForAgain) {
-  ScriptedSession session;
-  session.files.files["DAY1.CSV"] = "x";
-  session.keyboard.type({"9", "A,B", "OK"});
-  EXPECT_EQ(0, session.run());
-
-  const Lines expected = {
-      "/home/club/golf",
-      "DAY1    .CSV      ",
-      " 1457664 Bytes free",
-      "",
-      "READY TO CONTINUE? - PRESS RETURN A,B",
-      "",
-      "Redo from start",
-      "READY TO CONTINUE? - PRESS RETURN OK",
+  const Case cases[] = {
+      {{"ROUND20.CSV", "DAY1.CSV", ".DAY1.CSV.tmp", "OLD/"},
+       362496,
+       {""},
+       {
+           "/home/club/golf",
+           "DAY1    .CSV      OLD         <DIR> ROUND20 .CSV      ",
+           " 362496 Bytes free",
+           "",
+           "READY TO CONTINUE? - PRESS RETURN ",
+       }},
+      {{"DAY1.CSV"},
+       1457664,
+       {"A,B", "OK"},
+       {
+           "/home/club/golf",
+           "DAY1    .CSV      ",
+           " 1457664 Bytes free",
+           "",
+           "READY TO CONTINUE? - PRESS RETURN A,B",
+           "",
+           "Redo from start",
+           "READY TO CONTINUE? - PRESS RETURN OK",
+       }},
   };
-  std::vector<Lines> shown = session.screens();
-  ASSERT_EQ(3u, shown.size());
-  EXPECT_EQ(expected, shown[1]);
-  EXPECT_EQ(kMenuHeader, shown[2][0]);
+  for (const Case& c : cases) {
+    ScriptedSession session;
+    session.files.setFreeBytes(c.freeBytes);
+    for (const std::string& name : c.files) {
+      if (name.back() == '/') {
+        session.files.addDirectory(name.substr(0, name.size() - 1));
+      } else {
+        session.files.files[name] = "x";
+      }
+    }
+    std::vector<std::string> typed = {"9"};
+    typed.insert(typed.end(), c.answers.begin(), c.answers.end());
+    session.keyboard.type(typed);
+    EXPECT_EQ(0, session.run()) << c.screen[1];
+
+    std::vector<Lines> shown = session.screens();
+    ASSERT_EQ(3u, shown.size()) << c.screen[1];
+    EXPECT_EQ(c.screen, shown[1]);
+    EXPECT_EQ(kMenuHeader, shown[2][0]) << c.screen[1];
+  }
 }
 
 TEST(FileListTest, AnEmptyDirectoryShowsTheErrorAndTheProgramGoesOn) {
