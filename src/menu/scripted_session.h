@@ -18,6 +18,10 @@ struct ScriptedSession {
   // Screen lines since the last clear, and all of them.
   std::vector<std::string> screenLines() const { return screen.linesSinceLastClear(); }
   std::vector<std::string> allScreenLines() const { return screen.lines(); }
+  // The screens shown, each the lines from one clear to the next (the
+  // clears left out); a screen's last line is still open when the next
+  // clear came.
+  std::vector<std::vector<std::string>> screens() const;
 
   FakeKeyboard keyboard;
   FakeScreen screen;

@@ -6,6 +6,9 @@ list(APPEND CALLAWAY_SOURCES
   src/menu/run_program.cc
 )
 list(APPEND CALLAWAY_TESTS
+  src/menu/main_menu_test.cc
+  src/menu/instructions_test.cc
+  src/menu/file_list_test.cc
 )
 list(APPEND CALLAWAY_TEST_SUPPORT
   src/menu/scripted_session.cc

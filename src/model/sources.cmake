@@ -7,4 +7,8 @@ list(APPEND CALLAWAY_SOURCES
   src/model/program.cc
 )
 list(APPEND CALLAWAY_TESTS
+  src/model/rounding_test.cc
+  src/model/player_table_test.cc
+  src/model/player_class_test.cc
+  src/model/state_test.cc
 )

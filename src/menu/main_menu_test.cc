@@ -1,0 +1,146 @@
+#include "menu/main_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "menu/scripted_session.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const std::string kPrompt = "ENTER YOUR SELECTION:   ";
+
+// The menu screen below its header line, up to the prompt's line.
+Lines menuBody() {
+  return {
+      "",
+      "",
+      "SELECTION MENU              12-22-2026    14:05:09",
+      "",
+      "",
+      "  1 = INSTRUCTIONS FOR CALLAWAY SCORING",
+      "  2 = SET UP TOURNAMENT TITLE, NUMBER OF PLAYERS AND COURSE PARS",
+      "  3 = ENTER PLAYERS SCORES FOR EACH HOLE.",
+      "  4 = SAVE DETAILS ON DISK FILE....USE FREQUENTLY.",
+      "  5 = RETRIEVE DETAILS FROM DISK FILE. USE LATEST FILENAME.",
+      "  6 = VIEW PLAYER SCORES AND STATISTICS.   ",
+      "  7 = PRINT THE PLAYER INFORMATION AND SCORES.",
+      "  8 = PRINT TOURNAMENT STATISTICS/FINAL REPORT.",
+      "  9 = TO SEE THE FILES ON THE DISKETTE...   ",
+      " 10 = EXIT ROUTINE..... HAVE YOU SAVED YOUR FILE??     ",
+      "",
+  };
+}
+
+// The whole menu screen with the given header lines, waiting at the prompt.
+Lines menuScreen(const Lines& header) {
+  Lines lines = header;
+  for (const std::string& line : menuBody()) lines.push_back(line);
+  lines.push_back(kPrompt);
+  return lines;
+}
+
+TEST(MainMenuTest, ShowsTheMenuRightAfterStartAndEndsAtTheEndOfInput) {
+  ScriptedSession session;
+  EXPECT_EQ(0, session.run());
+  EXPECT_EQ(menuScreen({" AT  WITH  0 PLAYERS MAXIMUM"}), session.screenLines());
+  EXPECT_EQ(1u, session.screens().size());
+  EXPECT_EQ(28u, session.screenLines()[0].size());
+}
+
+TEST(MainMenuTest, HeaderShowsTitleCourseAndMaxPlayersAndBreaksWhereAnItemNoLongerFits) {
+  struct Case {
+    std::string title;
+    std::string course;
+    float maxPlayers;
+    Lines header;
+  };
+  const std::string title50(50, 'T');
+  const std::string title70(70, 'T');
+  const std::string course30(30, 'C');
+  const std::string name85(85, 'N');
+  const Case cases[] = {
+      {"SPRING CUP", "PINE HILLS", 125, {"SPRING CUP AT PINE HILLS WITH  125 PLAYERS MAXIMUM"}},
+      // The course no longer fits after " AT " in column 54: it starts a line.
+      {title50, course30, 125, {title50 + " AT ", course30 + " WITH  125 PLAYERS MAXIMUM"}},
+      // " WITH " ends in column 80; the number with its blanks goes on.
+      {title70, "", 250, {title70 + " AT  WITH ", " 250 PLAYERS MAXIMUM"}},
+      // A title longer than a line is broken at column 80.
+      {name85, "PINE", 0, {name85.substr(0, 80), name85.substr(80) + " AT PINE WITH  0 PLAYERS MAXIMUM"}},
+  };
+  for (const Case& c : cases) {
+    ScriptedSession session;
+    session.program.state.tournament.tournamentTitle = c.title;
+    session.program.state.tournament.courseName = c.course;
+    session.program.state.tournament.maxPlayers = c.maxPlayers;
+    EXPECT_EQ(0, session.run()) << c.title;
+    EXPECT_EQ(menuScreen(c.header), session.screenLines()) << c.title;
+  }
+}
+
+TEST(MainMenuTest, DispatchesOnTheNearestWholeNumberHalvesToEven) {
+  enum Outcome { kInstructions, kFileList, kMenuAgain, kExit };
+  struct Case {
+    std::string answer;
+    float menuChoice;
+    Outcome outcome;
+  };
+  const Case cases[] = {
+      {"1", 1, kInstructions},   {"1.4", 1.4f, kInstructions}, {"9", 9, kFileList},
+      {"8.6", 8.6f, kFileList},  {"9.4", 9.4f, kFileList},     {"0.5", 0.5f, kMenuAgain},
+      {"1.5", 1.5f, kMenuAgain},  // setup, not the instructions
+      {"2.5", 2.5f, kMenuAgain},  {"6.4", 6.4f, kMenuAgain},   {"0", 0, kMenuAgain},
+      {"", 0, kMenuAgain},        {"11", 11, kMenuAgain},      {"255", 255, kMenuAgain},
+      {"256", 256, kMenuAgain},   {"-1", -1, kMenuAgain},      {"-0.5", -0.5f, kMenuAgain},
+      {"10", 10, kExit},          {"10.5", 10.5f, kExit},      {"9.5", 9.5f, kExit},
+  };
+  const std::string firstLine[] = {
+      "SHORT INSTRUCTIONS FOR SCORING A TOURNAMENT USING THE CALLAWAY METHOD",
+      "/home/club/golf",
+      " AT  WITH  0 PLAYERS MAXIMUM",
+  };
+  for (const Case& c : cases) {
+    ScriptedSession session;
+    session.files.files["DAY1.CSV"] = "";
+    session.keyboard.type({c.answer});
+    EXPECT_EQ(0, session.run()) << c.answer;
+    EXPECT_EQ(c.menuChoice, session.program.state.tournament.menuChoice) << c.answer;
+    std::vector<Lines> shown = session.screens();
+    ASSERT_FALSE(shown.empty()) << c.answer;
+    Lines menu = menuScreen({" AT  WITH  0 PLAYERS MAXIMUM"});
+    menu.back() += c.answer;
+    menu.push_back("");  // the line end after the answer
+    if (c.outcome == kExit) {
+      EXPECT_EQ(menu, shown[0]) << c.answer;
+      EXPECT_EQ(1u, shown.size()) << c.answer;
+      continue;
+    }
+    menu.pop_back();  // the next clear stands on that line
+    EXPECT_EQ(menu, shown[0]) << c.answer;
+    ASSERT_LE(2u, shown.size()) << c.answer;
+    ASSERT_FALSE(shown[1].empty()) << c.answer;
+    EXPECT_EQ(firstLine[c.outcome], shown[1][0]) << c.answer;
+  }
+}
+
+TEST(MainMenuTest, AnAnswerThatIsNoNumberIsAskedForAgainOnTheSameScreen) {
+  ScriptedSession session;
+  session.keyboard.type({"abc", "12abc", "1,2", "1E40", "9"});
+  EXPECT_EQ(0, session.run());
+  Lines expected = menuScreen({" AT  WITH  0 PLAYERS MAXIMUM"});
+  expected.back() += "abc";
+  expected.insert(expected.end(), {"", "Redo from start", kPrompt + "12abc"});
+  expected.insert(expected.end(), {"", "Redo from start", kPrompt + "1,2"});
+  expected.insert(expected.end(), {"", "Redo from start", kPrompt + "1E40"});
+  expected.insert(expected.end(), {"", "Overflow", "Redo from start", kPrompt + "9"});
+  std::vector<Lines> shown = session.screens();
+  ASSERT_EQ(2u, shown.size());
+  EXPECT_EQ(expected, shown[0]);
+  EXPECT_EQ("/home/club/golf", shown[1][0]);  // the answer finally taken: 9
+  EXPECT_EQ(9, session.program.state.tournament.menuChoice);
+}
+
+}  // namespace
