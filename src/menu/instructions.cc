@@ -6,8 +6,9 @@
 namespace {
 
 // The text speaks of items 9, 10 and 11 for a sort, the file list and the
-// exit; operators have it printed that way, and the menu's own numbers are
-// the ones that work.
+// exit, where the menu has no sort, the file list at 9 and the exit at 10.
+// The text stays as it has always read; the menu's numbers are the ones
+// that work.
 constexpr const char* kLines[] = {
     "SHORT INSTRUCTIONS FOR SCORING A TOURNAMENT USING THE CALLAWAY METHOD",
     "Before scoring, setup hardware and test. Have a backup diskette.",
