@@ -82,7 +82,7 @@ TEST(MainMenuTest, HeaderShowsTitleCourseAndMaxPlayersAndBreaksWhereAnItemNoLong
 }
 
 TEST(MainMenuTest, DispatchesOnTheNearestWholeNumberHalvesToEven) {
-  enum Outcome { kInstructions, kFileList, kMenuAgain, kExit };
+  enum Outcome { kInstructions, kFileList, kMenuAgain, kSetup, kExit };
   struct Case {
     std::string answer;
     float menuChoice;
@@ -91,16 +91,19 @@ TEST(MainMenuTest, DispatchesOnTheNearestWholeNumberHalvesToEven) {
   const Case cases[] = {
       {"1", 1, kInstructions},   {"1.4", 1.4f, kInstructions}, {"9", 9, kFileList},
       {"8.6", 8.6f, kFileList},  {"9.4", 9.4f, kFileList},     {"0.5", 0.5f, kMenuAgain},
-      {"1.5", 1.5f, kMenuAgain},  // setup, not the instructions
-      {"2.5", 2.5f, kMenuAgain},  {"6.4", 6.4f, kMenuAgain},   {"0", 0, kMenuAgain},
+      {"1.5", 1.5f, kSetup},      // setup, not the instructions
+      {"2.5", 2.5f, kSetup},  {"6.4", 6.4f, kMenuAgain},   {"0", 0, kMenuAgain},
       {"", 0, kMenuAgain},        {"11", 11, kMenuAgain},      {"255", 255, kMenuAgain},
       {"256", 256, kMenuAgain},   {"-1", -1, kMenuAgain},      {"-0.5", -0.5f, kMenuAgain},
       {"10", 10, kExit},          {"10.5", 10.5f, kExit},      {"9.5", 9.5f, kExit},
   };
-  const std::string firstLine[] = {
-      "SHORT INSTRUCTIONS FOR SCORING A TOURNAMENT USING THE CALLAWAY METHOD",
-      "/home/club/golf",
-      " AT  WITH  0 PLAYERS MAXIMUM",
+  // The first line of the screen each choice leads to; setup opens with two
+  // empty lines and its first prompt, where the input ends.
+  const Lines firstLines[] = {
+      {"SHORT INSTRUCTIONS FOR SCORING A TOURNAMENT USING THE CALLAWAY METHOD"},
+      {"/home/club/golf"},
+      {" AT  WITH  0 PLAYERS MAXIMUM"},
+      {"", "", "THE TITLE OF YOUR TOURNAMENT:       "},
   };
   for (const Case& c : cases) {
     ScriptedSession session;
@@ -121,8 +124,10 @@ TEST(MainMenuTest, DispatchesOnTheNearestWholeNumberHalvesToEven) {
     menu.pop_back();  // the next clear stands on that line
     EXPECT_EQ(menu, shown[0]) << c.answer;
     ASSERT_LE(2u, shown.size()) << c.answer;
-    ASSERT_FALSE(shown[1].empty()) << c.answer;
-    EXPECT_EQ(firstLine[c.outcome], shown[1][0]) << c.answer;
+    const Lines& expected = firstLines[c.outcome];
+    ASSERT_LE(expected.size(), shown[1].size()) << c.answer;
+    EXPECT_EQ(expected, Lines(shown[1].begin(), shown[1].begin() + expected.size()))
+        << c.answer;
   }
 }
 
