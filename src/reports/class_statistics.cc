@@ -4,6 +4,10 @@
 
 namespace {
 
+enum class Wanted { kHighest, kLowest };
+// Whether a search takes a slot named "END" like any other.
+enum class EndSlot { kTaken, kPassedOver };
+
 // Where the running best of a search starts: no real score reaches 1000, so
 // the first value below it (or exactly 1000) becomes the lowest.
 constexpr float kHighestStart = 0;
@@ -13,7 +17,8 @@ constexpr float kLowestStart = 1000;
 // last slot (and the last hole) among those that share the best value.
 class RunningBest {
  public:
-  explicit RunningBest(bool highest) : highest_(highest), best_(highest ? kHighestStart : kLowestStart) {}
+  explicit RunningBest(Wanted wanted)
+      : highest_(wanted == Wanted::kHighest), best_(highest_ ? kHighestStart : kLowestStart) {}
 
   // Whether `value` becomes the new best; 0 (no score) never does.
   bool offer(float value) {
@@ -30,30 +35,42 @@ class RunningBest {
 
 // Calls visit(s) for every slot from 1 to slotLimit whose class code is
 // `reportClass`. Slots named "FINAL" are passed over, and those named "END"
-// too when `passOverEnd`: a marker left in the middle of the tables must not
+// too when `endSlot` says so: a marker left in the middle of the tables must not
 // hide the players entered after it.
 template <typename Visit>
-void forEachSlotOfClass(const PlayerTable& players, float reportClass, bool passOverEnd,
+void forEachSlotOfClass(const PlayerTable& players, float reportClass, EndSlot endSlot,
                         Visit visit) {
   for (int s = 1; s <= players.slotLimit; ++s) {
     const std::string& name = players.playerName[s];
-    if (name == kFinalMark || (passOverEnd && name == kEndMark)) continue;
+    if (name == kFinalMark || (endSlot == EndSlot::kPassedOver && name == kEndMark)) continue;
     if (players.classCode[s] != reportClass) continue;
     visit(s);
   }
 }
 
-// One search over a per-slot table: the best value and the name of its slot.
-void findBest(const PlayerTable& players, float reportClass, bool passOverEnd, bool highest,
-              const std::vector<float>& values, float& result, std::string& resultName) {
-  RunningBest best(highest);
-  forEachSlotOfClass(players, reportClass, passOverEnd, [&](int s) {
-    if (best.offer(values[s])) {
-      result = values[s];
-      resultName = players.playerName[s];
-    }
-  });
-}
+// A search over one per-slot table: the best value and the name of its slot.
+struct TableSearch {
+  std::string_view progressText;
+  Wanted wanted;
+  EndSlot endSlot;
+  std::vector<float> PlayerTable::*values;
+  float ClassStatistics::*result;
+  std::string ClassStatistics::*resultName;
+};
+
+// The searches after the hole search, in the order they run.
+constexpr TableSearch kTableSearches[] = {
+    {"HIGHEST SCORE FOR THE DAY FOR  ", Wanted::kHighest, EndSlot::kTaken, &PlayerTable::grossScore,
+     &ClassStatistics::highGross, &ClassStatistics::highGrossName},
+    {"LOWEST SCORE ON FRONT NINE FOR  ", Wanted::kLowest, EndSlot::kTaken, &PlayerTable::frontNine,
+     &ClassStatistics::lowFrontNine, &ClassStatistics::lowFrontNineName},
+    {"AND LOWEST ON THE BACK NINE FOR  ", Wanted::kLowest, EndSlot::kTaken, &PlayerTable::backNine,
+     &ClassStatistics::lowBackNine, &ClassStatistics::lowBackNineName},
+    {"FIND LOW GROSS FOR  ", Wanted::kLowest, EndSlot::kTaken, &PlayerTable::grossScore,
+     &ClassStatistics::lowGross, &ClassStatistics::lowGrossName},
+    {"FIND LOW  N E T  FOR ", Wanted::kLowest, EndSlot::kPassedOver, &PlayerTable::netScore,
+     &ClassStatistics::lowNet, &ClassStatistics::lowNetName},
+};
 
 }  // namespace
 
@@ -62,15 +79,11 @@ ClassStatistics findClassStatistics(const PlayerTable& players, float reportClas
   auto started = [&](std::string_view progressText) {
     if (searchStarted) searchStarted(progressText);
   };
-  constexpr bool kHighest = true;
-  constexpr bool kLowest = false;
-  constexpr bool kPassOverEnd = true;
-  constexpr bool kTakeEnd = false;
   ClassStatistics stats;
 
   started("CALCULATING HIGHEST SCORE ON ONE HOLE  FOR ");
-  RunningBest hole(kHighest);
-  forEachSlotOfClass(players, reportClass, kTakeEnd, [&](int s) {
+  RunningBest hole(Wanted::kHighest);
+  forEachSlotOfClass(players, reportClass, EndSlot::kTaken, [&](int s) {
     for (int h = 1; h <= 18; ++h) {
       if (hole.offer(players.holeScore[s][h])) {
         stats.highHole = players.holeScore[s][h];
@@ -80,20 +93,16 @@ ClassStatistics findClassStatistics(const PlayerTable& players, float reportClas
     }
   });
 
-  started("HIGHEST SCORE FOR THE DAY FOR  ");
-  findBest(players, reportClass, kTakeEnd, kHighest, players.grossScore, stats.highGross,
-           stats.highGrossName);
-  started("LOWEST SCORE ON FRONT NINE FOR  ");
-  findBest(players, reportClass, kTakeEnd, kLowest, players.frontNine, stats.lowFrontNine,
-           stats.lowFrontNineName);
-  started("AND LOWEST ON THE BACK NINE FOR  ");
-  findBest(players, reportClass, kTakeEnd, kLowest, players.backNine, stats.lowBackNine,
-           stats.lowBackNineName);
-  started("FIND LOW GROSS FOR  ");
-  findBest(players, reportClass, kTakeEnd, kLowest, players.grossScore, stats.lowGross,
-           stats.lowGrossName);
-  started("FIND LOW  N E T  FOR ");
-  findBest(players, reportClass, kPassOverEnd, kLowest, players.netScore, stats.lowNet,
-           stats.lowNetName);
+  for (const TableSearch& search : kTableSearches) {
+    started(search.progressText);
+    const std::vector<float>& values = players.*search.values;
+    RunningBest best(search.wanted);
+    forEachSlotOfClass(players, reportClass, search.endSlot, [&](int s) {
+      if (best.offer(values[s])) {
+        stats.*search.result = values[s];
+        stats.*search.resultName = players.playerName[s];
+      }
+    });
+  }
   return stats;
 }

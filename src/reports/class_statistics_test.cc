@@ -21,16 +21,6 @@ std::string describe(const ClassStatistics& s) {
   return out.str();
 }
 
-ClassStatistics stats(float lowGross, std::string lowGrossName, float highGross,
-                      std::string highGrossName, float lowFrontNine, std::string lowFrontNineName,
-                      float lowBackNine, std::string lowBackNineName, float highHole,
-                      std::string highHoleName, float highHoleNumber, float lowNet,
-                      std::string lowNetName) {
-  return {lowGross,    lowGrossName,    highGross, highGrossName,  lowFrontNine,
-          lowFrontNineName, lowBackNine, lowBackNineName, highHole, highHoleName,
-          highHoleNumber, lowNet,      lowNetName};
-}
-
 TEST(ClassStatisticsTest, SampleTournamentPerClass) {
   State state;
   fillSampleTournament(state);
@@ -42,19 +32,19 @@ TEST(ClassStatisticsTest, SampleTournamentPerClass) {
       // named; "END" holds the highest gross and the highest hole but is
       // passed over for the low net (its 70); "FINAL" in slot 5 (80 gross,
       // 36 back nine, 12 on hole 1, 72 net) takes part in nothing.
-      {1, stats(85, "CARL WHITE", 95, "END", 41, "BOB JONES", 42, "CARL WHITE", 9, "END", 4, 75,
-                "BOB JONES")},
+      {1, ClassStatistics{85, "CARL WHITE", 95, "END", 41, "BOB JONES", 42, "CARL WHITE", 9, "END",
+                          4, 75, "BOB JONES"}},
       // Mens guests after the "FINAL" slot and beyond maxPlayers (FRED in
       // slot 9) are found; DAN and FRED tie on net 77 and on 6 as the
       // highest hole: FRED and his last 6, hole 17. GUS's code 2.5 counts
       // in no class.
-      {2, stats(89, "FRED BLACK", 92, "DAN BROWN", 44, "FRED BLACK", 45, "FRED BLACK", 6,
-                "FRED BLACK", 17, 77, "FRED BLACK")},
+      {2, ClassStatistics{89, "FRED BLACK", 92, "DAN BROWN", 44, "FRED BLACK", 45, "FRED BLACK", 6,
+                          "FRED BLACK", 17, 77, "FRED BLACK"}},
       // Ladies members: EVE's 8 on holes 4 and 12 is reported on hole 12.
-      {3, stats(89, "ANN SMITH", 93, "EVE GREEN", 44, "ANN SMITH", 45, "ANN SMITH", 8,
-                "EVE GREEN", 12, 77, "ANN SMITH")},
+      {3, ClassStatistics{89, "ANN SMITH", 93, "EVE GREEN", 44, "ANN SMITH", 45, "ANN SMITH", 8,
+                          "EVE GREEN", 12, 77, "ANN SMITH"}},
       // Nobody played as a ladies guest.
-      {4, stats(0, "", 0, "", 0, "", 0, "", 0, "", 0, 0, "")},
+      {4, ClassStatistics{0, "", 0, "", 0, "", 0, "", 0, "", 0, 0, ""}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(describe(c.expected), describe(findClassStatistics(state.players, c.reportClass)))
@@ -88,8 +78,8 @@ PlayerTable smallTables() {
   return players;
 }
 
-void putTotals(PlayerTable& players, int s, const std::string& name, float classCode,
-               float gross, float net) {
+void putTotals(PlayerTable& players, int s, const std::string& name, float classCode, float gross,
+               float net) {
   players.playerName[s] = name;
   players.classCode[s] = classCode;
   players.grossScore[s] = gross;
@@ -104,8 +94,8 @@ TEST(ClassStatisticsTest, LooksAtSlotsOneToTheLastSlotOnly) {
   putTotals(players, 0, "SLOT ZERO", 4, 60, 50);
   players.holeScore[3][7] = 7;
   putTotals(players, 3, "LAST SLOT", 4, 90, 80);
-  EXPECT_EQ(describe(stats(90, "LAST SLOT", 90, "LAST SLOT", 45, "LAST SLOT", 45, "LAST SLOT", 7,
-                           "LAST SLOT", 7, 80, "LAST SLOT")),
+  EXPECT_EQ(describe(ClassStatistics{90, "LAST SLOT", 90, "LAST SLOT", 45, "LAST SLOT", 45,
+                                     "LAST SLOT", 7, "LAST SLOT", 7, 80, "LAST SLOT"}),
             describe(findClassStatistics(players, 4)));
 }
 

@@ -18,7 +18,7 @@ constexpr std::string_view kNumberField = "###";
 constexpr std::string_view kScoreField = "####";
 constexpr std::string_view kGapField = "\\  \\";
 constexpr std::string_view kNameField = "\\                 \\";  // 19 wide
-constexpr std::string_view kClassField = "\\             \\";      // 15 wide
+constexpr std::string_view kClassField = "\\             \\";     // 15 wide
 
 constexpr std::string_view kHeading =
     " #       NAME               CODE            1   2   3   4   5   6   7   8   9   10  11  12"

@@ -252,9 +252,8 @@ TEST(ListPlayersTest, BeforeAnyTournamentSaysSoAndReturns) {
   session.program.state.tournament.menuChoice = 7;
   session.keyboard.type({""});
   listPlayers(session.program);
-  std::vector<std::string> expected = {
-      "NO TOURNAMENT YET: SET UP (2) OR RETRIEVE (5) ONE FIRST", "",
-      "PRESS RETURN TO CONTINUE", ""};
+  std::vector<std::string> expected = {"NO TOURNAMENT YET: SET UP (2) OR RETRIEVE (5) ONE FIRST",
+                                       "", "PRESS RETURN TO CONTINUE", ""};
   EXPECT_EQ(expected, session.screenLines());
   EXPECT_EQ("", session.printer.bytes());
   EXPECT_FALSE(session.program.state.players.exists());

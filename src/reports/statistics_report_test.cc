@@ -24,7 +24,9 @@ std::vector<std::string> printedLines(const std::string& bytes) {
 }
 
 // A leading text followed by the tab to column 35.
-std::string toColumn35(const std::string& lead) { return lead + std::string(34 - lead.size(), ' '); }
+std::string toColumn35(const std::string& lead) {
+  return lead + std::string(34 - lead.size(), ' ');
+}
 
 struct Results {
   std::string lowGross, lowGrossName, highGross, highGrossName, front, frontName, back, backName,
@@ -55,14 +57,15 @@ std::vector<std::string> classBlock(const std::string& label, const Results& r) 
 std::vector<std::string> sampleReport() {
   std::vector<std::string> lines = {"", "", "SPRING CUP     AT PINE VALLEY ON 12-22-2026"};
   std::vector<std::vector<std::string>> blocks = {
-      classBlock(" MENS MEMBER   ", {" 85 ", "CARL WHITE", " 95 ", "END", " 41 ", "BOB JONES",
-                                   " 42 ", "CARL WHITE", " 9 ", "END", " 4 ", " 75 ", "BOB JONES"}),
+      classBlock(" MENS MEMBER   ",
+                 {" 85 ", "CARL WHITE", " 95 ", "END", " 41 ", "BOB JONES", " 42 ", "CARL WHITE",
+                  " 9 ", "END", " 4 ", " 75 ", "BOB JONES"}),
       classBlock(" MENS GUEST    ",
                  {" 89 ", "FRED BLACK", " 92 ", "DAN BROWN", " 44 ", "FRED BLACK", " 45 ",
                   "FRED BLACK", " 6 ", "FRED BLACK", " 17 ", " 77 ", "FRED BLACK"}),
-      classBlock(" LADIES MEMBER ", {" 89 ", "ANN SMITH", " 93 ", "EVE GREEN", " 44 ", "ANN SMITH",
-                                     " 45 ", "ANN SMITH", " 8 ", "EVE GREEN", " 12 ", " 77 ",
-                                     "ANN SMITH"}),
+      classBlock(" LADIES MEMBER ",
+                 {" 89 ", "ANN SMITH", " 93 ", "EVE GREEN", " 44 ", "ANN SMITH", " 45 ",
+                  "ANN SMITH", " 8 ", "EVE GREEN", " 12 ", " 77 ", "ANN SMITH"}),
       classBlock(" LADIES GUEST  ",
                  {" 0 ", "", " 0 ", "", " 0 ", "", " 0 ", "", " 0 ", "", " 0 ", " 0 ", ""}),
   };
@@ -140,9 +143,8 @@ TEST(StatisticsReportTest, BeforeAnyTournamentSaysSoAndReturns) {
   ScriptedSession session;
   session.keyboard.type({""});
   printStatisticsReport(session.program);
-  std::vector<std::string> expected = {
-      "NO TOURNAMENT YET: SET UP (2) OR RETRIEVE (5) ONE FIRST", "",
-      "PRESS RETURN TO CONTINUE", ""};
+  std::vector<std::string> expected = {"NO TOURNAMENT YET: SET UP (2) OR RETRIEVE (5) ONE FIRST",
+                                       "", "PRESS RETURN TO CONTINUE", ""};
   EXPECT_EQ(expected, session.allScreenLines());
   EXPECT_EQ("", session.printer.bytes());
 }
