@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "io/clock_text.h"
 #include "io/input_values.h"
@@ -101,7 +102,8 @@ void listPlayers(Program& program) {
       showEntry(program, s);
     } else if (menuChoice == kPrinterChoice) {
       lookUpClassName(program.state, counter);
-      // The title and the heading come only with the entry of slot 1.
+      // The title and the heading come only when the counter is exactly 1:
+      // a range typed from 0.6 lists slot 1 without them.
       if (counter == 1) printTitleAndHeading(program);
       printEntry(program, s);
       if (IoStatus status = program.printer.takeError(); !status.isOk()) {
