@@ -1,4 +1,117 @@
 #include "reports/list_players.h"
 
-// Not built yet: the menu comes again.
-void listPlayers(Program&) {}
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "io/clock_text.h"
+#include "io/input_values.h"
+#include "io/notice.h"
+#include "io/print_items.h"
+#include "model/rounding.h"
+
+namespace {
+
+constexpr float kScreenChoice = 6;
+constexpr float kPrinterChoice = 7;
+
+constexpr std::string_view kNumberField = "###";
+constexpr std::string_view kScoreField = "####";
+constexpr std::string_view kGapField = "\\  \\";
+constexpr std::string_view kNameField = "\\                 \\";  // 19 wide
+constexpr std::string_view kClassField = "\\             \\";     // 15 wide
+
+constexpr std::string_view kHeading =
+    " #       NAME               CODE            1   2   3   4   5   6   7   8   9   10  11  12"
+    "  13  14  15  16  17  18     F9  B9  GR  HND NET";
+
+// The five totals close both entries.
+void printTotals(PrintStatement& line, const PlayerTable& players, int s) {
+  line.text("    ")
+      .field(kScoreField, players.frontNine[s])
+      .field(kScoreField, players.backNine[s])
+      .field(kScoreField, players.grossScore[s])
+      .field(kScoreField, players.handicap[s])
+      .field(kScoreField, players.netScore[s]);
+}
+
+// Two screen lines: the first ends after hole 13 in column 78, so the tab to
+// column 10 starts the second, with the class label, holes 14 to 18 and the
+// totals.
+void showEntry(Program& program, int s) {
+  const PlayerTable& players = program.state.players;
+  PrintStatement line = print(program.screen);
+  line.field(kNumberField, players.playerNumber[s])
+      .field(kGapField, " ")
+      .field(kNameField, players.playerName[s]);
+  for (int h = 1; h <= 13; ++h) line.field(kScoreField, players.holeScore[s][h]);
+  line.tab(10).field(kClassField, program.state.className).tab(27);
+  for (int h = 14; h <= 18; ++h) line.field(kScoreField, players.holeScore[s][h]);
+  printTotals(line, players, s);
+  line.endLine();
+}
+
+// One entry of 137 characters; the printer breaks it after the 80th.
+void printEntry(Program& program, int s) {
+  const PlayerTable& players = program.state.players;
+  PrintStatement line = print(program.printer);
+  line.field(kNumberField, players.playerNumber[s])
+      .field(kGapField, " ")
+      .field(kNameField, players.playerName[s])
+      .field(kClassField, program.state.className);
+  for (int h = 1; h <= 18; ++h) line.field(kScoreField, players.holeScore[s][h]);
+  printTotals(line, players, s);
+  line.endLine();
+}
+
+void printTitleAndHeading(Program& program) {
+  const Tournament& t = program.state.tournament;
+  OutputDevice& printer = program.printer;
+  printer.endLine();
+  print(printer)
+      .tab(10)
+      .text(t.tournamentTitle)
+      .text(" AT ")
+      .text(t.courseName)
+      .text(" ON ")
+      .text(dateText(program.clock.now()))
+      .endLine();
+  print(printer).text(kHeading).endLine();
+}
+
+}  // namespace
+
+void listPlayers(Program& program) {
+  if (!tournamentReady(program)) return;
+  static constexpr ValueType kRange[] = {ValueType::kNumber, ValueType::kNumber};
+  std::vector<Value> range = inputValues(
+      program.console(), "ENTER FIRST AND LAST PLAYER NUMBER YOU WISH TO SEE:   ", false, kRange);
+  // The range is kept within the tables, 0 to slotLimit; a typed fraction
+  // still steps by 1 from where it was typed.
+  const PlayerTable& players = program.state.players;
+  float listFrom = std::max(range[0].number, 0.0f);
+  float listTo = std::min(range[1].number, static_cast<float>(players.slotLimit));
+  float menuChoice = program.state.tournament.menuChoice;
+  program.screen.clearScreen();
+  for (float counter = listFrom; counter <= listTo; counter += 1) {
+    int s = static_cast<int>(wholeNumber(counter));
+    if (players.playerName[s] == kFinalMark) continue;
+    if (!players.holdsCard(s)) continue;
+    if (menuChoice == kScreenChoice) {
+      lookUpClassName(program.state, counter);
+      showEntry(program, s);
+    } else if (menuChoice == kPrinterChoice) {
+      lookUpClassName(program.state, counter);
+      // The title and the heading come only when the counter is exactly 1:
+      // a range typed from 0.6 lists slot 1 without them.
+      if (counter == 1) printTitleAndHeading(program);
+      printEntry(program, s);
+      if (IoStatus status = program.printer.takeError(); !status.isOk()) {
+        showError(program.console(), status);
+        return;
+      }
+    }
+  }
+  program.screen.endLine();
+  inputText(program.console(), "PRESS RETURN TO CONTINUE");
+}
