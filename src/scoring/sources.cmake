@@ -3,4 +3,5 @@ list(APPEND CALLAWAY_SOURCES
   src/scoring/enter_scores.cc
 )
 list(APPEND CALLAWAY_TESTS
+  src/scoring/enter_scores_test.cc
 )
