@@ -3,12 +3,34 @@
 #ifndef CALLAWAY_SCORING_CALLAWAY_H_
 #define CALLAWAY_SCORING_CALLAWAY_H_
 
+#include <array>
+#include <optional>
+
 #include "model/state.h"
+
+// What one card gives.
+struct CallawayResult {
+  float handicap = 0;
+  float netScore = 0;
+  // Holes 1 to 16 capped at double par, the deducted holes at 0. Empty when
+  // the card is scratch or beyond the table, which need no capped scores.
+  std::optional<std::array<float, 17>> cappedScore;
+  CallawayDisplay display;
+};
+
+// Computes the handicap of a card from its hole scores (holes 1 to 16 are
+// read; 17 and 18 count only through the gross), the hole pars (1 to 16),
+// the course par and the card's gross score. Every input is taken as it
+// stands: fractions, zeros and negative values give a result too.
+CallawayResult computeCallaway(const std::array<float, 19>& holeScore,
+                               const std::array<float, 19>& holePar, float coursePar,
+                               float grossScore);
 
 // Computes the handicap and net score of the card in the current slot
 // (state.slot, a slot of the tables) from its hole scores, its grossScore
 // and the tournament's pars; writes the slot's handicap, netScore and
-// cappedScore and leaves the deduction in state.callaway.
+// cappedScore and leaves the deduction in state.callaway. A scratch card or
+// one beyond the table leaves the slot's cappedScore as it was.
 void computeCallawayHandicap(State& state);
 
 #endif  // CALLAWAY_SCORING_CALLAWAY_H_

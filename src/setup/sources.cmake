@@ -3,4 +3,5 @@ list(APPEND CALLAWAY_SOURCES
   src/setup/setup_tournament.cc
 )
 list(APPEND CALLAWAY_TESTS
+  src/setup/setup_tournament_test.cc
 )

@@ -1,0 +1,205 @@
+#include "setup/setup_tournament.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "menu/scripted_session.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const Lines kPars = {"4", "4", "3", "5", "4", "4", "3", "5", "4",
+                     "4", "4", "3", "5", "4", "4", "3", "5", "4"};
+
+// The screens shown, each the lines after one clear: [1] is the first menu,
+// [2] the setup, [3] the menu after it.
+std::vector<Lines> screens(const ScriptedSession& session) {
+  std::vector<Lines> result(1);
+  for (const std::string& line : session.allScreenLines()) {
+    if (line == "\f") {
+      result.emplace_back();
+    } else {
+      result.back().push_back(line);
+    }
+  }
+  return result;
+}
+
+// Types menu choice 2 and the answers of one setup.
+void typeSetup(ScriptedSession& session, const Lines& answers) {
+  session.keyboard.type({"2"});
+  session.keyboard.type(answers);
+}
+
+Lines concat(std::initializer_list<Lines> parts) {
+  Lines all;
+  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+// The pars block as it stands on the screen: the course par, the heading
+// and one line per hole with its answer.
+Lines parLines(const std::string& coursePar, const Lines& pars) {
+  Lines lines = {"THE PAR FOR THE COURSE:         " + coursePar,
+                 "ENTER THE COURSE PARS FOR EACH HOLE"};
+  for (int h = 1; h <= 18; ++h) lines.push_back(" " + std::to_string(h) + "   " + pars[h - 1]);
+  return lines;
+}
+
+// The top of the setup screen when each answer is taken at once.
+Lines firstAnswers(const std::string& title, const std::string& players,
+                   const std::string& course) {
+  return {"", "", "THE TITLE OF YOUR TOURNAMENT:       " + title,
+          "NUMBER OF PLAYERS:                  " + players,
+          "NAME OF THE COURSE:                 " + course};
+}
+
+}  // namespace
+
+TEST(SetupTournamentTest, FirstAnswersAreAcceptedAndTheTablesAllocated) {
+  ScriptedSession session;
+  typeSetup(session, concat({{"SPRING CUP", "100", "PINE VALLEY", "72"}, kPars}));
+  EXPECT_EQ(0, session.run());
+
+  std::vector<Lines> shown = screens(session);
+  ASSERT_EQ(4u, shown.size());
+  Lines expected =
+      concat({firstAnswers("SPRING CUP", "100", "PINE VALLEY"), parLines("72", kPars)});
+  EXPECT_EQ(expected, shown[2]);
+  EXPECT_EQ("SPRING CUP AT PINE VALLEY WITH  125 PLAYERS MAXIMUM", shown[3].at(0));
+
+  const Tournament& t = session.program.state.tournament;
+  EXPECT_EQ("SPRING CUP", t.tournamentTitle);
+  EXPECT_EQ("PINE VALLEY", t.courseName);
+  EXPECT_EQ(125, t.maxPlayers);
+  EXPECT_EQ(72, t.coursePar);
+  const std::array<float, 19> kHolePars = {0, 4, 4, 3, 5, 4, 4, 3, 5, 4,
+                                           4, 4, 3, 5, 4, 4, 3, 5, 4};
+  EXPECT_EQ(kHolePars, t.holePar);
+  EXPECT_EQ(1, t.tablesAllocated);
+  const PlayerTable& p = session.program.state.players;
+  EXPECT_EQ(125, p.slotLimit);
+  EXPECT_EQ(126u, p.holeScore.size());
+  EXPECT_EQ(127u, p.playerName.size());
+}
+
+TEST(SetupTournamentTest, PlayersGetAQuarterMoreSlotsRoundedDown) {
+  struct Case {
+    std::string players;
+    float maxPlayers;
+  } cases[] = {{"100", 125}, {"10", 12}, {"9", 11}, {"1", 1}, {"0", 0}, {"", 0}, {".5", 0}};
+  for (const Case& c : cases) {
+    ScriptedSession session;
+    typeSetup(session, concat({{"CUP", c.players, "COURSE", "72"}, kPars}));
+    session.run();
+    EXPECT_EQ(c.maxPlayers, session.program.state.tournament.maxPlayers) << c.players;
+    EXPECT_EQ(c.maxPlayers, session.program.state.players.slotLimit) << c.players;
+  }
+}
+
+TEST(SetupTournamentTest, ParsThatDoNotAddUpAreAskedAgain) {
+  Lines corrected = kPars;
+  corrected[0] = "3";  // 71 now
+  ScriptedSession session;
+  typeSetup(session, concat({{"CUP", "20", "COURSE", "71"}, kPars, {"71"}, corrected}));
+  session.run();
+
+  Lines expected = concat({firstAnswers("CUP", "20", "COURSE"), parLines("71", kPars),
+                           {" OOPS, PARS DO NOT ADD UP!!"},
+                           parLines("71", corrected)});
+  EXPECT_EQ(expected, screens(session).at(2));
+  const Tournament& t = session.program.state.tournament;
+  EXPECT_EQ(71, t.coursePar);
+  EXPECT_EQ(3, t.holePar[1]);
+  EXPECT_EQ(4, t.holePar[2]);
+  EXPECT_EQ(25, t.maxPlayers);
+}
+
+TEST(SetupTournamentTest, EmptyAnswersEverywhereAreAccepted) {
+  ScriptedSession session;
+  typeSetup(session, Lines(22, ""));
+  session.run();
+
+  std::vector<Lines> shown = screens(session);
+  ASSERT_EQ(4u, shown.size());
+  Lines expected = concat({firstAnswers("", "", ""), parLines("", Lines(18, ""))});
+  EXPECT_EQ(expected, shown[2]);
+  EXPECT_EQ(" AT  WITH  0 PLAYERS MAXIMUM", shown[3].at(0));
+  const Tournament& t = session.program.state.tournament;
+  EXPECT_EQ("", t.tournamentTitle);
+  EXPECT_EQ("", t.courseName);
+  EXPECT_EQ(0, t.maxPlayers);
+  EXPECT_EQ(0, t.coursePar);
+  EXPECT_EQ((std::array<float, 19>{}), t.holePar);
+  EXPECT_EQ(0, session.program.state.players.slotLimit);
+}
+
+TEST(SetupTournamentTest, NonNumbersAreTypedAgain) {
+  ScriptedSession session;
+  Lines pars = kPars;
+  pars[0] = "X";
+  pars.insert(pars.begin() + 1, "4");
+  typeSetup(session, concat({{"CUP", "MANY", "10", "COURSE", "72"}, pars}));
+  session.run();
+
+  // Hole 1's answer X is asked again with the two-blank prompt alone.
+  Lines holes = parLines("72", kPars);
+  holes.erase(holes.begin() + 2);
+  holes.insert(holes.begin() + 2, {" 1   X", "", "Redo from start", "  4"});
+  Lines expected = concat({{"", "", "THE TITLE OF YOUR TOURNAMENT:       CUP",
+                            "NUMBER OF PLAYERS:                  MANY", "", "Redo from start",
+                            "NUMBER OF PLAYERS:                  10",
+                            "NAME OF THE COURSE:                 COURSE"},
+                           holes});
+  EXPECT_EQ(expected, screens(session).at(2));
+  EXPECT_EQ(4, session.program.state.tournament.holePar[1]);
+}
+
+TEST(SetupTournamentTest, NumbersOfPlayersBeyondTheTablesAreRefused) {
+  ScriptedSession session;
+  typeSetup(session, concat({{"CUP", "-0.1", "200001", "8", "COURSE", "72"}, kPars}));
+  session.run();
+
+  Lines expected = concat({{"", "", "THE TITLE OF YOUR TOURNAMENT:       CUP",
+                            "NUMBER OF PLAYERS:                  -0.1",
+                            "NUMBER OF PLAYERS MUST BE FROM 0 TO 200000",
+                            "NUMBER OF PLAYERS:                  200001",
+                            "NUMBER OF PLAYERS MUST BE FROM 0 TO 200000",
+                            "NUMBER OF PLAYERS:                  8",
+                            "NAME OF THE COURSE:                 COURSE"},
+                           parLines("72", kPars)});
+  EXPECT_EQ(expected, screens(session).at(2));
+  EXPECT_EQ(10, session.program.state.tournament.maxPlayers);
+  EXPECT_EQ(10, session.program.state.players.slotLimit);
+}
+
+TEST(SetupTournamentTest, ASecondSetupKeepsTheTablesAndThePlayers) {
+  ScriptedSession session;
+  typeSetup(session, concat({{"SPRING CUP", "100", "PINE VALLEY", "72"}, kPars}));
+  session.run();
+  PlayerTable& p = session.program.state.players;
+  p.playerNumber[7] = 7;
+  p.playerName[7] = "JONES";
+  p.holeScore[7][1] = 5;
+  p.grossScore[7] = 85;
+
+  // The most players the tables could hold, though these tables keep
+  // their 126 slots.
+  typeSetup(session, concat({{"AUTUMN CUP", "200000.5", "OAK HILL", "72"}, kPars}));
+  session.run();
+
+  const Tournament& t = session.program.state.tournament;
+  EXPECT_EQ("AUTUMN CUP", t.tournamentTitle);
+  EXPECT_EQ("OAK HILL", t.courseName);
+  EXPECT_EQ(250000, t.maxPlayers);
+  EXPECT_EQ(125, p.slotLimit);
+  EXPECT_EQ(126u, p.holeScore.size());
+  EXPECT_EQ(7, p.playerNumber[7]);
+  EXPECT_EQ("JONES", p.playerName[7]);
+  EXPECT_EQ(5, p.holeScore[7][1]);
+  EXPECT_EQ(85, p.grossScore[7]);
+  EXPECT_EQ("AUTUMN CUP AT OAK HILL WITH  250000 PLAYERS MAXIMUM", screens(session).back().at(0));
+}
