@@ -9,3 +9,6 @@ list(APPEND CALLAWAY_TESTS
   src/storage/save_tournament_test.cc
   src/storage/retrieve_tournament_test.cc
 )
+list(APPEND CALLAWAY_TEST_SUPPORT
+  src/storage/tournament_fixture.cc
+)
