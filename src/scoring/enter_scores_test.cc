@@ -18,7 +18,7 @@ const std::string kNumberPrompt = "PLAYER NUMBER  (END - TO EXIT)  ";
 const std::string kNamePrompt = "ENTER PLAYER`S NAME ('END' TO STOP, 'NO' = NO CHANGE) ";
 const std::string kClassLine1 = " 1 = MENS MEMBER       2 = MENS GUEST   ";
 // The second class line is 40 characters; the "," after it moves to column 43.
-const std::string kClassLine2AndPrompt = " 3 = LADIES MEMBER     4 = LADIES GUEST    PLAYER CODE:  ";
+const std::string kClassLine2AndPrompt = " 3 = LADIES MEMBER     4 = LADIES GUEST   PLAYER CODE:  ";
 const std::string kFirstConfirmation = "IS THE ABOVE ENTRY CORRECT?  (Y/N)  [S=STOP]  ";
 const std::string kHolesHeading = "ENTER THE SCORES BY HOLE:  (-1 TO CORRECT ERROR)";
 const std::string kSavePrompt = "ENTER THE FILENAME TO BE STORED:   ";
@@ -142,21 +142,36 @@ TEST(EnterScoresTest, OneCardEveryLine) {
   EXPECT_EQ(" MENS MEMBER   ", entry.state().className);
 }
 
-TEST(EnterScoresTest, MenuChoiceThreeRunsScoreEntryOnAScreenOfItsOwn) {
-  EntrySession entry;
-  entry.keyboard.type({"3", "END"});
-  EXPECT_EQ(0, entry.run());
-
-  // The menu, score entry after a clear, the menu again after another.
-  Lines all = entry.allScreenLines();
-  std::vector<std::size_t> clears;
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    if (all[i] == "\f") clears.push_back(i);
+// The screens shown, each the lines after one clear.
+std::vector<Lines> screens(const ScriptedSession& session) {
+  std::vector<Lines> result(1);
+  for (const std::string& line : session.allScreenLines()) {
+    if (line == "\f") {
+      result.emplace_back();
+    } else {
+      result.back().push_back(line);
+    }
   }
-  ASSERT_EQ(3u, clears.size());
-  EXPECT_EQ(Lines({kNumberPrompt + "END"}),
-            Lines(all.begin() + clears[1] + 1, all.begin() + clears[2]));
-  EXPECT_EQ("END", entry.players().playerName[0]);
+  return result;
+}
+
+// Setup (choice 2) and then score entry (choice 3) from the main menu, on a
+// screen of its own, with the pars typed at setup.
+TEST(EnterScoresTest, MenuChoiceThreeAfterSetup) {
+  ScriptedSession session;
+  session.keyboard.type({"2", "SPRING OPEN", "100", "RIVERSIDE", "72", "4", "4", "3", "5", "4",
+                         "4", "3", "4", "5", "4", "4", "3", "5", "4", "4", "3", "4", "5"});
+  session.keyboard.type(concat({{"3", "7"}, cardKeys("BOB KING"), {"END"}}));
+  EXPECT_EQ(0, session.run());
+
+  // [1] the menu, [2] setup, [3] the menu, [4] score entry, [5] the menu.
+  std::vector<Lines> shown = screens(session);
+  ASSERT_EQ(6u, shown.size());
+  EXPECT_EQ(concat({{kNumberPrompt + "7"},
+                    cardLines(7, "", "BOB KING"),
+                    {"PLAYER #  8 IS ", kNamePrompt + "END"}}),
+            shown[4]);
+  EXPECT_EQ(11, session.program.state.players.handicap[7]);
 }
 
 // Where the operator leaves a card, or sends it back, before the holes.
@@ -348,7 +363,7 @@ TEST(EnterScoresTest, SaveAfterPlayerTwentyAndFinalInTheNextPlayerLine) {
 }
 
 // A failed periodic save shows its error; entry goes on with the next
-// player and the card just typed stays.
+// player and the card just typed stays. A save that failed marks no slot.
 TEST(EnterScoresTest, FailedPeriodicSaveKeepsTheCardAndGoesOn) {
   EntrySession entry;
   entry.files.failNextReplace(ENOSPC);
@@ -357,7 +372,7 @@ TEST(EnterScoresTest, FailedPeriodicSaveKeepsTheCardAndGoesOn) {
   Lines expected = concat({{kNumberPrompt + "20"},
                            cardLines(20, "", "CARL DIX"),
                            {kSavePrompt + "DAY20", "Disk full", "", kPressReturn,
-                            "PLAYER #  21 IS FINAL", kNamePrompt + "END", ""}});
+                            "PLAYER #  21 IS ", kNamePrompt + "END", ""}});
   EXPECT_EQ(expected, screen);
   EXPECT_EQ(0u, entry.files.files.count("DAY20"));
   const PlayerTable& p = entry.players();
@@ -446,14 +461,11 @@ TEST(EnterScoresTest, NoTournamentYet) {
   session.keyboard.type({"3", "", "10"});
   EXPECT_EQ(0, session.run());
 
-  Lines all = session.allScreenLines();
-  std::vector<std::size_t> clears;
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    if (all[i] == "\f") clears.push_back(i);
-  }
-  ASSERT_EQ(3u, clears.size());
+  // [1] the menu, [2] score entry, [3] the menu.
+  std::vector<Lines> shown = screens(session);
+  ASSERT_EQ(4u, shown.size());
   EXPECT_EQ(Lines({"NO TOURNAMENT YET: SET UP (2) OR RETRIEVE (5) ONE FIRST", "", kPressReturn}),
-            Lines(all.begin() + clears[1] + 1, all.begin() + clears[2]));
+            shown[2]);
   EXPECT_FALSE(session.program.state.players.exists());
   EXPECT_EQ(0, session.program.state.tournament.lastSlot);
 }
