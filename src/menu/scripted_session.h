@@ -18,6 +18,9 @@ struct ScriptedSession {
   // Screen lines since the last clear, and all of them.
   std::vector<std::string> screenLines() const { return screen.linesSinceLastClear(); }
   std::vector<std::string> allScreenLines() const { return screen.lines(); }
+  // The lines of each screen, split at the clears: [0] holds what came
+  // before the first clear, [1] the first menu, and so on.
+  std::vector<std::vector<std::string>> screens() const;
 
   FakeKeyboard keyboard;
   FakeScreen screen;
