@@ -142,19 +142,6 @@ TEST(EnterScoresTest, OneCardEveryLine) {
   EXPECT_EQ(" MENS MEMBER   ", entry.state().className);
 }
 
-// The screens shown, each the lines after one clear.
-std::vector<Lines> screens(const ScriptedSession& session) {
-  std::vector<Lines> result(1);
-  for (const std::string& line : session.allScreenLines()) {
-    if (line == "\f") {
-      result.emplace_back();
-    } else {
-      result.back().push_back(line);
-    }
-  }
-  return result;
-}
-
 // Setup (choice 2) and then score entry (choice 3) from the main menu, on a
 // screen of its own, with the pars typed at setup.
 TEST(EnterScoresTest, MenuChoiceThreeAfterSetup) {
@@ -165,7 +152,7 @@ TEST(EnterScoresTest, MenuChoiceThreeAfterSetup) {
   EXPECT_EQ(0, session.run());
 
   // [1] the menu, [2] setup, [3] the menu, [4] score entry, [5] the menu.
-  std::vector<Lines> shown = screens(session);
+  std::vector<Lines> shown = session.screens();
   ASSERT_EQ(6u, shown.size());
   EXPECT_EQ(concat({{kNumberPrompt + "7"},
                     cardLines(7, "", "BOB KING"),
@@ -462,7 +449,7 @@ TEST(EnterScoresTest, NoTournamentYet) {
   EXPECT_EQ(0, session.run());
 
   // [1] the menu, [2] score entry, [3] the menu.
-  std::vector<Lines> shown = screens(session);
+  std::vector<Lines> shown = session.screens();
   ASSERT_EQ(4u, shown.size());
   EXPECT_EQ(Lines({"NO TOURNAMENT YET: SET UP (2) OR RETRIEVE (5) ONE FIRST", "", kPressReturn}),
             shown[2]);
