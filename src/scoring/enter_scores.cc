@@ -183,7 +183,10 @@ void enterScores(Program& program) {
     if (askIdentity(program, s) == Identity::kStop) return;
     enterCard(program, s);
 
-    print(program.screen).text("ARE THE ENTRIES FOR ").text(state.className).text(players.playerName[s]);
+    print(program.screen)
+        .text("ARE THE ENTRIES FOR ")
+        .text(state.className)
+        .text(players.playerName[s]);
     if (inputText(program.console(), kSecondConfirmation) == "N") continue;
 
     computeCallawayHandicap(state);
@@ -195,7 +198,8 @@ void enterScores(Program& program) {
 
     float next = state.slot + 1;
     if (!addressesSlot(players, next)) {
-      showNotice(program.console(), "THE TOURNAMENT IS FULL: PLAYER NUMBERS GO " + slotRange(players));
+      showNotice(program.console(),
+                 "THE TOURNAMENT IS FULL: PLAYER NUMBERS GO " + slotRange(players));
       return;
     }
     state.slot = next;

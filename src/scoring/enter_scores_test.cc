@@ -51,9 +51,8 @@ Lines holeLines(const std::vector<std::string>& scores, int first = 1) {
 // The lines of one card from the player line to the result lines, for a
 // player of class 1 confirmed with Y twice.
 Lines cardLines(int number, const std::string& shownName, const std::string& name) {
-  return concat({{"PLAYER #  " + std::to_string(number) + " IS " + shownName,
-                  kNamePrompt + name, kClassLine1, kClassLine2AndPrompt + "1",
-                  kFirstConfirmation + "Y", kHolesHeading},
+  return concat({{"PLAYER #  " + std::to_string(number) + " IS " + shownName, kNamePrompt + name,
+                  kClassLine1, kClassLine2AndPrompt + "1", kFirstConfirmation + "Y", kHolesHeading},
                  holeLines(kCard85),
                  {kTotals85, "ARE THE ENTRIES FOR  MENS MEMBER   " + name + " CORRECT? (Y/N) Y",
                   kDeduction85, kResult85}});
@@ -146,8 +145,9 @@ TEST(EnterScoresTest, OneCardEveryLine) {
 // screen of its own, with the pars typed at setup.
 TEST(EnterScoresTest, MenuChoiceThreeAfterSetup) {
   ScriptedSession session;
-  session.keyboard.type({"2", "SPRING OPEN", "100", "RIVERSIDE", "72", "4", "4", "3", "5", "4",
-                         "4", "3", "4", "5", "4", "4", "3", "5", "4", "4", "3", "4", "5"});
+  session.keyboard.type({"2", "SPRING OPEN", "100", "RIVERSIDE", "72", "4", "4", "3",
+                         "5", "4",           "4",   "3",         "4",  "5", "4", "4",
+                         "3", "5",           "4",   "4",         "3",  "4", "5"});
   session.keyboard.type(concat({{"3", "7"}, cardKeys("BOB KING"), {"END"}}));
   EXPECT_EQ(0, session.run());
 
@@ -171,34 +171,60 @@ TEST(EnterScoresTest, TransitionsBeforeTheHoles) {
     std::string name;  // of that slot afterwards
     float classCode;
   } cases[] = {
-      {"END at the number prompt marks the current slot", {"END"},
-       {kNumberPrompt + "END", ""}, 0, "END", 0},
-      {"NO at the name prompt changes nothing more", {"7", "NO"},
-       {kNumberPrompt + "7", "PLAYER #  7 IS ", kNamePrompt + "NO", ""}, 7, "", 0},
-      {"END at the name prompt", {"7", "END"},
-       {kNumberPrompt + "7", "PLAYER #  7 IS ", kNamePrompt + "END", ""}, 7, "END", 0},
-      {"S at the first confirmation", {"7", "ANN LEE", "3", "S"},
+      {"END at the number prompt marks the current slot",
+       {"END"},
+       {kNumberPrompt + "END", ""},
+       0,
+       "END",
+       0},
+      {"NO at the name prompt changes nothing more",
+       {"7", "NO"},
+       {kNumberPrompt + "7", "PLAYER #  7 IS ", kNamePrompt + "NO", ""},
+       7,
+       "",
+       0},
+      {"END at the name prompt",
+       {"7", "END"},
+       {kNumberPrompt + "7", "PLAYER #  7 IS ", kNamePrompt + "END", ""},
+       7,
+       "END",
+       0},
+      {"S at the first confirmation",
+       {"7", "ANN LEE", "3", "S"},
        {kNumberPrompt + "7", "PLAYER #  7 IS ", kNamePrompt + "ANN LEE", kClassLine1,
         kClassLine2AndPrompt + "3", kFirstConfirmation + "S", ""},
-       7, "END", 3},
+       7,
+       "END",
+       3},
       {"N at the first confirmation asks the name again, without a player line",
        {"7", "ANN LEE", "3", "N", "ANN KING", "4", "N", "NO"},
        {kNumberPrompt + "7", "PLAYER #  7 IS ", kNamePrompt + "ANN LEE", kClassLine1,
-        kClassLine2AndPrompt + "3", kFirstConfirmation + "N", kNamePrompt + "ANN KING",
-        kClassLine1, kClassLine2AndPrompt + "4", kFirstConfirmation + "N", kNamePrompt + "NO", ""},
-       7, "ANN KING", 4},
+        kClassLine2AndPrompt + "3", kFirstConfirmation + "N", kNamePrompt + "ANN KING", kClassLine1,
+        kClassLine2AndPrompt + "4", kFirstConfirmation + "N", kNamePrompt + "NO", ""},
+       7,
+       "ANN KING",
+       4},
       {"a code outside 1 to 4 shows the class lines again, without a message",
        {"7", "ANN LEE", "0", "5", "4.5", "-1", "2", "S"},
        {kNumberPrompt + "7", "PLAYER #  7 IS ", kNamePrompt + "ANN LEE", kClassLine1,
         kClassLine2AndPrompt + "0", kClassLine1, kClassLine2AndPrompt + "5", kClassLine1,
         kClassLine2AndPrompt + "4.5", kClassLine1, kClassLine2AndPrompt + "-1", kClassLine1,
         kClassLine2AndPrompt + "2", kFirstConfirmation + "S", ""},
-       7, "END", 2},
+       7,
+       "END",
+       2},
       {"text that does not begin with a number, end in lower case too, selects slot 0",
        {"end", "NO"},
-       {kNumberPrompt + "end", "PLAYER #  0 IS ", kNamePrompt + "NO", ""}, 0, "", 0},
-      {"text that begins with a number selects that slot", {"12X", "NO"},
-       {kNumberPrompt + "12X", "PLAYER #  12 IS ", kNamePrompt + "NO", ""}, 12, "", 0},
+       {kNumberPrompt + "end", "PLAYER #  0 IS ", kNamePrompt + "NO", ""},
+       0,
+       "",
+       0},
+      {"text that begins with a number selects that slot",
+       {"12X", "NO"},
+       {kNumberPrompt + "12X", "PLAYER #  12 IS ", kNamePrompt + "NO", ""},
+       12,
+       "",
+       0},
   };
   for (const Case& c : cases) {
     EntrySession entry;
@@ -224,16 +250,17 @@ TEST(EnterScoresTest, MinusOneStartsTheHolesAgain) {
     std::vector<std::string> wrong(kCard85.begin(), kCard85.begin() + (c.hole - 1));
     for (std::string& score : wrong) score = "9";
     wrong.push_back("-1");
-    std::vector<std::string> keys = concat({{"7", "BOB KING", "1", "Y"}, wrong, kCard85, {"N", "NO"}});
+    std::vector<std::string> keys =
+        concat({{"7", "BOB KING", "1", "Y"}, wrong, kCard85, {"N", "NO"}});
     Lines screen = entry.enter(keys);
 
-    Lines expected = concat({{kNumberPrompt + "7", "PLAYER #  7 IS ", kNamePrompt + "BOB KING",
-                              kClassLine1, kClassLine2AndPrompt + "1", kFirstConfirmation + "Y",
-                              kHolesHeading},
-                             holeLines(wrong), holeLines(kCard85),
-                             {kTotals85,
-                              "ARE THE ENTRIES FOR  MENS MEMBER   BOB KING CORRECT? (Y/N) N",
-                              "PLAYER #  7 IS BOB KING", kNamePrompt + "NO", ""}});
+    Lines expected =
+        concat({{kNumberPrompt + "7", "PLAYER #  7 IS ", kNamePrompt + "BOB KING", kClassLine1,
+                 kClassLine2AndPrompt + "1", kFirstConfirmation + "Y", kHolesHeading},
+                holeLines(wrong),
+                holeLines(kCard85),
+                {kTotals85, "ARE THE ENTRIES FOR  MENS MEMBER   BOB KING CORRECT? (Y/N) N",
+                 "PLAYER #  7 IS BOB KING", kNamePrompt + "NO", ""}});
     EXPECT_EQ(expected, screen) << "-1 at hole " << c.hole;
     for (int h = 1; h <= 18; ++h) {
       EXPECT_EQ(std::stof(kCard85[h - 1]), entry.players().holeScore[7][h]) << c.hole << " " << h;
@@ -254,13 +281,13 @@ TEST(EnterScoresTest, CardSentBackAndLeftKeepsItsScoresUnscored) {
   card[0] = "7";
   Lines screen = entry.enter(concat({{"7", "BOB KING", "1", "Y"}, card, {"N", "NO"}}));
 
-  Lines expected = concat({{kNumberPrompt + "7", "PLAYER #  7 IS BOB KING", kNamePrompt + "BOB KING",
-                            kClassLine1, kClassLine2AndPrompt + "1", kFirstConfirmation + "Y",
-                            kHolesHeading},
-                           holeLines(card),
-                           {" SCORE FOR FRONT 9 =  46   FOR BACK  9 =  41  FOR COURSE  =  87 ",
-                            "ARE THE ENTRIES FOR  MENS MEMBER   BOB KING CORRECT? (Y/N) N",
-                            "PLAYER #  7 IS BOB KING", kNamePrompt + "NO", ""}});
+  Lines expected =
+      concat({{kNumberPrompt + "7", "PLAYER #  7 IS BOB KING", kNamePrompt + "BOB KING",
+               kClassLine1, kClassLine2AndPrompt + "1", kFirstConfirmation + "Y", kHolesHeading},
+              holeLines(card),
+              {" SCORE FOR FRONT 9 =  46   FOR BACK  9 =  41  FOR COURSE  =  87 ",
+               "ARE THE ENTRIES FOR  MENS MEMBER   BOB KING CORRECT? (Y/N) N",
+               "PLAYER #  7 IS BOB KING", kNamePrompt + "NO", ""}});
   EXPECT_EQ(expected, screen);
   const PlayerTable& p = entry.players();
   EXPECT_EQ(7, p.holeScore[7][1]);
@@ -277,14 +304,14 @@ TEST(EnterScoresTest, RedoFromStartShowsOnlyThePromptAgain) {
   card.insert(card.begin() + 2, "X");  // hole 3 typed wrong once
   Lines screen = entry.enter(concat({{"7", "BOB KING", "1,2", "1", "Y"}, card, {"N", "NO"}}));
 
-  Lines expected = concat({{kNumberPrompt + "7", "PLAYER #  7 IS ", kNamePrompt + "BOB KING",
-                            kClassLine1, kClassLine2AndPrompt + "1,2", "", "Redo from start",
-                            "PLAYER CODE:  1", kFirstConfirmation + "Y", kHolesHeading,
-                            "HOLE:  1 ? 5", "HOLE:  2 ? 5", "HOLE:  3 ? X", "", "Redo from start",
-                            "? 4"},
-                           holeLines({kCard85.begin() + 3, kCard85.end()}, 4),
-                           {kTotals85, "ARE THE ENTRIES FOR  MENS MEMBER   BOB KING CORRECT? (Y/N) N",
-                            "PLAYER #  7 IS BOB KING", kNamePrompt + "NO", ""}});
+  Lines expected =
+      concat({{kNumberPrompt + "7", "PLAYER #  7 IS ", kNamePrompt + "BOB KING", kClassLine1,
+               kClassLine2AndPrompt + "1,2", "", "Redo from start", "PLAYER CODE:  1",
+               kFirstConfirmation + "Y", kHolesHeading, "HOLE:  1 ? 5", "HOLE:  2 ? 5",
+               "HOLE:  3 ? X", "", "Redo from start", "? 4"},
+              holeLines({kCard85.begin() + 3, kCard85.end()}, 4),
+              {kTotals85, "ARE THE ENTRIES FOR  MENS MEMBER   BOB KING CORRECT? (Y/N) N",
+               "PLAYER #  7 IS BOB KING", kNamePrompt + "NO", ""}});
   EXPECT_EQ(expected, screen);
   EXPECT_EQ(1, entry.players().classCode[7]);
   EXPECT_EQ(4, entry.players().holeScore[7][3]);
@@ -297,12 +324,12 @@ TEST(EnterScoresTest, FractionalClassCodeKeepsTheLabelOfTheCardBefore) {
   entry.enterBobKing(7);
   Lines screen = entry.enter(concat({{"8", "CARL DIX", "2.5", "Y"}, kCard85, {"N", "NO"}}));
 
-  Lines expected = concat({{kNumberPrompt + "8", "PLAYER #  8 IS ", kNamePrompt + "CARL DIX",
-                            kClassLine1, kClassLine2AndPrompt + "2.5", kFirstConfirmation + "Y",
-                            kHolesHeading},
-                           holeLines(kCard85),
-                           {kTotals85, "ARE THE ENTRIES FOR  MENS MEMBER   CARL DIX CORRECT? (Y/N) N",
-                            "PLAYER #  8 IS CARL DIX", kNamePrompt + "NO", ""}});
+  Lines expected =
+      concat({{kNumberPrompt + "8", "PLAYER #  8 IS ", kNamePrompt + "CARL DIX", kClassLine1,
+               kClassLine2AndPrompt + "2.5", kFirstConfirmation + "Y", kHolesHeading},
+              holeLines(kCard85),
+              {kTotals85, "ARE THE ENTRIES FOR  MENS MEMBER   CARL DIX CORRECT? (Y/N) N",
+               "PLAYER #  8 IS CARL DIX", kNamePrompt + "NO", ""}});
   EXPECT_EQ(expected, screen);
   EXPECT_EQ(2.5f, entry.players().classCode[8]);
   EXPECT_EQ(" MENS MEMBER   ", entry.state().className);
@@ -314,9 +341,10 @@ TEST(EnterScoresTest, SlotZeroIsScoredAndSaved) {
   EntrySession entry;
   Lines screen = entry.enter(concat({{"NONE"}, cardKeys("ZERO"), {"SLOT0", "END"}}));
 
-  Lines expected = concat({{kNumberPrompt + "NONE"},
-                           cardLines(0, "", "ZERO"),
-                           {kSavePrompt + "SLOT0", "PLAYER #  1 IS FINAL", kNamePrompt + "END", ""}});
+  Lines expected =
+      concat({{kNumberPrompt + "NONE"},
+              cardLines(0, "", "ZERO"),
+              {kSavePrompt + "SLOT0", "PLAYER #  1 IS FINAL", kNamePrompt + "END", ""}});
   EXPECT_EQ(expected, screen);
   EXPECT_EQ(11, entry.players().handicap[0]);
   EXPECT_EQ(1u, entry.files.files.count("SLOT0"));
@@ -329,13 +357,14 @@ TEST(EnterScoresTest, SlotZeroIsScoredAndSaved) {
 TEST(EnterScoresTest, SaveAfterPlayerTwentyAndFinalInTheNextPlayerLine) {
   EntrySession entry;
   entry.enterBobKing(19);
-  Lines screen = entry.enter(
-      concat({{"19"}, cardKeys("ANN LEE"), cardKeys("CARL DIX"), {"DAY20", "END"}}));
+  Lines screen =
+      entry.enter(concat({{"19"}, cardKeys("ANN LEE"), cardKeys("CARL DIX"), {"DAY20", "END"}}));
 
-  Lines expected = concat({{kNumberPrompt + "19"},
-                           cardLines(19, "BOB KING", "ANN LEE"),
-                           cardLines(20, "", "CARL DIX"),
-                           {kSavePrompt + "DAY20", "PLAYER #  21 IS FINAL", kNamePrompt + "END", ""}});
+  Lines expected =
+      concat({{kNumberPrompt + "19"},
+              cardLines(19, "BOB KING", "ANN LEE"),
+              cardLines(20, "", "CARL DIX"),
+              {kSavePrompt + "DAY20", "PLAYER #  21 IS FINAL", kNamePrompt + "END", ""}});
   EXPECT_EQ(expected, screen);
   EXPECT_EQ("ANN LEE", entry.players().playerName[19]);
   ASSERT_EQ(1u, entry.files.files.count("DAY20"));
@@ -378,11 +407,16 @@ TEST(EnterScoresTest, StopMarkNeverReplacesAPlayersName) {
     Lines screen;
     std::string name;
   } cases[] = {
-      {"END at the number prompt, on the slot shown last", {"END"},
-       {kNumberPrompt + "END", ""}, "BOB KING"},
-      {"END at the name prompt", {"7", "END"},
-       {kNumberPrompt + "7", "PLAYER #  7 IS BOB KING", kNamePrompt + "END", ""}, "BOB KING"},
-      {"S at the first confirmation keeps the name just typed", {"7", "ROBERT KING", "1", "S"},
+      {"END at the number prompt, on the slot shown last",
+       {"END"},
+       {kNumberPrompt + "END", ""},
+       "BOB KING"},
+      {"END at the name prompt",
+       {"7", "END"},
+       {kNumberPrompt + "7", "PLAYER #  7 IS BOB KING", kNamePrompt + "END", ""},
+       "BOB KING"},
+      {"S at the first confirmation keeps the name just typed",
+       {"7", "ROBERT KING", "1", "S"},
        {kNumberPrompt + "7", "PLAYER #  7 IS BOB KING", kNamePrompt + "ROBERT KING", kClassLine1,
         kClassLine2AndPrompt + "1", kFirstConfirmation + "S", ""},
        "ROBERT KING"},
@@ -415,7 +449,8 @@ TEST(EnterScoresTest, PlayerNumberOutsideTheTablesIsAskedAgain) {
     entry.enter({"7", "NO"});
     Lines screen = entry.enter({c.typed, "125.4", "NO"});
     Lines expected = {kNumberPrompt + c.typed, "PLAYER NUMBER MUST BE FROM 0 TO 125",
-                      kNumberPrompt + "125.4", "PLAYER #  125.4 IS ", kNamePrompt + "NO", ""};
+                      kNumberPrompt + "125.4", "PLAYER #  125.4 IS ",
+                      kNamePrompt + "NO",      ""};
     EXPECT_EQ(expected, screen) << c.typed;
     EXPECT_EQ(125.4f, entry.state().slot) << c.typed;
     EXPECT_EQ(125.4f, entry.players().playerNumber[125]) << c.typed;
@@ -429,10 +464,11 @@ TEST(EnterScoresTest, FullTournamentAfterTheLastSlot) {
   EntrySession entry(20);
   Lines screen = entry.enter(concat({{"20"}, cardKeys("CARL DIX"), {"DAY20", ""}}));
 
-  Lines expected = concat({{kNumberPrompt + "20"},
-                           cardLines(20, "", "CARL DIX"),
-                           {kSavePrompt + "DAY20", "THE TOURNAMENT IS FULL: PLAYER NUMBERS GO FROM 0 TO 20",
-                            "", kPressReturn, ""}});
+  Lines expected =
+      concat({{kNumberPrompt + "20"},
+              cardLines(20, "", "CARL DIX"),
+              {kSavePrompt + "DAY20", "THE TOURNAMENT IS FULL: PLAYER NUMBERS GO FROM 0 TO 20", "",
+               kPressReturn, ""}});
   EXPECT_EQ(expected, screen);
   EXPECT_EQ(1u, entry.files.files.count("DAY20"));
   EXPECT_EQ(20, entry.state().slot);
