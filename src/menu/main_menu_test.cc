@@ -82,7 +82,7 @@ TEST(MainMenuTest, HeaderShowsTitleCourseAndMaxPlayersAndBreaksWhereAnItemNoLong
 }
 
 TEST(MainMenuTest, DispatchesOnTheNearestWholeNumberHalvesToEven) {
-  enum Outcome { kInstructions, kFileList, kMenuAgain, kSetup, kExit };
+  enum Outcome { kInstructions, kFileList, kMenuAgain, kSetup, kExit, kNoTournament };
   struct Case {
     std::string answer;
     float menuChoice;
@@ -92,7 +92,7 @@ TEST(MainMenuTest, DispatchesOnTheNearestWholeNumberHalvesToEven) {
       {"1", 1, kInstructions},   {"1.4", 1.4f, kInstructions}, {"9", 9, kFileList},
       {"8.6", 8.6f, kFileList},  {"9.4", 9.4f, kFileList},     {"0.5", 0.5f, kMenuAgain},
       {"1.5", 1.5f, kSetup},      // setup, not the instructions
-      {"2.5", 2.5f, kSetup},  {"6.4", 6.4f, kMenuAgain},   {"0", 0, kMenuAgain},
+      {"2.5", 2.5f, kSetup},  {"6.4", 6.4f, kNoTournament},   {"0", 0, kMenuAgain},
       {"", 0, kMenuAgain},        {"11", 11, kMenuAgain},      {"255", 255, kMenuAgain},
       {"256", 256, kMenuAgain},   {"-1", -1, kMenuAgain},      {"-0.5", -0.5f, kMenuAgain},
       {"10", 10, kExit},          {"10.5", 10.5f, kExit},      {"9.5", 9.5f, kExit},
@@ -116,6 +116,13 @@ TEST(MainMenuTest, DispatchesOnTheNearestWholeNumberHalvesToEven) {
     Lines menu = menuScreen({" AT  WITH  0 PLAYERS MAXIMUM"});
     menu.back() += c.answer;
     menu.push_back("");  // the line end after the answer
+    if (c.outcome == kNoTournament) {
+      // The listing, reached with 6.4, first asks for a tournament.
+      menu.back() = "NO TOURNAMENT YET: SET UP (2) OR RETRIEVE (5) ONE FIRST";
+      menu.insert(menu.end(), {"", "PRESS RETURN TO CONTINUE"});
+      EXPECT_EQ(menu, shown[0]) << c.answer;
+      continue;
+    }
     if (c.outcome == kExit) {
       EXPECT_EQ(menu, shown[0]) << c.answer;
       EXPECT_EQ(1u, shown.size()) << c.answer;

@@ -1,4 +1,208 @@
 #include "scoring/enter_scores.h"
 
-// Not built yet: the menu comes again.
-void enterScores(Program&) {}
+#include <array>
+#include <string>
+
+#include "io/input_values.h"
+#include "io/notice.h"
+#include "io/number_syntax.h"
+#include "io/number_text.h"
+#include "io/print_items.h"
+#include "model/rounding.h"
+#include "scoring/callaway.h"
+#include "storage/save_tournament.h"
+
+namespace {
+
+constexpr const char* kNumberPrompt = "PLAYER NUMBER  (END - TO EXIT)  ";
+constexpr const char* kNamePrompt = "ENTER PLAYER`S NAME ('END' TO STOP, 'NO' = NO CHANGE) ";
+constexpr const char* kClassLine1 = " 1 = MENS MEMBER       2 = MENS GUEST   ";
+constexpr const char* kClassLine2 = " 3 = LADIES MEMBER     4 = LADIES GUEST ";
+constexpr const char* kClassPrompt = "PLAYER CODE:  ";
+constexpr const char* kFirstConfirmation = "IS THE ABOVE ENTRY CORRECT?  (Y/N)  [S=STOP]  ";
+constexpr const char* kHolesHeading = "ENTER THE SCORES BY HOLE:  (-1 TO CORRECT ERROR)";
+constexpr const char* kSecondConfirmation = " CORRECT? (Y/N) ";
+
+// Whether a player number or `slot` value addresses a slot of the tables:
+// its nearest whole number lies from 0 to slotLimit. Compared as a float,
+// so that a number far beyond any slot is never converted to int.
+bool addressesSlot(const PlayerTable& players, float number) {
+  float s = wholeNumber(number);
+  return s >= 0 && s <= static_cast<float>(players.slotLimit);
+}
+
+// The table slot that a number for which addressesSlot holds addresses.
+int slotOf(float number) { return static_cast<int>(wholeNumber(number)); }
+
+// The player numbers the tables have room for, for the messages that name
+// them: "FROM 0 TO 125".
+std::string slotRange(const PlayerTable& players) {
+  return "FROM 0 TO" + numberText(static_cast<float>(players.slotLimit));
+}
+
+// Stores the stop mark as the name of slot `s`, unless the slot holds a
+// card: a player's name is never lost to the mark.
+void markStop(PlayerTable& players, int s) {
+  if (!players.holdsCard(s)) players.playerName[s] = kEndMark;
+}
+
+// Asks for the first player number until one addresses a slot of the
+// tables, and makes it the current slot. False when the operator stops
+// with "END" instead.
+bool choosePlayer(Program& program) {
+  State& state = program.state;
+  PlayerTable& players = state.players;
+  for (;;) {
+    std::string answer = inputText(program.console(), kNumberPrompt);
+    if (answer == kEndMark) {
+      if (addressesSlot(players, state.slot)) markStop(players, slotOf(state.slot));
+      return false;
+    }
+    float number = textToNumber(answer);
+    if (addressesSlot(players, number)) {
+      state.slot = number;
+      players.playerNumber[slotOf(number)] = number;
+      return true;
+    }
+    // Nothing has changed yet; the operator types the number again.
+    print(program.screen).text("PLAYER NUMBER MUST BE " + slotRange(players)).endLine();
+  }
+}
+
+// Shows the class lines and the code prompt until a code from 1 to 4 is
+// typed; every code typed is stored, as typed, in slot `s`.
+void askClassCode(Program& program, int s) {
+  PlayerTable& players = program.state.players;
+  do {
+    print(program.screen).text(kClassLine1).endLine();
+    print(program.screen).text(kClassLine2).zone();
+    players.classCode[s] = inputNumber(program.console(), kClassPrompt);
+  } while (players.classCode[s] < 1 || players.classCode[s] > 4);
+}
+
+enum class Identity { kConfirmed, kStop };
+
+// The name, the class and the first confirmation of slot `s`; "N" at the
+// confirmation asks for the name again without a new player line.
+Identity askIdentity(Program& program, int s) {
+  State& state = program.state;
+  PlayerTable& players = state.players;
+  for (;;) {
+    std::string name = inputText(program.console(), kNamePrompt);
+    if (name == "NO") return Identity::kStop;
+    if (name == kEndMark) {
+      markStop(players, s);
+      return Identity::kStop;
+    }
+    players.playerName[s] = name;
+    askClassCode(program, s);
+    lookUpClassName(state, state.slot);
+    std::string answer = inputText(program.console(), kFirstConfirmation);
+    if (answer == "S") {
+      markStop(players, s);
+      return Identity::kStop;
+    }
+    if (answer != "N") return Identity::kConfirmed;
+  }
+}
+
+// Clears the card of slot `s` and reads its 18 hole scores; a score of -1
+// starts again at hole 1. Then adds up the nines and the gross and shows
+// them.
+void enterCard(Program& program, int s) {
+  PlayerTable& players = program.state.players;
+  players.frontNine[s] = players.backNine[s] = players.grossScore[s] = 0;
+  players.handicap[s] = players.netScore[s] = 0;
+  std::array<float, 19>& score = players.holeScore[s];
+  for (int h = 1; h <= 18; ++h) score[h] = 0;
+
+  print(program.screen).text(kHolesHeading).endLine();
+  for (int h = 1; h <= 18; ++h) {
+    print(program.screen).text("HOLE: ").number(static_cast<float>(h));
+    score[h] = inputNumber(program.console(), "", true);
+    if (score[h] == -1) h = 0;
+  }
+
+  // Summed in hole order, as single-precision values.
+  for (int h = 1; h <= 9; ++h) players.frontNine[s] += score[h];
+  for (int h = 10; h <= 18; ++h) players.backNine[s] += score[h];
+  players.grossScore[s] = players.frontNine[s] + players.backNine[s];
+  print(program.screen)
+      .text(" SCORE FOR FRONT 9 = ")
+      .number(players.frontNine[s])
+      .text("  FOR BACK  9 = ")
+      .number(players.backNine[s])
+      .text(" FOR COURSE  = ")
+      .number(players.grossScore[s])
+      .endLine();
+}
+
+// The deduction that the Callaway computation made, and the card's handicap
+// and net score.
+void showResult(Program& program, int s) {
+  const CallawayDisplay& shown = program.state.callaway;
+  PrintStatement line = print(program.screen);
+  line.text("DEDUCT").number(shown.holesToDeduct).text(" BAD HOLES ");
+  int taken = static_cast<int>(roundHalfUp(shown.holesToDeduct));
+  for (int i = 1; i <= taken && i < static_cast<int>(shown.deductedHoles.size()); ++i) {
+    line.number(shown.deductedHoles[i]);
+  }
+  line.text("=").number(shown.deductedTotal).text(" ADJUSTMENT ").number(shown.adjustment);
+  line.endLine();
+
+  const PlayerTable& players = program.state.players;
+  print(program.screen)
+      .tab(50)
+      .text("HANDICAP")
+      .number(players.handicap[s])
+      .text("NET SCORE")
+      .number(players.netScore[s])
+      .endLine();
+}
+
+}  // namespace
+
+void enterScores(Program& program) {
+  program.screen.clearScreen();
+  if (!tournamentReady(program)) return;
+  if (!choosePlayer(program)) return;
+
+  State& state = program.state;
+  PlayerTable& players = state.players;
+  for (;;) {
+    int s = slotOf(state.slot);
+    print(program.screen)
+        .text("PLAYER # ")
+        .number(players.playerNumber[s])
+        .text("IS ")
+        .text(players.playerName[s])
+        .endLine();
+    // The slot counts as shown from here on, even when it gets no card.
+    if (state.slot > state.tournament.lastSlot) state.tournament.lastSlot = state.slot;
+
+    if (askIdentity(program, s) == Identity::kStop) return;
+    enterCard(program, s);
+
+    print(program.screen)
+        .text("ARE THE ENTRIES FOR ")
+        .text(state.className)
+        .text(players.playerName[s]);
+    if (inputText(program.console(), kSecondConfirmation) == "N") continue;
+
+    computeCallawayHandicap(state);
+    showResult(program, s);
+
+    // A backup at every twentieth player number (and at 0).
+    float p = players.playerNumber[s];
+    if (intOf(p / 20) == p / 20) saveTournament(program);
+
+    float next = state.slot + 1;
+    if (!addressesSlot(players, next)) {
+      showNotice(program.console(),
+                 "THE TOURNAMENT IS FULL: PLAYER NUMBERS GO " + slotRange(players));
+      return;
+    }
+    state.slot = next;
+    players.playerNumber[slotOf(next)] = next;
+  }
+}

@@ -5,6 +5,7 @@ list(APPEND CALLAWAY_SOURCES
   src/scoring/callaway_table.cc
 )
 list(APPEND CALLAWAY_TESTS
+  src/scoring/enter_scores_test.cc
   src/scoring/callaway_test.cc
   src/scoring/callaway_table_test.cc
 )

@@ -1,4 +1,92 @@
 #include "storage/retrieve_tournament.h"
 
-// Not built yet: the menu comes again.
-void retrieveTournament(Program&) {}
+#include <algorithm>
+#include <string>
+
+#include "io/directory_listing.h"
+#include "io/input_values.h"
+#include "io/notice.h"
+#include "io/print_items.h"
+#include "io/text_file.h"
+#include "storage/tournament_file.h"
+
+namespace {
+
+constexpr std::string_view kTooManyRecords =
+    "FILE HAS MORE PLAYERS THAN THE TABLES HOLD - NOT RETRIEVED";
+
+// A retrieve that fails before any tables exist still leaves them made, as
+// for an empty tournament of kRetrieveSlots players.
+void allocateEmptyTables(State& state) {
+  if (state.players.exists()) return;
+  state.tournament.maxPlayers = kRetrieveSlots;
+  allocateTables(state.tournament, state.players);
+}
+
+void loadRecord(PlayerTable& players, int s, const PlayerRecord& record) {
+  // A record without scores (the closing record, or one cut short) must not
+  // keep the scores of whoever held the slot before.
+  players.clearSlot(s);
+  players.playerNumber[s] = record.playerNumber;
+  players.playerName[s] = record.playerName;
+  players.classCode[s] = record.classCode;
+  if (!record.hasScores) return;
+  players.holeScore[s] = record.holeScore;
+  players.frontNine[s] = record.frontNine;
+  players.backNine[s] = record.backNine;
+  players.grossScore[s] = record.grossScore;
+  players.handicap[s] = record.handicap;
+  players.netScore[s] = record.netScore;
+}
+
+void load(State& state, const TournamentFile& file) {
+  Tournament& t = state.tournament;
+  PlayerTable& players = state.players;
+  t.tournamentTitle = file.tournamentTitle;
+  t.maxPlayers = file.maxPlayers;
+  t.courseName = file.courseName;
+  t.coursePar = file.coursePar;
+  t.holePar = file.holePar;
+  int loaded = static_cast<int>(file.records.size());
+  for (int s = 1; s <= loaded; ++s) loadRecord(players, s, file.records[s - 1]);
+  t.lastSlot = static_cast<float>(loaded);
+  // No player of an earlier tournament may stay behind the file's last one.
+  for (int s = loaded + 1; s <= players.slotLimit; ++s) players.clearSlot(s);
+  players.playerName[players.slotLimit + 1].clear();
+}
+
+}  // namespace
+
+void retrieveTournament(Program& program) {
+  State& state = program.state;
+  OutputDevice& screen = program.screen;
+  print(screen).endLine();
+  IoStatus listing = listDirectory(screen, program.files);
+  // The operator can still type a name the listing could not show.
+  if (!listing.isOk()) print(screen).text(listing.text()).endLine();
+  std::string name = inputText(program.console(), "SELECT YOUR FILE FROM ABOVE:   ");
+
+  std::string bytes;
+  TournamentFile file;
+  IoStatus status = openForReading(program.files, name, bytes);
+  if (status.isOk()) status = readTournament(std::move(bytes), file);
+  if (!status.isOk()) {
+    allocateEmptyTables(state);
+    showError(program.console(), status);
+    return;
+  }
+
+  // Slots 1 to `needed` take the records; slot 0 is never loaded.
+  std::size_t needed = file.records.size();
+  if (!state.players.exists() && needed <= static_cast<std::size_t>(kMaxSlots)) {
+    state.tournament.maxPlayers =
+        static_cast<float>(std::max<std::size_t>(kRetrieveSlots, needed));
+    allocateTables(state.tournament, state.players);
+  }
+  allocateEmptyTables(state);
+  if (needed > static_cast<std::size_t>(state.players.slotLimit)) {
+    showNotice(program.console(), kTooManyRecords);
+    return;
+  }
+  load(state, file);
+}

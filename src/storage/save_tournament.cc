@@ -1,4 +1,23 @@
 #include "storage/save_tournament.h"
 
-// Not built yet: the menu comes again.
-void saveTournament(Program&) {}
+#include <string>
+
+#include "io/input_values.h"
+#include "io/notice.h"
+#include "io/text_file.h"
+#include "storage/tournament_file.h"
+
+void saveTournament(Program& program) {
+  if (!tournamentReady(program)) return;
+  std::string name = inputText(program.console(), "ENTER THE FILENAME TO BE STORED:   ");
+  State& state = program.state;
+  TextFileWriter writer;
+  writeTournament(writer.device(), state.tournament, state.players);
+  IoStatus status = writer.closeFile(program.files, name);
+  if (!status.isOk()) {
+    // Nothing is marked: the tournament stays as it was before the save.
+    showError(program.console(), status);
+    return;
+  }
+  state.players.playerName[closingSlot(state.tournament, state.players)] = kFinalMark;
+}

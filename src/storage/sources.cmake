@@ -1,7 +1,14 @@
 # Sources of src/storage: the library, its tests beside them.
 list(APPEND CALLAWAY_SOURCES
+  src/storage/tournament_file.cc
   src/storage/retrieve_tournament.cc
   src/storage/save_tournament.cc
 )
 list(APPEND CALLAWAY_TESTS
+  src/storage/tournament_file_test.cc
+  src/storage/save_tournament_test.cc
+  src/storage/retrieve_tournament_test.cc
+)
+list(APPEND CALLAWAY_TEST_SUPPORT
+  src/storage/tournament_fixture.cc
 )

@@ -1,0 +1,68 @@
+// The tournament file: the settings, the 18 hole pars and every player with
+// a card as comma-separated text with CR LF line ends, written from the
+// tables and read back into a plain structure that is checked before it is
+// loaded.
+#ifndef CALLAWAY_STORAGE_TOURNAMENT_FILE_H_
+#define CALLAWAY_STORAGE_TOURNAMENT_FILE_H_
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "io/io_status.h"
+#include "io/output_device.h"
+#include "model/player_table.h"
+#include "model/tournament.h"
+
+// One record of the file as it was read. The closing record, and a record
+// cut right after its third field, hold only number, name and class.
+struct PlayerRecord {
+  float playerNumber = 0;
+  std::string playerName;
+  float classCode = 0;
+  bool hasScores = false;            // the 18 scores and 5 totals were read
+  std::array<float, 19> holeScore{};  // holes 1 to 18
+  float frontNine = 0;
+  float backNine = 0;
+  float grossScore = 0;
+  float handicap = 0;
+  float netScore = 0;
+};
+
+// A whole tournament file as it was read.
+struct TournamentFile {
+  std::string tournamentTitle;
+  float maxPlayers = 0;
+  std::string courseName;
+  float coursePar = 0;
+  std::array<float, 19> holePar{};  // holes 1 to 18
+  // The records in file order; they go into slots 1, 2, 3 ... The closing
+  // record, when one was met, is the last of them.
+  std::vector<PlayerRecord> records;
+  bool closingRecordMet = false;
+};
+
+// The slot whose number and class the closing record takes and whose name
+// becomes "FINAL": the one after the last slot a save goes through
+// (lastSlot, brought into 0 to slotLimit). Needs existing tables; the slot
+// returned may be slotLimit + 1, which exists only in playerName.
+int closingSlot(const Tournament& tournament, const PlayerTable& players);
+
+// Writes the whole tournament on `file` (a text file device): the header
+// and the 18 pars, one record for each slot 1 to lastSlot that holds a
+// card, and the closing record "FINAL" from closingSlot (0 for number and
+// class when that slot exists only in playerName). Needs existing tables.
+// A text that holds a comma is written between double quotes so that it
+// reads back whole; every other text is written as held.
+void writeTournament(OutputDevice& file, const Tournament& tournament,
+                     const PlayerTable& players);
+
+// Reads the bytes of a tournament file into `file`: the header, the pars,
+// then records until one named "FINAL" or the end of the file (a byte 26
+// ends it too). A file that ends before a record, or right after a record's
+// third field, is read without error. Returns "Input past end of file"
+// when the file ends inside the header, the pars or a record; `file` is
+// then incomplete and must not be used.
+IoStatus readTournament(std::string bytes, TournamentFile& file);
+
+#endif  // CALLAWAY_STORAGE_TOURNAMENT_FILE_H_

@@ -1,0 +1,212 @@
+#include "storage/tournament_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "io/text_file.h"
+#include "storage/tournament_fixture.h"
+
+namespace {
+
+std::string writtenBytes(const State& state) {
+  TextFileWriter writer;
+  writeTournament(writer.device(), state.tournament, state.players);
+  return writer.bytes();
+}
+
+const std::string kPars =
+    " 4 , 4 , 3 , 5 , 4 , 4 , 3 , 4 , 5 , 4 , 4 , 3 , 5 , 4 , 4 , 3 , 4 , 5 ,";
+const std::string kHeader = "T, 10 ,C, 72 ," + kPars;
+// Scores and totals of a record: 18 holes of 5, gross 90, handicap 12.
+const std::string kScores =
+    " 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 45 , 45 , 90 , "
+    "12 , 78 \r\n";
+const std::string kClosing = " 0 ,FINAL, 0 \r\n";
+
+struct ExpectedRecord {
+  float number;
+  std::string name;
+  float classCode;
+  bool hasScores;
+  float gross;
+  float net;
+};
+
+TEST(TournamentFileTest, ReaderRules) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string error;  // empty: the file reads
+    std::string title;
+    float maxPlayers;
+    std::string course;
+    float coursePar;
+    std::vector<ExpectedRecord> records;
+    bool closed;
+  } cases[] = {
+      {"quoted texts keep their commas and blanks",
+       "\"CUP, DAY 1\", 10 ,\"  RIVER, SIDE \", 72 ," + kPars + " 1 ,\"LEE, ANN\", 3 ," + kScores +
+           kClosing,
+       "", "CUP, DAY 1", 10, "  RIVER, SIDE ", 72,
+       {{1, "LEE, ANN", 3, true, 90, 78}, {0, "FINAL", 0, false, 0, 0}}, true},
+      {"outer blanks are dropped, inner blanks kept",
+       "   SPRING  OPEN   ,   10   ,  RIVER SIDE  ,72," + kPars + "  2  ,  BOB KING  ,  1  ," +
+           kScores + kClosing,
+       "", "SPRING  OPEN", 10, "RIVER SIDE", 72,
+       {{2, "BOB KING", 1, true, 90, 78}, {0, "FINAL", 0, false, 0, 0}}, true},
+      {"a line end separates fields wherever it stands",
+       "T\r\n 10 \r\nC\r\n 72 \r\n" + kPars + " 3 \r\nDAN\r\n 4 \r\n" + kScores +
+           " 0 \r\nFINAL\r\n 0 \r\n",
+       "", "T", 10, "C", 72, {{3, "DAN", 4, true, 90, 78}, {0, "FINAL", 0, false, 0, 0}}, true},
+      {"a number field gives the number it begins with, 0 for none or empty",
+       "T, 10X ,C,ABC," + kPars + " 7Q ,ANN, 2.5Z ," + kScores + ",FINAL,\r\n", "", "T", 10, "C",
+       0, {{7, "ANN", 2.5f, true, 90, 78}, {0, "FINAL", 0, false, 0, 0}}, true},
+      {"Ctrl-Z ends the file after the closing record",
+       kHeader + " 1 ,ANN, 3 ," + kScores + kClosing + "\x1a" + "GARBAGE", "", "T", 10, "C", 72,
+       {{1, "ANN", 3, true, 90, 78}, {0, "FINAL", 0, false, 0, 0}}, true},
+      {"Ctrl-Z before the closing record hides it",
+       kHeader + " 1 ,ANN, 3 ," + kScores + "\x1a" + kClosing, "", "T", 10, "C", 72,
+       {{1, "ANN", 3, true, 90, 78}}, false},
+      {"a file without a closing record is read to its end",
+       kHeader + " 1 ,ANN, 3 ," + kScores + " 2 ,BOB, 1 ," + kScores, "", "T", 10, "C", 72,
+       {{1, "ANN", 3, true, 90, 78}, {2, "BOB", 1, true, 90, 78}}, false},
+      {"a file cut right after a record's third field",
+       kHeader + " 1 ,ANN, 3 ," + kScores + " 3 ,DAN, 4 ", "", "T", 10, "C", 72,
+       {{1, "ANN", 3, true, 90, 78}, {3, "DAN", 4, false, 0, 0}}, false},
+      {"a file cut after a record's third field and its line end",
+       kHeader + " 3 ,DAN, 4 \r\n", "", "T", 10, "C", 72, {{3, "DAN", 4, false, 0, 0}}, false},
+      {"a file that ends after the pars has no records", kHeader, "", "T", 10, "C", 72, {}, false},
+      {"nothing after the closing record is read",
+       kHeader + kClosing + " 1 ,ANN, 3 ," + kScores, "", "T", 10, "C", 72,
+       {{0, "FINAL", 0, false, 0, 0}}, true},
+      {"an empty file", "", "Input past end of file", "", 0, "", 0, {}, false},
+      {"a file cut inside the header", "T, 10 ,C", "Input past end of file", "", 0, "", 0, {},
+       false},
+      {"a file cut inside the pars", "T, 10 ,C, 72 , 4 , 4 , 3 ", "Input past end of file", "", 0,
+       "", 0, {}, false},
+      {"a file cut after a record's first field", kHeader + " 3 ,", "Input past end of file", "",
+       0, "", 0, {}, false},
+      {"a file cut after a record's second field", kHeader + " 3 ,DAN,",
+       "Input past end of file", "", 0, "", 0, {}, false},
+      {"a file cut inside a record's scores", kHeader + " 3 ,DAN, 4 , 5 , 5 , 5 ,",
+       "Input past end of file", "", 0, "", 0, {}, false},
+      {"a file cut inside a record's totals",
+       kHeader + " 3 ,DAN, 4 ," + kScores.substr(0, kScores.find(" 90 ")),
+       "Input past end of file", "", 0, "", 0, {}, false},
+  };
+  for (const Case& c : cases) {
+    TournamentFile file;
+    IoStatus status = readTournament(c.bytes, file);
+    EXPECT_EQ(c.error, status.text()) << c.what;
+    if (!c.error.empty()) continue;
+    EXPECT_EQ(c.title, file.tournamentTitle) << c.what;
+    EXPECT_EQ(c.maxPlayers, file.maxPlayers) << c.what;
+    EXPECT_EQ(c.course, file.courseName) << c.what;
+    EXPECT_EQ(c.coursePar, file.coursePar) << c.what;
+    EXPECT_EQ(5, file.holePar[18]) << c.what;
+    EXPECT_EQ(c.closed, file.closingRecordMet) << c.what;
+    ASSERT_EQ(c.records.size(), file.records.size()) << c.what;
+    for (std::size_t i = 0; i < c.records.size(); ++i) {
+      const ExpectedRecord& e = c.records[i];
+      const PlayerRecord& r = file.records[i];
+      EXPECT_EQ(e.number, r.playerNumber) << c.what << " record " << i;
+      EXPECT_EQ(e.name, r.playerName) << c.what << " record " << i;
+      EXPECT_EQ(e.classCode, r.classCode) << c.what << " record " << i;
+      EXPECT_EQ(e.hasScores, r.hasScores) << c.what << " record " << i;
+      EXPECT_EQ(e.gross, r.grossScore) << c.what << " record " << i;
+      EXPECT_EQ(e.net, r.netScore) << c.what << " record " << i;
+    }
+  }
+}
+
+TEST(TournamentFileTest, OnlyTextsWithACommaAreQuoted) {
+  struct Case {
+    const char* title;
+    const char* written;
+  } cases[] = {
+      {"SPRING OPEN", "SPRING OPEN"},
+      {"CUP, DAY 1", "\"CUP, DAY 1\""},
+      {"\"OPEN\" CUP", "\"OPEN\" CUP"},
+      {"A;B \"C", "A;B \"C"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    State state;
+    setUpTournament(state, c.title, "RIVERSIDE", 8);
+    EXPECT_EQ(std::string(c.written) + ", 10 ,RIVERSIDE, 72 ," + kPars + kClosing,
+              writtenBytes(state))
+        << c.title;
+  }
+}
+
+TEST(TournamentFileTest, ClosingRecordComesFromTheSlotAfterLastSlot) {
+  struct Case {
+    float lastSlot;
+    const char* closing;
+  } cases[] = {
+      {0, " 1 ,FINAL, 4 \r\n"},    // slot 1, which score entry left without a card
+      {5, " 6 ,FINAL, 2 \r\n"},    // slot 6
+      {10, " 0 ,FINAL, 0 \r\n"},   // slot 11 exists only in playerName
+      {12, " 0 ,FINAL, 0 \r\n"},   // beyond the tables: kept inside them
+  };
+  for (const Case& c : cases) {
+    State state;
+    setUpTournament(state, "T", "C", 8);  // slots 0 to 10
+    state.players.playerNumber[1] = 1;
+    state.players.classCode[1] = 4;
+    state.players.playerNumber[6] = 6;
+    state.players.classCode[6] = 2;
+    state.tournament.lastSlot = c.lastSlot;
+    EXPECT_EQ("T, 10 ,C, 72 ," + kPars + c.closing, writtenBytes(state)) << c.lastSlot;
+    EXPECT_EQ(static_cast<int>(std::min(c.lastSlot, 10.0f)) + 1,
+              closingSlot(state.tournament, state.players))
+        << c.lastSlot;
+  }
+}
+
+TEST(TournamentFileTest, RoundTripKeepsNegativeAndFractionalNumbersAndCommas) {
+  State state;
+  setUpTournament(state, "FALL, MIXED", "OAK, HILL", 8);
+  state.tournament.coursePar = 70.5f;
+  state.tournament.holePar[7] = -3;
+  state.tournament.maxPlayers = 2.5f;
+  enterCard(state, 1, "LEE, ANN", 2.5f, {-1, 2.5f, -0.125f, 1234, 0.5f, 6, -45.75f, 3, 4,
+                                         0.1f, 1e-8f, 5, 6, 7, 8, 9, 10, 11},
+            -1.5f);
+  enterCard(state, 3, "BOB KING", 4, {7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -9},
+            0.5f);
+  state.players.handicap[3] = 1e7f;
+  state.players.netScore[3] = 9999999;
+  state.players.playerNumber[4] = 4;  // the slot score entry moved to next
+  TournamentFile file;
+  ASSERT_TRUE(readTournament(writtenBytes(state), file).isOk());
+
+  EXPECT_EQ("FALL, MIXED", file.tournamentTitle);
+  EXPECT_EQ("OAK, HILL", file.courseName);
+  EXPECT_EQ(70.5f, file.coursePar);
+  EXPECT_EQ(2.5f, file.maxPlayers);
+  EXPECT_EQ(state.tournament.holePar, file.holePar);
+  EXPECT_TRUE(file.closingRecordMet);
+  ASSERT_EQ(3u, file.records.size());
+  const int slots[] = {1, 3};
+  for (int i = 0; i < 2; ++i) {
+    const PlayerRecord& r = file.records[i];
+    int s = slots[i];
+    const PlayerTable& p = state.players;
+    EXPECT_EQ(p.playerNumber[s], r.playerNumber) << s;
+    EXPECT_EQ(p.playerName[s], r.playerName) << s;
+    EXPECT_EQ(p.classCode[s], r.classCode) << s;
+    EXPECT_EQ(p.holeScore[s], r.holeScore) << s;
+    EXPECT_EQ(p.frontNine[s], r.frontNine) << s;
+    EXPECT_EQ(p.backNine[s], r.backNine) << s;
+    EXPECT_EQ(p.grossScore[s], r.grossScore) << s;
+    EXPECT_EQ(p.handicap[s], r.handicap) << s;
+    EXPECT_EQ(p.netScore[s], r.netScore) << s;
+  }
+  EXPECT_EQ("FINAL", file.records[2].playerName);
+  EXPECT_EQ(4, file.records[2].playerNumber);
+}
+
+}  // namespace
