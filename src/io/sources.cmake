@@ -15,6 +15,8 @@ list(APPEND CALLAWAY_SOURCES
   src/io/line_splitter.cc
 )
 list(APPEND CALLAWAY_TESTS
+  src/io/output_device_test.cc
+  src/io/number_text_test.cc
 )
 list(APPEND CALLAWAY_TEST_SUPPORT
   src/io/fake_devices.cc
