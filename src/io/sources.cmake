@@ -17,6 +17,8 @@ list(APPEND CALLAWAY_SOURCES
 list(APPEND CALLAWAY_TESTS
   src/io/output_device_test.cc
   src/io/number_text_test.cc
+  src/io/format_field_test.cc
+  src/io/print_items_test.cc
 )
 list(APPEND CALLAWAY_TEST_SUPPORT
   src/io/fake_devices.cc
