@@ -19,6 +19,8 @@ list(APPEND CALLAWAY_TESTS
   src/io/number_text_test.cc
   src/io/format_field_test.cc
   src/io/print_items_test.cc
+  src/io/number_syntax_test.cc
+  src/io/input_values_test.cc
 )
 list(APPEND CALLAWAY_TEST_SUPPORT
   src/io/fake_devices.cc
