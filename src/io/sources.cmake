@@ -21,6 +21,8 @@ list(APPEND CALLAWAY_TESTS
   src/io/print_items_test.cc
   src/io/number_syntax_test.cc
   src/io/input_values_test.cc
+  src/io/file_errors_test.cc
+  src/io/text_file_test.cc
 )
 list(APPEND CALLAWAY_TEST_SUPPORT
   src/io/fake_devices.cc
