@@ -1,11 +1,11 @@
 #include "io/file_errors.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <string>
-
-#include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 

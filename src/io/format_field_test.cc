@@ -1,8 +1,8 @@
 #include "io/format_field.h"
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 

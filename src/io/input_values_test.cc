@@ -1,9 +1,9 @@
 #include "io/input_values.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "io/fake_devices.h"
 #include "io/print_items.h"
@@ -125,8 +125,7 @@ TEST_F(InputValuesTest, TwoNumbersAfterARejectedLine) {
   ASSERT_EQ(2u, values.size());
   EXPECT_EQ(1, values[0].number);
   EXPECT_EQ(20, values[1].number);
-  EXPECT_EQ((std::vector<std::string>{"FROM,TO 1 20", "", "Redo from start", "FROM,TO 1,20",
-                                      ""}),
+  EXPECT_EQ((std::vector<std::string>{"FROM,TO 1 20", "", "Redo from start", "FROM,TO 1,20", ""}),
             lines());
 }
 
@@ -138,8 +137,7 @@ TEST_F(InputValuesTest, EndOfInputEndsTheProgramWithStatusZero) {
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(0, end.status);
   }
-  EXPECT_EQ((std::vector<std::string>{"CHOICE abc", "", "Redo from start", "CHOICE "}),
-            lines());
+  EXPECT_EQ((std::vector<std::string>{"CHOICE abc", "", "Redo from start", "CHOICE "}), lines());
 }
 
 TEST_F(InputValuesTest, PromptReachesTheScreenBeforeTheRead) {

@@ -1,9 +1,9 @@
 #include "io/number_syntax.h"
 
+#include <gtest/gtest.h>
+
 #include <cfloat>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -51,15 +51,9 @@ TEST(NumberSyntaxTest, ScanReportsLengthAndOverflow) {
     std::size_t length;
     bool overflow;
   } cases[] = {
-      {"12abc", 2, false},
-      {" 1 2 X", 4, false},
-      {"1E", 1, false},
-      {"1E5,", 3, false},
-      {"abc", 0, false},
-      {"  ", 0, false},
-      {"1E39", 4, true},
-      {"- 9D99", 6, true},
-      {"1E-50", 5, false},
+      {"12abc", 2, false}, {" 1 2 X", 4, false}, {"1E", 1, false},
+      {"1E5,", 3, false},  {"abc", 0, false},    {"  ", 0, false},
+      {"1E39", 4, true},   {"- 9D99", 6, true},  {"1E-50", 5, false},
   };
   for (const Case& c : cases) {
     NumberScan scan = scanNumber(c.text);

@@ -1,9 +1,9 @@
 #include "io/number_text.h"
 
+#include <gtest/gtest.h>
+
 #include <cfloat>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace {
 

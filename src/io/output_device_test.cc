@@ -1,10 +1,10 @@
 #include "io/output_device.h"
 
+#include <gtest/gtest.h>
+
 #include <cerrno>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "io/fake_devices.h"
 
@@ -50,8 +50,7 @@ TEST(OutputDeviceTest, LineBreaksOfEachDevice) {
       {"printer 80 open", DeviceKind::kPrinter, 80, false, xs(80) + "\r\n", 1},
       {"printer 80", DeviceKind::kPrinter, 80, true, xs(80) + "\r\n\r\n", 1},
       {"printer 81", DeviceKind::kPrinter, 81, true, xs(80) + "\r\nx\r\n", 1},
-      {"printer 160", DeviceKind::kPrinter, 160, true,
-       xs(80) + "\r\n" + xs(80) + "\r\n\r\n", 1},
+      {"printer 160", DeviceKind::kPrinter, 160, true, xs(80) + "\r\n" + xs(80) + "\r\n\r\n", 1},
       {"file 300", DeviceKind::kFile, 300, true, xs(300) + "\r\n", 1},
       {"file 300 open", DeviceKind::kFile, 300, false, xs(300), 301},
   };

@@ -1,10 +1,10 @@
 #include "io/text_file.h"
 
+#include <gtest/gtest.h>
+
 #include <cerrno>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "io/fake_devices.h"
 #include "io/input_values.h"
@@ -85,13 +85,14 @@ TEST(TextFileTest, ReadItems) {
     std::string bytes;
     std::vector<Read> reads;  // then the file is at its end
   } cases[] = {
-      {"quoted, inner and outer blanks", "  \"SMITH, JOHN\"  ,  A B  ,X\r\n",
+      {"quoted, inner and outer blanks",
+       "  \"SMITH, JOHN\"  ,  A B  ,X\r\n",
        {text("SMITH, JOHN"), text("A B"), text("X")}},
-      {"one CR LF passed over at a time", " 7 \r\n\r\n 8 \r\n",
-       {number(7), number(0), number(8)}},
+      {"one CR LF passed over at a time", " 7 \r\n\r\n 8 \r\n", {number(7), number(0), number(8)}},
       {"an empty number field", ",5,\r\n", {number(0), number(5), number(0)}},
       {"an empty text field", "A,,B", {text("A"), text(""), text("B")}},
-      {"garbage gives the number it begins with", "7X,12abc,ABC,-.5\r\n",
+      {"garbage gives the number it begins with",
+       "7X,12abc,ABC,-.5\r\n",
        {number(7), number(12), number(0), number(-0.5f)}},
       {"a blank ends a number", "1 2,3", {number(1), number(2), number(3)}},
       {"a quote's tail is the next item", "\"AB\"CD,E", {text("AB"), text("CD"), text("E")}},
