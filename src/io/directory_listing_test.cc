@@ -34,16 +34,13 @@ TEST(DirectoryEntryTextTest, NamePartsAndWideNames) {
   }
 }
 
-class DirectoryListingTest : public ::testing::Test {
+class DirectoryListingTest : public ::testing::Test, public FakeConsole {
  protected:
-  FakeScreen screenSink;
-  OutputDevice screen{DeviceKind::kScreen, screenSink, &screenSink};
   FakeFileSystem files;
 
   std::vector<std::string> listing(const std::string& status) {
     EXPECT_EQ(status, listDirectory(screen, files).text());
-    screen.flush();
-    return screenSink.lines();
+    return lines();
   }
 };
 
@@ -94,8 +91,7 @@ TEST_F(DirectoryListingTest, FileSystemErrorWritesNothing) {
     }
   } failing;
   EXPECT_EQ("Device I/O error", listDirectory(screen, failing).text());
-  screen.flush();
-  EXPECT_EQ("", screenSink.bytes());
+  EXPECT_EQ(std::vector<std::string>{""}, lines());
 }
 
 }  // namespace

@@ -17,23 +17,21 @@ TEST(FatalErrorTest, WaitsForAKeyAndEndsWithStatusOne) {
     std::string leftOver;  // what the keyboard still holds afterwards
   } cases[] = {{"xy", "y"}, {"", ""}};
   for (const Case& c : cases) {
-    FakeScreen sink;
-    OutputDevice device{DeviceKind::kScreen, sink, &sink};
-    FakeKeyboard keys;
-    keys.typeBytes(c.keys);
-    print(device).text("PLAYER # 7");
+    FakeConsole fake;
+    fake.keyboard.typeBytes(c.keys);
+    print(fake.screen).text("PLAYER # 7");
     try {
-      fatalError(Console{device, keys}, "Device fault", "listPlayers");
+      fatalError(fake.console(), "Device fault", "listPlayers");
       FAIL() << "no ProgramEnd";
     } catch (const ProgramEnd& end) {
       EXPECT_EQ(1, end.status) << c.keys;
     }
     EXPECT_EQ((std::vector<std::string>{"PLAYER # 7", "Device fault in listPlayers", "",
                                         "Hit any key to return to system", ""}),
-              sink.lines())
+              fake.lines())
         << c.keys;
     std::string rest;
-    while (keys.readKey()) rest += "k";
+    while (fake.keyboard.readKey()) rest += "k";
     EXPECT_EQ(c.leftOver.size(), rest.size()) << c.keys;
   }
 }

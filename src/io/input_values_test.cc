@@ -83,36 +83,25 @@ class WatchingKeyboard : public Keyboard {
   const FakeScreen& screen_;
 };
 
-class InputValuesTest : public ::testing::Test {
- protected:
-  FakeScreen screenSink;
-  OutputDevice screen{DeviceKind::kScreen, screenSink, &screenSink};
-  FakeKeyboard keyboard;
-  Console console{screen, keyboard};
-
-  std::vector<std::string> lines() {
-    screen.flush();
-    return screenSink.lines();
-  }
-};
+class InputValuesTest : public ::testing::Test, public FakeConsole {};
 
 TEST_F(InputValuesTest, AcceptedAtOnce) {
   keyboard.type({"  ABC  "});
-  EXPECT_EQ("ABC", inputText(console, "NAME "));
+  EXPECT_EQ("ABC", inputText(console(), "NAME "));
   EXPECT_EQ((std::vector<std::string>{"NAME   ABC  ", ""}), lines());
 }
 
 TEST_F(InputValuesTest, RejectedLineRepeatsOnlyThePromptAndQuestion) {
   keyboard.type({"12abc", "4"});
   print(screen).text("HOLE  1 ");
-  EXPECT_EQ(4, inputNumber(console, "", true));
+  EXPECT_EQ(4, inputNumber(console(), "", true));
   EXPECT_EQ((std::vector<std::string>{"HOLE  1 ? 12abc", "", "Redo from start", "? 4", ""}),
             lines());
 }
 
 TEST_F(InputValuesTest, OverflowIsShownBeforeRedo) {
   keyboard.type({"1E39", "72"});
-  EXPECT_EQ(72, inputNumber(console, "COURSE PAR "));
+  EXPECT_EQ(72, inputNumber(console(), "COURSE PAR "));
   EXPECT_EQ((std::vector<std::string>{"COURSE PAR 1E39", "", "Overflow", "Redo from start",
                                       "COURSE PAR 72", ""}),
             lines());
@@ -121,7 +110,7 @@ TEST_F(InputValuesTest, OverflowIsShownBeforeRedo) {
 TEST_F(InputValuesTest, TwoNumbersAfterARejectedLine) {
   keyboard.type({"1 20", "1,20"});
   static constexpr ValueType kTypes[] = {kN, kN};
-  std::vector<Value> values = inputValues(console, "FROM,TO ", false, kTypes);
+  std::vector<Value> values = inputValues(console(), "FROM,TO ", false, kTypes);
   ASSERT_EQ(2u, values.size());
   EXPECT_EQ(1, values[0].number);
   EXPECT_EQ(20, values[1].number);
@@ -132,7 +121,7 @@ TEST_F(InputValuesTest, TwoNumbersAfterARejectedLine) {
 TEST_F(InputValuesTest, EndOfInputEndsTheProgramWithStatusZero) {
   keyboard.type({"abc"});
   try {
-    inputNumber(console, "CHOICE ");
+    inputNumber(console(), "CHOICE ");
     FAIL() << "no ProgramEnd";
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(0, end.status);

@@ -11,25 +11,14 @@
 
 namespace {
 
-class NoticeTest : public ::testing::Test {
- protected:
-  FakeScreen screenSink;
-  OutputDevice screen{DeviceKind::kScreen, screenSink, &screenSink};
-  FakeKeyboard keyboard;
-  Console console{screen, keyboard};
-
-  std::vector<std::string> lines() {
-    screen.flush();
-    return screenSink.lines();
-  }
-};
+class NoticeTest : public ::testing::Test, public FakeConsole {};
 
 TEST_F(NoticeTest, NoticeOnANewLineThenReturn) {
   keyboard.type({"ANYTHING", "NEXT"});
   print(screen).text("SAVING");
-  showError(console, IoStatus::error("Disk full"));
+  showError(console(), IoStatus::error("Disk full"));
   print(screen).text("AFTER").endLine();
-  showNotice(console, "DONE");
+  showNotice(console(), "DONE");
   EXPECT_EQ((std::vector<std::string>{"SAVING", "Disk full", "", "PRESS RETURN TO CONTINUEANYTHING",
                                       "AFTER", "DONE", "", "PRESS RETURN TO CONTINUENEXT", ""}),
             lines());
@@ -37,7 +26,7 @@ TEST_F(NoticeTest, NoticeOnANewLineThenReturn) {
 
 TEST_F(NoticeTest, NoticeAtTheEndOfInputEndsTheProgram) {
   try {
-    showNotice(console, "DONE");
+    showNotice(console(), "DONE");
     FAIL() << "no ProgramEnd";
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(0, end.status);
