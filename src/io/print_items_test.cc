@@ -84,6 +84,8 @@ TEST(PrintItemsTest, Tabs) {
       {"beyond the width wraps into it", kScreen,
        [](PrintStatement& p) { p.tab(90).text("A").tab(161).text("B").endLine(); },
        blanks(9) + "A\nB\n"},
+      {"a multiple of the width wraps to its last column", kPrinter,
+       [](PrintStatement& p) { p.tab(160).text("A").endLine(); }, blanks(79) + "A\r\n\r\n"},
       {"to column 80 then a text", kScreen,
        [](PrintStatement& p) { p.tab(80).text("AB").endLine(); }, blanks(79) + "\nAB\n"},
       {"a file line has no width to wrap into", kFile,
