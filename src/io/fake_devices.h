@@ -10,8 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "io/console.h"
 #include "io/devices.h"
 #include "io/line_splitter.h"
+#include "io/output_device.h"
 
 // Reads its input as a pipe would be read: line by line, each line echoed
 // after its prompt; the end of the script is the end of input.
@@ -90,6 +92,21 @@ class FakeClock : public Clock {
   // 12-22-2026 14:05:09 unless set.
   LocalTime now() override { return time; }
   LocalTime time{2026, 12, 22, 14, 5, 9};
+};
+
+// A screen with its column count and a scripted keyboard: what a test of
+// one screen or one prompt needs, without a whole Program.
+struct FakeConsole {
+  Console console() { return Console{screen, keyboard}; }
+  // Everything shown so far, split at "\n" (pending output included).
+  std::vector<std::string> lines() {
+    screen.flush();
+    return screenSink.lines();
+  }
+
+  FakeScreen screenSink;
+  OutputDevice screen{DeviceKind::kScreen, screenSink, &screenSink};
+  FakeKeyboard keyboard;
 };
 
 #endif  // CALLAWAY_IO_FAKE_DEVICES_H_

@@ -26,10 +26,12 @@ void OutputDevice::endLine() { lineEnd(); }
 void OutputDevice::lineEnd() {
   pending_ += kind_ == DeviceKind::kScreen ? "\n" : "\r\n";
   column_ = 1;
-  // The printer is flushed after every printed line; the screen sink and the
-  // file buffer keep their own buffers, so pushing each line costs little.
+  // Each line is pushed to the sink as it ends; the screen sink and the file
+  // buffer keep their own buffers, so that costs little. The printer is
+  // flushed as well, so a printed line is on paper before the next begins.
   put(pending_);
   pending_.clear();
+  if (kind_ == DeviceKind::kPrinter && error_.empty()) sink_.flush();
 }
 
 void OutputDevice::clearScreen() {

@@ -15,6 +15,19 @@ list(APPEND CALLAWAY_SOURCES
   src/io/line_splitter.cc
 )
 list(APPEND CALLAWAY_TESTS
+  src/io/output_device_test.cc
+  src/io/number_text_test.cc
+  src/io/format_field_test.cc
+  src/io/print_items_test.cc
+  src/io/number_syntax_test.cc
+  src/io/input_values_test.cc
+  src/io/file_errors_test.cc
+  src/io/text_file_test.cc
+  src/io/directory_listing_test.cc
+  src/io/clock_text_test.cc
+  src/io/notice_test.cc
+  src/io/fatal_error_test.cc
+  src/io/line_splitter_test.cc
 )
 list(APPEND CALLAWAY_TEST_SUPPORT
   src/io/fake_devices.cc

@@ -1,0 +1,62 @@
+#include "io/format_field.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(FormatFieldTest, NumberFields) {
+  struct Case {
+    const char* field;
+    float value;
+    std::string text;
+  } cases[] = {
+      {"###", 7, "  7"},
+      {"###", -5, " -5"},
+      {"###", 0, "  0"},
+      {"###", 999, "999"},
+      {"###", -99, "-99"},
+      {"###", 1000, "%1000"},
+      {"###", 1234, "%1234"},
+      {"###", -123, "%-123"},
+      // Halves go away from zero; anything short of a half does not.
+      {"###", 12.5f, " 13"},
+      {"###", 0.5f, "  1"},
+      {"###", 0.49999997f, "  0"},
+      {"###", -2.5f, " -3"},
+      {"###", -0.4f, "  0"},
+      {"###", 998.5f, "999"},
+      {"###", 999.5f, "%1000"},
+      {"####", -1, "  -1"},
+      {"####", 85, "  85"},
+      {"####", 9999, "9999"},
+      {"####", -999, "-999"},
+      {"####", -1000, "%-1000"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.text, formatField(c.field, c.value)) << c.field << " " << c.value;
+  }
+}
+
+TEST(FormatFieldTest, TextFields) {
+  const std::string field19 = "\\" + std::string(17, ' ') + "\\";
+  const std::string field15 = "\\" + std::string(13, ' ') + "\\";
+  struct Case {
+    std::string field;
+    std::string text;
+    std::string result;
+  } cases[] = {
+      {"\\  \\", "AB", "AB  "},
+      {"\\  \\", "ABCD", "ABCD"},
+      {"\\  \\", "ABCDE", "ABCD"},
+      {"\\  \\", "", "    "},
+      {field19, "ABCDEFGHIJKLMNOPQRSTUVWXY", "ABCDEFGHIJKLMNOPQRS"},
+      {field15, "SMITH", "SMITH          "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.result, formatField(c.field, c.text)) << c.field << "|" << c.text;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "io/number_syntax.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <string>
+
+namespace {
+
+TEST(NumberSyntaxTest, TextToNumber) {
+  struct Case {
+    std::string text;
+    float value;
+  } cases[] = {
+      {"12", 12},
+      {"7X", 7},
+      {"END", 0},
+      {"", 0},
+      {"   ", 0},
+      {"-1", -1},
+      {"+4", 4},
+      {".5", 0.5f},
+      {"5.", 5},
+      {".", 0},
+      {"-", 0},
+      // Blanks anywhere in a number are passed over.
+      {"  1 2", 12},
+      {"- 1 2 . 5 X", -12.5f},
+      {"1 E 2", 100},
+      {"1.5E2", 150},
+      {"1.5D2", 150},
+      {"25E-1", 2.5f},
+      {"2E+1", 20},
+      // An exponent mark without digits is not part of the number.
+      {"2.5E", 2.5f},
+      {"3E-X", 3},
+      {"E5", 0},
+      {"1E39", FLT_MAX},
+      {"-1E39", -FLT_MAX},
+      {"1E-50", 0},
+      {"3.4028234E38", FLT_MAX},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.value, textToNumber(c.text)) << '"' << c.text << '"';
+  }
+}
+
+TEST(NumberSyntaxTest, ScanReportsLengthAndOverflow) {
+  struct Case {
+    std::string text;
+    std::size_t length;
+    bool overflow;
+  } cases[] = {
+      {"12abc", 2, false}, {" 1 2 X", 4, false}, {"1E", 1, false},
+      {"1E5,", 3, false},  {"abc", 0, false},    {"  ", 0, false},
+      {"1E39", 4, true},   {"- 9D99", 6, true},  {"1E-50", 5, false},
+  };
+  for (const Case& c : cases) {
+    NumberScan scan = scanNumber(c.text);
+    EXPECT_EQ(c.length, scan.length) << '"' << c.text << '"';
+    EXPECT_EQ(c.overflow, scan.overflow) << '"' << c.text << '"';
+  }
+}
+
+}  // namespace

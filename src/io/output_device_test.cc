@@ -1,0 +1,128 @@
+#include "io/output_device.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "io/fake_devices.h"
+
+namespace {
+
+// Records the bytes and how many of them had arrived at each flush.
+class RecordingSink : public ByteSink {
+ public:
+  IoStatus write(std::string_view bytes) override {
+    bytes_.append(bytes);
+    return IoStatus::ok();
+  }
+  void flush() override { flushedAt_.push_back(bytes_.size()); }
+  const std::string& bytes() const { return bytes_; }
+  const std::vector<std::size_t>& flushedAt() const { return flushedAt_; }
+
+ private:
+  std::string bytes_;
+  std::vector<std::size_t> flushedAt_;
+};
+
+std::string xs(int count) { return std::string(count, 'x'); }
+
+TEST(OutputDeviceTest, LineBreaksOfEachDevice) {
+  struct Case {
+    const char* name;
+    DeviceKind kind;
+    int written;   // characters written on one line
+    bool endLine;  // whether the line is ended afterwards
+    std::string bytes;
+    int column;
+  } cases[] = {
+      {"screen 79", DeviceKind::kScreen, 79, true, xs(79) + "\n", 1},
+      // The break waits for the 81st character, so a line end right after
+      // the 80th is written once.
+      {"screen 80 open", DeviceKind::kScreen, 80, false, xs(80), 81},
+      {"screen 80", DeviceKind::kScreen, 80, true, xs(80) + "\n", 1},
+      {"screen 81", DeviceKind::kScreen, 81, false, xs(80) + "\nx", 2},
+      {"screen 160", DeviceKind::kScreen, 160, true, xs(80) + "\n" + xs(80) + "\n", 1},
+      {"printer 79", DeviceKind::kPrinter, 79, true, xs(79) + "\r\n", 1},
+      // The printer ends its line at once after the 80th character; the
+      // line end that follows leaves an empty printed line.
+      {"printer 80 open", DeviceKind::kPrinter, 80, false, xs(80) + "\r\n", 1},
+      {"printer 80", DeviceKind::kPrinter, 80, true, xs(80) + "\r\n\r\n", 1},
+      {"printer 81", DeviceKind::kPrinter, 81, true, xs(80) + "\r\nx\r\n", 1},
+      {"printer 160", DeviceKind::kPrinter, 160, true, xs(80) + "\r\n" + xs(80) + "\r\n\r\n", 1},
+      {"file 300", DeviceKind::kFile, 300, true, xs(300) + "\r\n", 1},
+      {"file 300 open", DeviceKind::kFile, 300, false, xs(300), 301},
+  };
+  for (const Case& c : cases) {
+    RecordingSink sink;
+    OutputDevice device(c.kind, sink);
+    device.write(xs(c.written));
+    if (c.endLine) device.endLine();
+    device.flush();
+    EXPECT_EQ(c.bytes, sink.bytes()) << c.name;
+    EXPECT_EQ(c.column, device.column()) << c.name;
+  }
+}
+
+TEST(OutputDeviceTest, ColumnsLeft) {
+  FakeScreen screenSink;
+  OutputDevice screen(DeviceKind::kScreen, screenSink, &screenSink);
+  EXPECT_EQ(80, screen.columnsLeft());
+  screen.write(xs(79));
+  EXPECT_EQ(1, screen.columnsLeft());
+  screen.write("x");
+  EXPECT_EQ(0, screen.columnsLeft());
+
+  FakePrinter printerSink;
+  OutputDevice file(DeviceKind::kFile, printerSink);
+  file.write(xs(500));
+  EXPECT_GT(file.columnsLeft(), 1000);
+  EXPECT_EQ(0, file.width());
+}
+
+TEST(OutputDeviceTest, PrinterIsFlushedAfterEveryPrintedLine) {
+  RecordingSink sink;
+  OutputDevice printer(DeviceKind::kPrinter, sink);
+  printer.write("AB");
+  EXPECT_EQ(std::vector<std::size_t>{}, sink.flushedAt());
+  printer.endLine();
+  printer.write(xs(81));  // the automatic break is a printed line too
+  EXPECT_EQ((std::vector<std::size_t>{4, 86}), sink.flushedAt());
+  EXPECT_EQ("AB\r\n" + xs(80) + "\r\n", sink.bytes());
+}
+
+TEST(OutputDeviceTest, FirstWriteErrorIsKeptAndLaterWritesDropped) {
+  FakePrinter sink;
+  OutputDevice printer(DeviceKind::kPrinter, sink);
+  printer.write("ONE");
+  printer.endLine();
+  sink.failWith(EIO);
+  printer.write("TWO");
+  printer.endLine();
+  sink.failWith(0);
+  printer.write("THREE");
+  printer.endLine();
+  EXPECT_EQ("ONE\r\n", sink.bytes());
+  EXPECT_EQ("Device I/O error", printer.takeError().text());
+  EXPECT_TRUE(printer.takeError().isOk());
+  printer.write("FOUR");
+  printer.endLine();
+  EXPECT_EQ("ONE\r\nFOUR\r\n", sink.bytes());
+}
+
+TEST(OutputDeviceTest, ClearAndErase) {
+  FakeScreen sink;
+  OutputDevice screen(DeviceKind::kScreen, sink, &sink);
+  screen.eraseLastCharacter();  // nothing to take back in column 1
+  screen.write("ABC");
+  screen.eraseLastCharacter();
+  EXPECT_EQ(3, screen.column());
+  screen.clearScreen();
+  EXPECT_EQ(1, screen.column());
+  screen.write("D");
+  screen.flush();
+  EXPECT_EQ("ABC\b \b\fD", sink.bytes());
+}
+
+}  // namespace
