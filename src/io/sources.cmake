@@ -13,6 +13,13 @@ list(APPEND CALLAWAY_SOURCES
   src/io/fatal_error.cc
   src/io/directory_listing.cc
   src/io/line_splitter.cc
+  src/io/line_editor.cc
+  src/io/stdout_screen.cc
+  src/io/pipe_keyboard.cc
+  src/io/terminal.cc
+  src/io/printer_file.cc
+  src/io/posix_file_system.cc
+  src/io/system_clock.cc
 )
 list(APPEND CALLAWAY_TESTS
 )
