@@ -25,12 +25,14 @@ void OutputDevice::write(std::string_view text) {
   }
 }
 
-void OutputDevice::endLine() { lineEnd(); }
+void OutputDevice::endLine() {
+  lineEnd();
+  brokenLines_ = 0;
+}
 
 void OutputDevice::lineEnd() {
   pending_ += kind_ == DeviceKind::kScreen ? "\n" : "\r\n";
   column_ = 1;
-  brokenLines_ = 0;
   // The printer is flushed after every printed line; the screen sink and the
   // file buffer keep their own buffers, so pushing each line costs little.
   put(pending_);

@@ -22,7 +22,9 @@ list(APPEND CALLAWAY_SOURCES
   src/io/system_clock.cc
 )
 list(APPEND CALLAWAY_TESTS
+  src/io/line_editor_test.cc
 )
 list(APPEND CALLAWAY_TEST_SUPPORT
   src/io/fake_devices.cc
+  src/io/screen_model.cc
 )
