@@ -79,8 +79,18 @@ TEST_F(LineEditorTest, TypingAndBackspacingAcrossTheBreaksKeepsTheScreenRight) {
   expectShown("typing over the first break");
   type("\x7f\x7f\x7f\x7fyy");
   expectShown("erasing and typing at the break");
-  EXPECT_EQ(LineEditor::Step::kEnter, type('\r'));
   EXPECT_EQ(std::string(56, 'x') + "yy", editor_.line());
+
+  // Backspace right after the 80th column, before the break is written.
+  for (int i = 0; i < 58; ++i) type('\x7f');
+  for (int i = 0; i < 56; ++i) type('w');
+  expectShown("typing up to column 80");
+  type('\x7f');
+  expectShown("erasing at column 80");
+  type("v\x7fuu");
+  expectShown("typing after erasing at column 80");
+  EXPECT_EQ(LineEditor::Step::kEnter, type('\r'));
+  EXPECT_EQ(std::string(55, 'w') + "uu", editor_.line());
 }
 
 TEST_F(LineEditorTest, ControlKeysAndEscapeSequencesDoNotEnterTheLine) {
