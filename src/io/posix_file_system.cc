@@ -93,6 +93,10 @@ IoStatus PosixFileSystem::readFile(const std::string& name, std::string& bytes) 
 
 IoStatus PosixFileSystem::replaceFile(const std::string& name, std::string_view bytes) {
   if (name.empty()) return IoStatus::error(kBadFileNameOrNumber);
+  struct stat target;
+  if (::stat(name.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) {
+    return statusFromErrno(EISDIR, FileAction::kWrite, name);
+  }
   std::string directory = directoryOf(name);
   std::string temporary = (directory == "/" ? "" : directory) + "/.callaway-save-XXXXXX";
   int fd = ::mkstemp(temporary.data());

@@ -23,6 +23,7 @@ list(APPEND CALLAWAY_SOURCES
 )
 list(APPEND CALLAWAY_TESTS
   src/io/line_editor_test.cc
+  src/io/posix_file_system_test.cc
 )
 list(APPEND CALLAWAY_TEST_SUPPORT
   src/io/fake_devices.cc
