@@ -24,6 +24,9 @@ list(APPEND CALLAWAY_SOURCES
 list(APPEND CALLAWAY_TESTS
   src/io/line_editor_test.cc
   src/io/posix_file_system_test.cc
+  src/io/printer_file_test.cc
+  src/io/pipe_keyboard_test.cc
+  src/io/system_clock_test.cc
 )
 list(APPEND CALLAWAY_TEST_SUPPORT
   src/io/fake_devices.cc
