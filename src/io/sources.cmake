@@ -27,6 +27,7 @@ list(APPEND CALLAWAY_TESTS
   src/io/printer_file_test.cc
   src/io/pipe_keyboard_test.cc
   src/io/system_clock_test.cc
+  src/io/terminal_pty_test.cc
 )
 list(APPEND CALLAWAY_TEST_SUPPORT
   src/io/fake_devices.cc
