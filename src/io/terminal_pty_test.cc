@@ -117,7 +117,7 @@ class PtyProgram {
     ::close(sync[0]);
     if (pid_ > 0) {
       ::tcgetattr(master_, &before_);
-      ::write(sync[1], "g", 1);
+      [[maybe_unused]] ssize_t sent = ::write(sync[1], "g", 1);
     }
     ::close(sync[1]);
   }
@@ -325,8 +325,7 @@ PipedRun runPiped(const std::vector<std::string>& arguments, const std::string& 
   }
   // The input is small enough for the pipe: written whole, then ended.
   ::signal(SIGPIPE, SIG_IGN);
-  if (::write(in[1], input.data(), input.size()) < 0) {
-  }
+  [[maybe_unused]] ssize_t sent = ::write(in[1], input.data(), input.size());
   ::close(in[1]);
   auto deadline = Clock::now() + kTimeout;
   std::vector<pollfd> open;
