@@ -1,6 +1,7 @@
 #include "io/output_device.h"
 
 #include <climits>
+#include <string>
 
 OutputDevice::OutputDevice(DeviceKind kind, ByteSink& sink, ScreenSink* screen)
     : kind_(kind), sink_(sink), screen_(screen) {}
@@ -12,7 +13,10 @@ int OutputDevice::columnsLeft() const {
 
 void OutputDevice::write(std::string_view text) {
   for (char c : text) {
-    if (kind_ == DeviceKind::kScreen && column_ > kLineWidth) lineEnd();
+    if (kind_ == DeviceKind::kScreen && column_ > kLineWidth) {
+      lineEnd();
+      ++brokenLines_;
+    }
     pending_.push_back(c);
     ++column_;
     // The printer ends its line at once after the 80th character, so a line
@@ -21,7 +25,10 @@ void OutputDevice::write(std::string_view text) {
   }
 }
 
-void OutputDevice::endLine() { lineEnd(); }
+void OutputDevice::endLine() {
+  lineEnd();
+  brokenLines_ = 0;
+}
 
 void OutputDevice::lineEnd() {
   pending_ += kind_ == DeviceKind::kScreen ? "\n" : "\r\n";
@@ -39,12 +46,26 @@ void OutputDevice::clearScreen() {
   pending_.clear();
   if (screen_ != nullptr) screen_->clear();
   column_ = 1;
+  brokenLines_ = 0;
 }
 
 void OutputDevice::eraseLastCharacter() {
-  if (column_ <= 1) return;
-  pending_ += "\b \b";
-  --column_;
+  if (kind_ != DeviceKind::kScreen) return;
+  if (column_ > kLineWidth) {
+    // After the 80th character the terminal's cursor waits on that column
+    // for the break, and a backspace from there would land on the 79th: go
+    // to column 1, forward to the last column and clear it.
+    pending_ += "\r\x1b[" + std::to_string(kLineWidth - 1) + "C\x1b[K";
+    column_ = kLineWidth;
+  } else if (column_ > 1) {
+    pending_ += "\b \b";
+    --column_;
+  } else if (brokenLines_ > 0) {
+    // Back over the break: up one line, to its last column, and clear it.
+    pending_ += "\x1b[A\x1b[" + std::to_string(kLineWidth - 1) + "C\x1b[K";
+    column_ = kLineWidth;
+    --brokenLines_;
+  }
 }
 
 void OutputDevice::flush() {

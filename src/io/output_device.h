@@ -38,8 +38,11 @@ class OutputDevice {
   void endLine();
   // Screen only: clears the screen; the cursor goes to column 1.
   void clearScreen();
-  // Screen only: takes back the last character written on the current line
-  // (the line editor's Backspace); nothing when the cursor is in column 1.
+  // Screen only: takes back the last character written (the line editor's
+  // Backspace), also back over the screen's own 80-column break to the end
+  // of the line above; nothing at column 1 of a line the program began.
+  // Moving back past the 80th column uses ANSI cursor controls, which only
+  // a terminal (where a line editor runs) understands.
   void eraseLastCharacter();
   // Pushes everything written so far to the sink and flushes it.
   void flush();
@@ -56,6 +59,9 @@ class OutputDevice {
   ByteSink& sink_;
   ScreenSink* screen_;
   int column_ = 1;
+  // Screen only: how many lines in a row, up to the cursor's, were broken
+  // at 80 columns by the device rather than ended by the program.
+  int brokenLines_ = 0;
   std::string pending_;
   std::string error_;
 };

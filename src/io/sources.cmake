@@ -13,6 +13,13 @@ list(APPEND CALLAWAY_SOURCES
   src/io/fatal_error.cc
   src/io/directory_listing.cc
   src/io/line_splitter.cc
+  src/io/line_editor.cc
+  src/io/stdout_screen.cc
+  src/io/pipe_keyboard.cc
+  src/io/terminal.cc
+  src/io/printer_file.cc
+  src/io/posix_file_system.cc
+  src/io/system_clock.cc
 )
 list(APPEND CALLAWAY_TESTS
   src/io/output_device_test.cc
@@ -28,7 +35,14 @@ list(APPEND CALLAWAY_TESTS
   src/io/notice_test.cc
   src/io/fatal_error_test.cc
   src/io/line_splitter_test.cc
+  src/io/line_editor_test.cc
+  src/io/posix_file_system_test.cc
+  src/io/printer_file_test.cc
+  src/io/pipe_keyboard_test.cc
+  src/io/system_clock_test.cc
+  src/io/terminal_pty_test.cc
 )
 list(APPEND CALLAWAY_TEST_SUPPORT
   src/io/fake_devices.cc
+  src/io/screen_model.cc
 )

@@ -1,0 +1,117 @@
+#include "io/pipe_keyboard.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "io/fake_devices.h"
+#include "io/line_splitter.h"
+#include "io/output_device.h"
+
+namespace {
+
+// The keyboard on the read end of a pipe, with what it echoed.
+class PipeKeyboardTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(0, ::pipe(fds_)); }
+  void TearDown() override {
+    ::close(fds_[0]);
+    if (fds_[1] >= 0) ::close(fds_[1]);
+  }
+  void send(std::string_view bytes) {
+    ASSERT_EQ(static_cast<ssize_t>(bytes.size()), ::write(fds_[1], bytes.data(), bytes.size()));
+  }
+  void endInput() {
+    ::close(fds_[1]);
+    fds_[1] = -1;
+  }
+
+  int fds_[2] = {-1, -1};
+  FakeScreen sink_;
+  OutputDevice screen_{DeviceKind::kScreen, sink_, &sink_};
+};
+
+TEST_F(PipeKeyboardTest, LinesAreCutDroppedOfCarriageReturnAndEchoed) {
+  PipeKeyboard keyboard(fds_[0]);
+  std::string longLine(300, 'L');
+  send("10\r\n\n" + longLine + "\n" + "a\rb\r\r\n" + "LAST");
+  endInput();
+  struct Case {
+    std::optional<std::string> line;
+  } cases[] = {
+      {"10"}, {""}, {std::string(255, 'L')}, {"a\rb\r"}, {"LAST"}, {std::nullopt}, {std::nullopt},
+  };
+  std::string echoed;
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.line, keyboard.readLine(screen_));
+    if (c.line) echoed += *c.line;
+  }
+  screen_.flush();
+  // The echo is the line itself; the caller writes the line end, and the
+  // screen breaks the 255 characters at its 80 columns.
+  std::string expected;
+  int column = 1;
+  for (char c : echoed) {
+    if (column > 80) {
+      expected += '\n';
+      column = 1;
+    }
+    expected += c;
+    ++column;
+  }
+  EXPECT_EQ(expected, sink_.bytes());
+}
+
+TEST_F(PipeKeyboardTest, AKeyIsOneByteAndLinesWaitForTheirNewline) {
+  PipeKeyboard keyboard(fds_[0]);
+  // A line that arrives in pieces is read whole.
+  std::thread writer([this] {
+    send("12");
+    ::usleep(20000);
+    send("3\nxy");
+    ::usleep(20000);
+    endInput();
+  });
+  EXPECT_EQ(std::optional<std::string>("123"), keyboard.readLine(screen_));
+  EXPECT_TRUE(keyboard.readKey());
+  EXPECT_EQ(std::optional<std::string>("y"), keyboard.readLine(screen_));
+  EXPECT_FALSE(keyboard.readKey());
+  EXPECT_EQ(std::nullopt, keyboard.readLine(screen_));
+  writer.join();
+}
+
+TEST(LineSplitterTest, SplitsLinesAndBytes) {
+  LineSplitter input;
+  input.append("A\r\nB");
+  EXPECT_TRUE(input.hasLine());
+  EXPECT_EQ(std::optional<std::string>("A"), input.takeLine());
+  EXPECT_FALSE(input.hasLine());  // "B" may still go on
+  EXPECT_EQ(std::nullopt, input.takeLine());
+  input.append("C\r");
+  input.markEnded();
+  EXPECT_EQ(std::optional<std::string>("BC"), input.takeLine());  // a last line without "\n"
+  EXPECT_EQ(std::nullopt, input.takeLine());
+  EXPECT_FALSE(input.hasByte());
+
+  LineSplitter bytes;
+  bytes.append("\x1a\n");
+  EXPECT_EQ(std::optional<char>('\x1a'), bytes.takeByte());
+  EXPECT_EQ(std::optional<std::string>(""), bytes.takeLine());
+  EXPECT_EQ(std::nullopt, bytes.takeByte());
+
+  // Cut after the 255th character, the rest of that line dropped; long
+  // input keeps its lines in order across the buffer's compaction.
+  LineSplitter big;
+  for (int i = 0; i < 100; ++i) big.append(std::string(256, char('a' + i % 26)) + "\n");
+  big.markEnded();
+  for (int i = 0; i < 100; ++i) {
+    ASSERT_EQ(std::optional<std::string>(std::string(255, char('a' + i % 26))), big.takeLine())
+        << i;
+  }
+  EXPECT_EQ(std::nullopt, big.takeLine());
+}
+
+}  // namespace
