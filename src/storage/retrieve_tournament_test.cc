@@ -17,7 +17,11 @@ const std::string kClosing = " 0 ,FINAL, 0 \r\n";
 // A file of `players` records numbered 1 up, with or without its closing record.
 std::string fileOfPlayers(const std::string& header, int players, bool closed) {
   std::string bytes = header;
-  for (int i = 1; i <= players; ++i) bytes += " " + std::to_string(i) + " ,P" + std::to_string(i) + ", 1 ," + scoreFields();
+  for (int i = 1; i <= players; ++i) {
+    std::string number = std::to_string(i);
+    bytes.append(" ").append(number).append(" ,P").append(number).append(", 1 ,");
+    bytes += scoreFields();
+  }
   return closed ? bytes + kClosing : bytes;
 }
 
