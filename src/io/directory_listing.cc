@@ -50,6 +50,11 @@ IoStatus listDirectory(OutputDevice& screen, FileSystem& files) {
     if (screen.column() - 1 >= kLastEntryEnd) screen.endLine();
   }
   screen.endLine();
-  print(screen).text(" " + std::to_string(contents.freeBytes) + " ").text("Bytes free").endLine();
+  // Built by appending: GCC 12 at -O2 warns falsely (-Wrestrict) on
+  // " " + std::to_string(...), which -Werror turns into a failed build.
+  std::string freeBytes = " ";
+  freeBytes += std::to_string(contents.freeBytes);
+  freeBytes += " ";
+  print(screen).text(freeBytes).text("Bytes free").endLine();
   return IoStatus::ok();
 }

@@ -43,6 +43,8 @@ list(APPEND CALLAWAY_TESTS
   src/io/terminal_pty_test.cc
 )
 list(APPEND CALLAWAY_TEST_SUPPORT
-  src/io/fake_devices.cc
   src/io/screen_model.cc
+)
+list(APPEND CALLAWAY_FAKES
+  src/io/fake_devices.cc
 )

@@ -10,6 +10,6 @@ list(APPEND CALLAWAY_TESTS
   src/menu/instructions_test.cc
   src/menu/file_list_test.cc
 )
-list(APPEND CALLAWAY_TEST_SUPPORT
+list(APPEND CALLAWAY_FAKES
   src/menu/scripted_session.cc
 )

@@ -76,14 +76,17 @@ void retrieveTournament(Program& program) {
     return;
   }
 
-  // Slots 1 to `needed` take the records; slot 0 is never loaded.
+  // Slots 1 to `needed` take the records; slot 0 is never loaded. The first
+  // tables of a run are sized for the file, as far as tables can go; a file
+  // beyond that is refused below like one too large for existing tables.
   std::size_t needed = file.records.size();
   if (!state.players.exists() && needed <= static_cast<std::size_t>(kMaxSlots)) {
     state.tournament.maxPlayers =
         static_cast<float>(std::max<std::size_t>(kRetrieveSlots, needed));
     allocateTables(state.tournament, state.players);
+  } else {
+    allocateEmptyTables(state);
   }
-  allocateEmptyTables(state);
   if (needed > static_cast<std::size_t>(state.players.slotLimit)) {
     showNotice(program.console(), kTooManyRecords);
     return;

@@ -12,3 +12,6 @@ list(APPEND CALLAWAY_TESTS
 list(APPEND CALLAWAY_TEST_SUPPORT
   src/storage/tournament_fixture.cc
 )
+list(APPEND CALLAWAY_BENCHMARKS
+  src/storage/tournament_file_benchmark.cc
+)

@@ -16,13 +16,9 @@ std::string writtenBytes(const State& state) {
   return writer.bytes();
 }
 
-const std::string kPars =
-    " 4 , 4 , 3 , 5 , 4 , 4 , 3 , 4 , 5 , 4 , 4 , 3 , 5 , 4 , 4 , 3 , 4 , 5 ,";
+const std::string kPars = parFields();
 const std::string kHeader = "T, 10 ,C, 72 ," + kPars;
-// Scores and totals of a record: 18 holes of 5, gross 90, handicap 12.
-const std::string kScores =
-    " 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 45 , 45 , 90 , "
-    "12 , 78 \r\n";
+const std::string kScores = scoreFields();
 const std::string kClosing = " 0 ,FINAL, 0 \r\n";
 
 struct ExpectedRecord {

@@ -41,19 +41,44 @@ void enterCard(State& state, int s, std::string_view name, float classCode,
   state.tournament.lastSlot = std::max(state.tournament.lastSlot, static_cast<float>(s));
 }
 
+void enterSpringOpenCard(State& state, int s, int index) {
+  struct Card {
+    const char* name;
+    float classCode;
+    std::array<float, 18> scores;
+    float handicap;
+  };
+  static constexpr Card kCards[] = {
+      {"ANN LEE", 3, {5, 4, 3, 7, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5}, 2},
+      {"BOB KING", 1, {5, 5, 4, 8, 5, 4, 3, 4, 6, 5, 4, 3, 6, 4, 5, 3, 6, 5}, 11},
+      {"CARL DIX", 2, {4, 5, 7, 5, 4, 9, 3, 4, 6, 4, 7, 3, 6, 4, 5, 3, 9, 5}, 16},
+  };
+  const Card& card = kCards[index];
+  enterCard(state, s, card.name, card.classCode, card.scores, card.handicap);
+}
+
 void setUpSpringOpen(State& state) {
   setUpTournament(state, "SPRING OPEN", "RIVERSIDE", 8);
-  enterCard(state, 1, "ANN LEE", 3, {5, 4, 3, 7, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5}, 2);
-  enterCard(state, 2, "BOB KING", 1, {5, 5, 4, 8, 5, 4, 3, 4, 6, 5, 4, 3, 6, 4, 5, 3, 6, 5}, 11);
+  enterSpringOpenCard(state, 1, 0);
+  enterSpringOpenCard(state, 2, 1);
   // Slot 3 was shown and left with NO at its name prompt.
   state.players.playerNumber[3] = 3;
-  enterCard(state, 4, "CARL DIX", 2, {4, 5, 7, 5, 4, 9, 3, 4, 6, 4, 7, 3, 6, 4, 5, 3, 9, 5}, 16);
+  enterSpringOpenCard(state, 4, 2);
   // Slot 5 was shown after CARL DIX's card and answered with END.
   state.slot = 5;
   state.players.playerNumber[5] = 5;
   state.players.playerName[5] = "END";
   state.tournament.lastSlot = 5;
   state.className = " MENS GUEST    ";
+}
+
+std::string parFields() {
+  return " 4 , 4 , 3 , 5 , 4 , 4 , 3 , 4 , 5 , 4 , 4 , 3 , 5 , 4 , 4 , 3 , 4 , 5 ,";
+}
+
+std::string scoreFields() {
+  return " 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 5 , 45 , 45 , 90 , "
+         "12 , 78 \r\n";
 }
 
 std::string springOpenFile() {

@@ -21,9 +21,19 @@ void setUpTournament(State& state, std::string_view title, std::string_view cour
 void enterCard(State& state, int s, std::string_view name, float classCode,
                const std::array<float, 18>& scores, float handicap);
 
+// The card of SPRING OPEN's player `index` (0 ANN LEE, 1 BOB KING, 2 CARL
+// DIX; handicaps 2, 11, 16) entered in slot `s` by enterCard.
+void enterSpringOpenCard(State& state, int s, int index);
+
 // SPRING OPEN at RIVERSIDE, set up for 8 players: ANN LEE, BOB KING, slot 3
 // left with NO, CARL DIX typed as player 4, END at slot 5 (lastSlot 5).
 void setUpSpringOpen(State& state);
+
+// The 18 pars of setUpTournament as file fields, each followed by a comma.
+std::string parFields();
+// The scores and totals of a record, line end included: 18 holes of 5,
+// gross 90, handicap 12, net 78.
+std::string scoreFields();
 
 // The four lines that saving SPRING OPEN writes.
 std::string springOpenFile();
