@@ -11,6 +11,35 @@ namespace {
 // a float has 112 significant digits), so the eighth digit is the true one
 // and not the result of a rounding in to_chars.
 constexpr int kExactDigits = 120;
+// Digits asked for first: far fewer, and exact enough unless the digits
+// after the eighth are all 9s or all 0s, where to_chars' own rounding may
+// have carried into the eighth.
+constexpr int kQuickDigits = 24;
+
+// The significant digits of `magnitude` (from `precision` + 1 asked for)
+// and the decimal exponent of the first one.
+void digitsOf(double magnitude, int precision, std::string& digits, int& exponent) {
+  char buffer[kExactDigits + 16];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                              std::chars_format::scientific, precision);
+  std::string_view exact(buffer, result.ptr - buffer);
+  // exact is "d.ddd...e±xx": the digits without the point, then the exponent.
+  digits.clear();
+  size_t e = exact.find('e');
+  for (size_t i = 0; i < e; ++i) {
+    if (exact[i] != '.') digits.push_back(exact[i]);
+  }
+  exponent = 0;
+  std::from_chars(exact.data() + e + 1 + (exact[e + 1] == '+'),
+                  exact.data() + exact.size(), exponent);
+}
+
+// Whether the digits after the eighth leave the eighth in doubt.
+bool eighthDigitInDoubt(const std::string& digits) {
+  std::string_view rest = std::string_view(digits).substr(8);
+  return rest.find_first_not_of('9') == std::string_view::npos ||
+         rest.find_first_not_of('0') == std::string_view::npos;
+}
 
 }  // namespace
 
@@ -21,19 +50,18 @@ std::string numberText(float value) {
   double magnitude = std::fabs(static_cast<double>(value));
   if (magnitude == 0.0) return " 0";
 
-  char buffer[kExactDigits + 16];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                              std::chars_format::scientific, kExactDigits);
-  std::string_view exact(buffer, result.ptr - buffer);
-  // exact is "d.ddd...e±xx": the digits without the point, then the exponent.
-  std::string digits;
-  size_t e = exact.find('e');
-  for (size_t i = 0; i < e; ++i) {
-    if (exact[i] != '.') digits.push_back(exact[i]);
+  // Whole numbers of up to seven digits, most of what the program writes,
+  // are their own digits.
+  if (magnitude < 1e7 && magnitude == std::floor(magnitude)) {
+    char buffer[16];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long>(magnitude));
+    return text.append(buffer, result.ptr);
   }
+
+  std::string digits;
   int exponent = 0;
-  std::from_chars(exact.data() + e + 1 + (exact[e + 1] == '+'),
-                  exact.data() + exact.size(), exponent);
+  digitsOf(magnitude, kQuickDigits, digits, exponent);
+  if (eighthDigitInDoubt(digits)) digitsOf(magnitude, kExactDigits, digits, exponent);
 
   // Seven significant digits; the eighth decides, the rest do not count.
   bool roundUp = digits.size() > 7 && digits[7] >= '5';
