@@ -11,25 +11,9 @@
 #include <vector>
 
 #include "io/file_errors.h"
+#include "io/write_all.h"
 
 namespace {
-
-// Writes all of `bytes`, going on after short writes and interruptions.
-// Returns 0 or the error number.
-int writeAll(int fd, std::string_view bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n > 0) {
-      done += static_cast<std::size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else {
-      return n < 0 ? errno : ENOSPC;
-    }
-  }
-  return 0;
-}
 
 // The directory part of `name`: "." when it has none, "/" for a name in /.
 std::string directoryOf(const std::string& name) {

@@ -18,6 +18,7 @@ list(APPEND CALLAWAY_SOURCES
   src/io/pipe_keyboard.cc
   src/io/terminal.cc
   src/io/printer_file.cc
+  src/io/write_all.cc
   src/io/posix_file_system.cc
   src/io/system_clock.cc
 )
