@@ -24,10 +24,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "io/piped_program.h"
@@ -87,22 +87,34 @@ struct ClockTexts {
   std::vector<std::string> times;
 };
 
+// Whether `text` has the shape given: each "#" a digit, every other
+// character itself.
+bool hasShape(std::string_view text, std::string_view shape) {
+  if (text.size() != shape.size()) return false;
+  for (std::size_t i = 0; i < shape.size(); ++i) {
+    bool digit = text[i] >= '0' && text[i] <= '9';
+    if (shape[i] == '#' ? !digit : text[i] != shape[i]) return false;
+  }
+  return true;
+}
+
 // The screen with the date and time of every SELECTION MENU line, the work
 // directory's line and the free space of the directory listing put in as
 // placeholders.
 std::string maskScreen(const std::string& screen, const std::string& directory,
                        ClockTexts& seen) {
-  static const std::regex menuLine(
-      "SELECTION MENU {14}([0-9]{2}-[0-9]{2}-[0-9]{4}) {4}([0-9]{2}:[0-9]{2}:[0-9]{2})");
-  static const std::regex freeLine(" [0-9]+ Bytes free");
+  constexpr std::string_view kMenuLine = "SELECTION MENU              ##-##-####    ##:##:##";
+  constexpr std::string_view kFreeEnd = " Bytes free";
   std::vector<std::string> lines = splitLines(screen, "\n");
   for (std::string& line : lines) {
-    std::smatch match;
-    if (std::regex_match(line, match, menuLine)) {
-      seen.dates.push_back(match[1]);
-      seen.times.push_back(match[2]);
+    if (hasShape(line, kMenuLine)) {
+      seen.dates.push_back(line.substr(28, 10));
+      seen.times.push_back(line.substr(42, 8));
       line = "SELECTION MENU              mm-dd-yyyy    hh:mm:ss";
-    } else if (std::regex_match(line, freeLine)) {
+    } else if (line.size() > 1 + kFreeEnd.size() && line.starts_with(' ') &&
+               line.ends_with(kFreeEnd) &&
+               hasShape(line.substr(1, line.size() - 1 - kFreeEnd.size()),
+                        std::string(line.size() - 1 - kFreeEnd.size(), '#'))) {
       line = " <free> Bytes free";
     } else if (line == directory) {
       line = "<work directory>";
@@ -111,16 +123,16 @@ std::string maskScreen(const std::string& screen, const std::string& directory,
   return joinLines(lines, "\n");
 }
 
-// The printout with the date at the end of each title line put in as a
-// placeholder.
+// The printout with the date at the end of each title line (" ON " and the
+// date) put in as a placeholder.
 std::string maskPrinter(const std::string& printed, ClockTexts& seen) {
-  static const std::regex titleLine("(.* ON )([0-9]{2}-[0-9]{2}-[0-9]{4})");
+  constexpr std::string_view kTitleEnd = " ON ##-##-####";
   std::vector<std::string> lines = splitLines(printed, "\r\n");
   for (std::string& line : lines) {
-    std::smatch match;
-    if (std::regex_match(line, match, titleLine)) {
-      seen.dates.push_back(match[2]);
-      line = std::string(match[1]) + "mm-dd-yyyy";
+    if (line.size() >= kTitleEnd.size() &&
+        hasShape(std::string_view(line).substr(line.size() - kTitleEnd.size()), kTitleEnd)) {
+      seen.dates.push_back(line.substr(line.size() - 10));
+      line.replace(line.size() - 10, 10, "mm-dd-yyyy");
     }
   }
   return joinLines(lines, "\r\n");
