@@ -14,24 +14,19 @@
 
 #include <chrono>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "io/program_process.h"
 #include "io/screen_model.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kPrompt = "ENTER YOUR SELECTION:   ";
-// Long enough for a sanitizer build on a busy machine, short enough that a
-// program that hangs fails the test instead of the run.
-constexpr auto kTimeout = std::chrono::seconds(20);
-
 const char* const kChoiceLines[] = {
     "  1 = INSTRUCTIONS FOR CALLAWAY SCORING",
     "  2 = SET UP TOURNAMENT TITLE, NUMBER OF PLAYERS AND COURSE PARS",
@@ -62,36 +57,6 @@ std::size_t count(std::string_view text, std::string_view part) {
 bool sameSettings(const termios& a, const termios& b) {
   return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
          a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
-}
-
-// A temporary directory for the program to run in.
-class WorkDirectory {
- public:
-  WorkDirectory() {
-    std::string pattern = (fs::temp_directory_path() / "callaway-run-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~WorkDirectory() {
-    if (!path_.empty()) fs::remove_all(path_);
-  }
-  const std::string& path() const { return path_; }
-  bool empty() const { return fs::is_empty(path_); }
-
- private:
-  std::string path_;
-};
-
-// Waits for the child; nullopt when it has not ended in time.
-std::optional<int> waitForExit(pid_t pid) {
-  auto deadline = Clock::now() + kTimeout;
-  while (Clock::now() < deadline) {
-    int status;
-    pid_t done = ::waitpid(pid, &status, WNOHANG);
-    if (done == pid) return status;
-    if (done < 0) return std::nullopt;
-    ::usleep(10000);
-  }
-  return std::nullopt;
 }
 
 // The program on the slave side of a pseudo-terminal, the test on the
@@ -137,7 +102,7 @@ class PtyProgram {
 
   // Reads the program's output until `done` holds; false on a timeout.
   bool readUntil(const std::function<bool()>& done) {
-    auto deadline = Clock::now() + kTimeout;
+    auto deadline = Clock::now() + kProgramTimeout;
     while (!done()) {
       auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
       if (left.count() <= 0) return false;
@@ -157,7 +122,7 @@ class PtyProgram {
   // Waits until the program has put the terminal in raw mode, that is
   // until it waits for a key.
   bool waitUntilRaw() {
-    auto deadline = Clock::now() + kTimeout;
+    auto deadline = Clock::now() + kProgramTimeout;
     while (Clock::now() < deadline) {
       termios now;
       if (::tcgetattr(master_, &now) == 0 && (now.c_lflag & ICANON) == 0) return true;
@@ -290,75 +255,6 @@ TEST(TerminalPtyTest, SignalsWhileWaitingAtThePromptRestoreTheTerminal) {
     EXPECT_TRUE(program.settingsRestored()) << c.how;
   }
 }
-
-// The program with pipes for standard input, output and error.
-struct PipedRun {
-  int status = -1;  // as waitpid gives it; -1 when it did not end in time
-  std::string out;
-  std::string err;
-};
-
-PipedRun runPiped(const std::vector<std::string>& arguments, const std::string& input,
-                  const std::string& directory, bool closeOutputAtOnce = false) {
-  PipedRun run;
-  int in[2], out[2], err[2];
-  if (::pipe(in) != 0 || ::pipe(out) != 0 || ::pipe(err) != 0) return run;
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(in[0], 0);
-    ::dup2(out[1], 1);
-    ::dup2(err[1], 2);
-    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) ::close(fd);
-    if (::chdir(directory.c_str()) != 0) ::_exit(126);
-    std::vector<char*> argv{const_cast<char*>(CALLAWAY_BINARY)};
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    ::execv(CALLAWAY_BINARY, argv.data());
-    ::_exit(127);
-  }
-  ::close(in[0]);
-  ::close(out[1]);
-  ::close(err[1]);
-  if (closeOutputAtOnce) {
-    ::close(out[0]);
-    out[0] = -1;
-  }
-  // The input is small enough for the pipe: written whole, then ended.
-  ::signal(SIGPIPE, SIG_IGN);
-  [[maybe_unused]] ssize_t sent = ::write(in[1], input.data(), input.size());
-  ::close(in[1]);
-  auto deadline = Clock::now() + kTimeout;
-  std::vector<pollfd> open;
-  if (out[0] >= 0) open.push_back({out[0], POLLIN, 0});
-  open.push_back({err[0], POLLIN, 0});
-  while (!open.empty() && Clock::now() < deadline) {
-    if (::poll(open.data(), open.size(), 100) <= 0) continue;
-    for (std::size_t i = 0; i < open.size();) {
-      char buffer[4096];
-      ssize_t n = open[i].revents != 0 ? ::read(open[i].fd, buffer, sizeof buffer) : 1;
-      if (open[i].revents != 0 && n > 0) {
-        (open[i].fd == out[0] ? run.out : run.err).append(buffer, static_cast<std::size_t>(n));
-      }
-      if (n <= 0) {
-        ::close(open[i].fd);
-        open.erase(open.begin() + static_cast<std::ptrdiff_t>(i));
-      } else {
-        ++i;
-      }
-    }
-  }
-  for (const pollfd& p : open) ::close(p.fd);
-  std::optional<int> status = waitForExit(pid);
-  if (status) {
-    run.status = *status;
-  } else {
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
-  }
-  return run;
-}
-
-bool exitedWith(int status, int code) { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
 
 TEST(PipedProgramTest, EchoesEachLineAfterItsPromptAndClearsWithAFormFeed) {
   WorkDirectory directory;
