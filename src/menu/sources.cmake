@@ -9,6 +9,7 @@ list(APPEND CALLAWAY_TESTS
   src/menu/main_menu_test.cc
   src/menu/instructions_test.cc
   src/menu/file_list_test.cc
+  src/menu/end_of_input_test.cc
 )
 list(APPEND CALLAWAY_FAKES
   src/menu/scripted_session.cc

@@ -172,7 +172,8 @@ TEST(FileFaultsTest, SaveOnAFullDiskOrAReadOnlyDirectoryKeepsTheEarlierFile) {
     ASSERT_TRUE(program.started()) << c.what;
     program.type(typedLines(concat({springOpenKeys(), {"4", "DAY1"}})));
     ASSERT_TRUE(program.readUntilShown(kPressReturn)) << c.what << "\n" << program.out();
-    EXPECT_EQ((Lines{c.error, "", kPressReturn}), linesAfter(program.out(), kSavePrompt + "DAY1", 3))
+    EXPECT_EQ((Lines{c.error, "", kPressReturn}),
+              linesAfter(program.out(), kSavePrompt + "DAY1", 3))
         << c.what;
     EXPECT_EQ(setupOnlyFile(), contents(day1)) << c.what;
     EXPECT_EQ(c.namesWhileSpoilt, names(disk.path())) << c.what;
@@ -217,7 +218,8 @@ TEST(FileFaultsTest, RetrieveOfAMissingOrDamagedFileKeepsTheTournament) {
 
     EXPECT_TRUE(exitedWith(run.status, 0)) << c.what << ": " << run.status;
     // The menu after it still shows the tournament retrieved first.
-    EXPECT_EQ((Lines{c.error, "", kPressReturn, "\fSPRING OPEN AT RIVERSIDE WITH  10 PLAYERS MAXIMUM"}),
+    EXPECT_EQ((Lines{c.error, "", kPressReturn,
+                     "\fSPRING OPEN AT RIVERSIDE WITH  10 PLAYERS MAXIMUM"}),
               linesAfter(run.out, kRetrievePrompt + "BAD", 4))
         << c.what;
     EXPECT_EQ(good, contents(dir / "DAY1")) << c.what;
