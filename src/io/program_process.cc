@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -159,6 +161,27 @@ std::string typedLines(const std::vector<std::string>& lines) {
   std::string input;
   for (const std::string& line : lines) input.append(line).push_back('\n');
   return input;
+}
+
+std::vector<std::string> concatLines(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (const std::vector<std::string>& part : parts) {
+    all.insert(all.end(), part.begin(), part.end());
+  }
+  return all;
+}
+
+std::string fileBytes(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::set<std::string> namesIn(const std::string& directory) {
+  std::set<std::string> found;
+  for (const auto& entry : fs::directory_iterator(directory)) {
+    found.insert(entry.path().filename().string());
+  }
+  return found;
 }
 
 PipedRun runPiped(const std::vector<std::string>& arguments, const std::string& input,

@@ -6,7 +6,9 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <initializer_list>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +83,13 @@ class PipedProgram {
 
 // The lines as the keyboard input of a pipe: each followed by "\n".
 std::string typedLines(const std::vector<std::string>& lines);
+// Keyboard lines made of several parts, in order.
+std::vector<std::string> concatLines(std::initializer_list<std::vector<std::string>> parts);
+
+// What the program left on disk: the bytes of a file ("" when there is
+// none), and every name in a directory, hidden ones included.
+std::string fileBytes(const std::string& name);
+std::set<std::string> namesIn(const std::string& directory);
 
 // A whole run: `input` typed at once, then the end of input.
 struct PipedRun {

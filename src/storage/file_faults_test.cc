@@ -35,28 +35,8 @@ const std::string kRetrievePrompt = "SELECT YOUR FILE FROM ABOVE:   ";
 const std::string kPressReturn = "PRESS RETURN TO CONTINUE";
 const std::string kMenuPrompt = "ENTER YOUR SELECTION:   ";
 
-Lines concat(std::initializer_list<Lines> parts) {
-  Lines all;
-  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
-std::string contents(const fs::path& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 void put(const fs::path& name, const std::string& bytes) {
   std::ofstream(name, std::ios::binary) << bytes;
-}
-
-// Every name in the directory, hidden ones included.
-std::set<std::string> names(const fs::path& directory) {
-  std::set<std::string> found;
-  for (const auto& entry : fs::directory_iterator(directory)) {
-    found.insert(entry.path().filename().string());
-  }
-  return found;
 }
 
 // The `count` screen lines that follow the first line `line` of `out`.
@@ -84,9 +64,9 @@ std::string setupOnlyFile() {
 // ends; the bytes it saved.
 std::string saveInUndisturbedRun(const std::string& directory, const Lines& keys,
                                  const std::string& name) {
-  PipedRun run = runPiped({}, typedLines(concat({keys, {"4", name, "10"}})), directory);
+  PipedRun run = runPiped({}, typedLines(concatLines({keys, {"4", name, "10"}})), directory);
   EXPECT_TRUE(exitedWith(run.status, 0)) << run.status;
-  return contents(fs::path(directory) / name);
+  return fileBytes(fs::path(directory) / name);
 }
 
 // A later run that retrieves `from` and saves the tournament as `to`.
@@ -170,20 +150,20 @@ TEST(FileFaultsTest, SaveOnAFullDiskOrAReadOnlyDirectoryKeepsTheEarlierFile) {
 
     PipedProgram program(disk.path());
     ASSERT_TRUE(program.started()) << c.what;
-    program.type(typedLines(concat({springOpenKeys(), {"4", "DAY1"}})));
+    program.type(typedLines(concatLines({springOpenKeys(), {"4", "DAY1"}})));
     ASSERT_TRUE(program.readUntilShown(kPressReturn)) << c.what << "\n" << program.out();
     EXPECT_EQ((Lines{c.error, "", kPressReturn}),
               linesAfter(program.out(), kSavePrompt + "DAY1", 3))
         << c.what;
-    EXPECT_EQ(setupOnlyFile(), contents(day1)) << c.what;
-    EXPECT_EQ(c.namesWhileSpoilt, names(disk.path())) << c.what;
+    EXPECT_EQ(setupOnlyFile(), fileBytes(day1)) << c.what;
+    EXPECT_EQ(c.namesWhileSpoilt, namesIn(disk.path())) << c.what;
 
     // The operator makes room (or the disk writable) and saves again.
     ASSERT_TRUE(c.mend(disk)) << c.what;
     program.type(typedLines({"", "4", "DAY1", "10"}));
     EXPECT_TRUE(exitedWith(program.finish(), 0)) << c.what;
-    EXPECT_EQ(springOpenFile(), contents(day1)) << c.what;
-    EXPECT_EQ(std::set<std::string>{"DAY1"}, names(disk.path())) << c.what;
+    EXPECT_EQ(springOpenFile(), fileBytes(day1)) << c.what;
+    EXPECT_EQ(std::set<std::string>{"DAY1"}, namesIn(disk.path())) << c.what;
   }
 }
 
@@ -211,7 +191,7 @@ TEST(FileFaultsTest, RetrieveOfAMissingOrDamagedFileKeepsTheTournament) {
     fs::path dir = directory.path();
     put(dir / "DAY1", good);
     if (c.bytes) put(dir / "BAD", *c.bytes);
-    std::set<std::string> before = names(dir);
+    std::set<std::string> before = namesIn(dir);
 
     PipedRun run = runPiped(
         {}, typedLines({"5", "DAY1", "5", "BAD", "", "4", "LATER", "10"}), directory.path());
@@ -222,13 +202,13 @@ TEST(FileFaultsTest, RetrieveOfAMissingOrDamagedFileKeepsTheTournament) {
                      "\fSPRING OPEN AT RIVERSIDE WITH  10 PLAYERS MAXIMUM"}),
               linesAfter(run.out, kRetrievePrompt + "BAD", 4))
         << c.what;
-    EXPECT_EQ(good, contents(dir / "DAY1")) << c.what;
+    EXPECT_EQ(good, fileBytes(dir / "DAY1")) << c.what;
     if (c.bytes) {
-      EXPECT_EQ(*c.bytes, contents(dir / "BAD")) << c.what;
+      EXPECT_EQ(*c.bytes, fileBytes(dir / "BAD")) << c.what;
     }
-    EXPECT_EQ(good, contents(dir / "LATER")) << c.what;
+    EXPECT_EQ(good, fileBytes(dir / "LATER")) << c.what;
     before.insert("LATER");
-    EXPECT_EQ(before, names(dir)) << c.what;
+    EXPECT_EQ(before, namesIn(dir)) << c.what;
   }
 }
 
@@ -252,7 +232,7 @@ TEST(FileFaultsTest, APrinterFileThatCannotBeWrittenLosesNothing) {
     fs::create_directory(dir / "PRINTER.TXT");
 
     PipedRun run = runPiped(
-        {}, typedLines(concat({{"5", "DAY1"}, c.keys, {"", "4", "LATER", "10"}})),
+        {}, typedLines(concatLines({{"5", "DAY1"}, c.keys, {"", "4", "LATER", "10"}})),
         directory.path());
 
     EXPECT_TRUE(exitedWith(run.status, 0)) << c.what << ": " << run.status;
@@ -260,8 +240,8 @@ TEST(FileFaultsTest, APrinterFileThatCannotBeWrittenLosesNothing) {
         << c.what;
     EXPECT_TRUE(fs::is_directory(dir / "PRINTER.TXT")) << c.what;
     EXPECT_TRUE(fs::is_empty(dir / "PRINTER.TXT")) << c.what;
-    EXPECT_EQ(springOpenFile(), contents(dir / "DAY1")) << c.what;
-    EXPECT_EQ(springOpenFile(), contents(dir / "LATER")) << c.what;
+    EXPECT_EQ(springOpenFile(), fileBytes(dir / "DAY1")) << c.what;
+    EXPECT_EQ(springOpenFile(), fileBytes(dir / "LATER")) << c.what;
   }
 }
 
@@ -273,8 +253,8 @@ TEST(FileFaultsTest, SigtermWhileWaitingForInputLeavesTheSavedFilesWhole) {
     Lines keys;
     std::string waitingAt;  // shown after the save once all keys are answered
   } cases[] = {
-      {"at the menu after a save", concat({springOpenKeys(), {"4", "DAY2"}}), kMenuPrompt},
-      {"in the middle of score entry", concat({springOpenKeys(), {"4", "DAY2", "3", "6"}}),
+      {"at the menu after a save", concatLines({springOpenKeys(), {"4", "DAY2"}}), kMenuPrompt},
+      {"in the middle of score entry", concatLines({springOpenKeys(), {"4", "DAY2", "3", "6"}}),
        "PLAYER #  6 IS FINAL\nENTER PLAYER`S NAME ('END' TO STOP, 'NO' = NO CHANGE) "},
   };
   for (const Case& c : cases) {
@@ -295,11 +275,11 @@ TEST(FileFaultsTest, SigtermWhileWaitingForInputLeavesTheSavedFilesWhole) {
     ASSERT_TRUE(WIFSIGNALED(status)) << c.what << ": " << status;
     EXPECT_EQ(SIGTERM, WTERMSIG(status)) << c.what;
 
-    EXPECT_EQ(setupOnlyFile(), contents(dir / "DAY1")) << c.what;
-    EXPECT_EQ(springOpenFile(), contents(dir / "DAY2")) << c.what;
-    EXPECT_EQ((std::set<std::string>{"DAY1", "DAY2"}), names(dir)) << c.what;
+    EXPECT_EQ(setupOnlyFile(), fileBytes(dir / "DAY1")) << c.what;
+    EXPECT_EQ(springOpenFile(), fileBytes(dir / "DAY2")) << c.what;
+    EXPECT_EQ((std::set<std::string>{"DAY1", "DAY2"}), namesIn(dir)) << c.what;
     retrieveAndSave(directory.path(), "DAY2", "LATER");
-    EXPECT_EQ(springOpenFile(), contents(dir / "LATER")) << c.what;
+    EXPECT_EQ(springOpenFile(), fileBytes(dir / "LATER")) << c.what;
   }
 }
 
