@@ -45,7 +45,7 @@ list(APPEND CALLAWAY_TESTS
 )
 list(APPEND CALLAWAY_TEST_SUPPORT
   src/io/screen_model.cc
-  src/io/piped_program.cc
+  src/io/program_process.cc
 )
 list(APPEND CALLAWAY_FAKES
   src/io/fake_devices.cc

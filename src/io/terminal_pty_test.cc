@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -18,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "io/piped_program.h"
+#include "io/program_process.h"
 #include "io/screen_model.h"
 
 namespace {
@@ -26,8 +27,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kPrompt = "ENTER YOUR SELECTION:   ";
-constexpr auto kTimeout = kProgramTimeout;
-
 const char* const kChoiceLines[] = {
     "  1 = INSTRUCTIONS FOR CALLAWAY SCORING",
     "  2 = SET UP TOURNAMENT TITLE, NUMBER OF PLAYERS AND COURSE PARS",
@@ -103,7 +102,7 @@ class PtyProgram {
 
   // Reads the program's output until `done` holds; false on a timeout.
   bool readUntil(const std::function<bool()>& done) {
-    auto deadline = Clock::now() + kTimeout;
+    auto deadline = Clock::now() + kProgramTimeout;
     while (!done()) {
       auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
       if (left.count() <= 0) return false;
@@ -123,7 +122,7 @@ class PtyProgram {
   // Waits until the program has put the terminal in raw mode, that is
   // until it waits for a key.
   bool waitUntilRaw() {
-    auto deadline = Clock::now() + kTimeout;
+    auto deadline = Clock::now() + kProgramTimeout;
     while (Clock::now() < deadline) {
       termios now;
       if (::tcgetattr(master_, &now) == 0 && (now.c_lflag & ICANON) == 0) return true;

@@ -10,6 +10,7 @@ list(APPEND CALLAWAY_TESTS
   src/menu/instructions_test.cc
   src/menu/file_list_test.cc
   src/menu/tournament_day_test.cc
+  src/menu/end_of_input_test.cc
 )
 list(APPEND CALLAWAY_FAKES
   src/menu/scripted_session.cc

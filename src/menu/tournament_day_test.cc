@@ -30,7 +30,7 @@
 #include <string_view>
 #include <vector>
 
-#include "io/piped_program.h"
+#include "io/program_process.h"
 
 namespace {
 
@@ -38,11 +38,6 @@ namespace fs = std::filesystem;
 
 fs::path dayFile(const std::string& name) {
   return fs::path(CALLAWAY_SOURCE_DIR) / "src/menu/testdata/day" / name;
-}
-
-std::string readBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void writeBytes(const fs::path& path, const std::string& bytes) {
@@ -53,15 +48,6 @@ void writeBytes(const fs::path& path, const std::string& bytes) {
 bool regenerating() {
   const char* value = std::getenv("CALLAWAY_REGENERATE_DAY");
   return value != nullptr && std::string(value) == "1";
-}
-
-// Every name in the directory, those beginning with "." included.
-std::set<std::string> namesIn(const std::string& directory) {
-  std::set<std::string> names;
-  for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
 }
 
 std::vector<std::string> splitLines(const std::string& text, const std::string& end) {
@@ -167,8 +153,8 @@ TEST(TournamentDayTest, FortyPlayersScoredSavedThenRetrievedListedAndReported) {
   WorkDirectory directory;
   ASSERT_FALSE(directory.path().empty());
   std::string workPath = fs::canonical(directory.path()).string();
-  std::string keys1 = readBytes(dayFile("run1_keys.txt"));
-  std::string keys2 = readBytes(dayFile("run2_keys.txt"));
+  std::string keys1 = fileBytes(dayFile("run1_keys.txt").string());
+  std::string keys2 = fileBytes(dayFile("run2_keys.txt").string());
   ASSERT_FALSE(keys1.empty());
   ASSERT_FALSE(keys2.empty());
   std::time_t startedAt = std::time(nullptr);
@@ -181,7 +167,7 @@ TEST(TournamentDayTest, FortyPlayersScoredSavedThenRetrievedListedAndReported) {
   ASSERT_EQ(saves, namesIn(directory.path()));
   std::vector<std::pair<std::string, std::string>> written;
   for (const std::string& name : saves) {
-    written.emplace_back(name, readBytes(fs::path(directory.path()) / name));
+    written.emplace_back(name, fileBytes((fs::path(directory.path()) / name).string()));
   }
 
   PipedRun second = runPiped({}, keys2, directory.path());
@@ -192,14 +178,16 @@ TEST(TournamentDayTest, FortyPlayersScoredSavedThenRetrievedListedAndReported) {
             namesIn(directory.path()));
   // Retrieving, listing and reporting leave the tournament files alone.
   for (const auto& [name, bytes] : written) {
-    EXPECT_TRUE(bytes == readBytes(fs::path(directory.path()) / name)) << name;
+    EXPECT_TRUE(bytes == fileBytes((fs::path(directory.path()) / name).string())) << name;
   }
 
   ClockTexts seen;
   written.emplace_back("run1_screen.txt", maskScreen(first.out, workPath, seen));
   written.emplace_back("run2_screen.txt", maskScreen(second.out, workPath, seen));
   written.emplace_back("PRINTER.TXT",
-                       maskPrinter(readBytes(fs::path(directory.path()) / "PRINTER.TXT"), seen));
+                       maskPrinter(
+                           fileBytes((fs::path(directory.path()) / "PRINTER.TXT").string()),
+                           seen));
 
   if (regenerating()) {
     for (const auto& [name, bytes] : written) writeBytes(dayFile(name), bytes);
@@ -208,7 +196,7 @@ TEST(TournamentDayTest, FortyPlayersScoredSavedThenRetrievedListedAndReported) {
   }
   for (const auto& [name, bytes] : written) {
     ASSERT_TRUE(fs::exists(dayFile(name))) << name;
-    expectSameText(name, readBytes(dayFile(name)), bytes);
+    expectSameText(name, fileBytes(dayFile(name).string()), bytes);
   }
 
   // The placeholders stood for the real clock: today's date (either side of a

@@ -12,10 +12,12 @@ namespace {
 
 constexpr int kHoles = 18;
 
-// A comma would split the text into two fields on reading; the reader takes
-// a field that begins with a double quote up to the next one.
+// A comma, a carriage return or a line feed would end the field early on
+// reading and shift every later field; the reader takes a field that begins
+// with a double quote up to the next one. (A text read between quotes can
+// hold a line end; a piped keyboard line can hold a carriage return.)
 std::string fieldText(std::string_view text) {
-  if (text.find(',') == std::string_view::npos) return std::string(text);
+  if (text.find_first_of(",\r\n") == std::string_view::npos) return std::string(text);
   std::string quoted;
   quoted.reserve(text.size() + 2);
   quoted.push_back('"');

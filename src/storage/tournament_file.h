@@ -52,8 +52,9 @@ int closingSlot(const Tournament& tournament, const PlayerTable& players);
 // and the 18 pars, one record for each slot 1 to lastSlot that holds a
 // card, and the closing record "FINAL" from closingSlot (0 for number and
 // class when that slot exists only in playerName). Needs existing tables.
-// A text that holds a comma is written between double quotes so that it
-// reads back whole; every other text is written as held.
+// A text that holds a comma, a carriage return or a line feed is written
+// between double quotes so that it reads back whole; every other text is
+// written as held.
 void writeTournament(OutputDevice& file, const Tournament& tournament,
                      const PlayerTable& players);
 

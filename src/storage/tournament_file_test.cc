@@ -117,23 +117,33 @@ TEST(TournamentFileTest, ReaderRules) {
   }
 }
 
-TEST(TournamentFileTest, OnlyTextsWithACommaAreQuoted) {
+TEST(TournamentFileTest, OnlyTextsWithACommaOrALineEndAreQuoted) {
   struct Case {
-    const char* title;
-    const char* written;
+    std::string title;
+    std::string written;
+    bool readsBack;  // a text that begins with a quote does not
   } cases[] = {
-      {"SPRING OPEN", "SPRING OPEN"},
-      {"CUP, DAY 1", "\"CUP, DAY 1\""},
-      {"\"OPEN\" CUP", "\"OPEN\" CUP"},
-      {"A;B \"C", "A;B \"C"},
-      {"", ""},
+      {"SPRING OPEN", "SPRING OPEN", true},
+      {"CUP, DAY 1", "\"CUP, DAY 1\"", true},
+      {"CUP\rDAY 1", "\"CUP\rDAY 1\"", true},
+      {"CUP\nDAY 1", "\"CUP\nDAY 1\"", true},
+      {"CUP\r\n", "\"CUP\r\n\"", true},
+      {"\"OPEN\" CUP", "\"OPEN\" CUP", false},
+      {"A;B \"C", "A;B \"C", true},
+      {"", "", true},
   };
   for (const Case& c : cases) {
     State state;
     setUpTournament(state, c.title, "RIVERSIDE", 8);
-    EXPECT_EQ(std::string(c.written) + ", 10 ,RIVERSIDE, 72 ," + kPars + kClosing,
-              writtenBytes(state))
-        << c.title;
+    std::string bytes = writtenBytes(state);
+    EXPECT_EQ(c.written + ", 10 ,RIVERSIDE, 72 ," + kPars + kClosing, bytes) << c.title;
+    if (!c.readsBack) continue;
+    // It reads back whole, the fields after it in their places.
+    TournamentFile file;
+    ASSERT_TRUE(readTournament(bytes, file).isOk()) << c.title;
+    EXPECT_EQ(c.title, file.tournamentTitle);
+    EXPECT_EQ("RIVERSIDE", file.courseName) << c.title;
+    EXPECT_EQ(10, file.maxPlayers) << c.title;
   }
 }
 

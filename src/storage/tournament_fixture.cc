@@ -92,6 +92,28 @@ std::string springOpenFile() {
          " 0 ,FINAL, 0 \r\n";
 }
 
+std::vector<std::string> springOpenSetupKeys() {
+  std::vector<std::string> keys = {"2", "SPRING OPEN", "8", "RIVERSIDE", "72"};
+  for (int h = 1; h <= 18; ++h) keys.push_back(std::to_string(int(kNinePars[(h - 1) % 9])));
+  return keys;
+}
+
+std::vector<std::string> springOpenKeys() {
+  auto card = [](std::vector<std::string> identity, std::string_view scores) {
+    for (char c : scores) identity.push_back(std::string(1, c));
+    identity.push_back("Y");
+    return identity;
+  };
+  std::vector<std::string> keys = springOpenSetupKeys();
+  for (const std::vector<std::string>& part :
+       {std::vector<std::string>{"3", "1"}, card({"ANN LEE", "3", "Y"}, "543744345443544345"),
+        card({"BOB KING", "1", "Y"}, "554854346543645365"), {"NO", "3", "4"},
+        card({"CARL DIX", "2", "Y"}, "457549346473645395"), {"END"}}) {
+    keys.insert(keys.end(), part.begin(), part.end());
+  }
+  return keys;
+}
+
 std::vector<std::string> dialogueLines(const ScriptedSession& session, std::string_view choice) {
   std::vector<std::string> all = session.allScreenLines();
   std::string selection = "ENTER YOUR SELECTION:   " + std::string(choice);

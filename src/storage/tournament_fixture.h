@@ -38,6 +38,12 @@ std::string scoreFields();
 // The four lines that saving SPRING OPEN writes.
 std::string springOpenFile();
 
+// The keyboard lines that set SPRING OPEN up from the main menu (choice 2),
+// and then play it as setUpSpringOpen says (choice 3 twice): a save after
+// them writes springOpenFile().
+std::vector<std::string> springOpenSetupKeys();
+std::vector<std::string> springOpenKeys();
+
 // The screen lines a menu choice wrote: after the echoed selection line
 // "ENTER YOUR SELECTION:   <choice>" up to the next clear of the screen.
 std::vector<std::string> dialogueLines(const ScriptedSession& session, std::string_view choice);
