@@ -21,24 +21,13 @@
 
 #include "io/program_process.h"
 #include "io/screen_model.h"
+#include "menu/menu_choice_lines.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kPrompt = "ENTER YOUR SELECTION:   ";
-const char* const kChoiceLines[] = {
-    "  1 = INSTRUCTIONS FOR CALLAWAY SCORING",
-    "  2 = SET UP TOURNAMENT TITLE, NUMBER OF PLAYERS AND COURSE PARS",
-    "  3 = ENTER PLAYERS SCORES FOR EACH HOLE.",
-    "  4 = SAVE DETAILS ON DISK FILE....USE FREQUENTLY.",
-    "  5 = RETRIEVE DETAILS FROM DISK FILE. USE LATEST FILENAME.",
-    "  6 = VIEW PLAYER SCORES AND STATISTICS.   ",
-    "  7 = PRINT THE PLAYER INFORMATION AND SCORES.",
-    "  8 = PRINT TOURNAMENT STATISTICS/FINAL REPORT.",
-    "  9 = TO SEE THE FILES ON THE DISKETTE...   ",
-    " 10 = EXIT ROUTINE..... HAVE YOU SAVED YOUR FILE??     ",
-};
 
 std::string trimmed(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -184,7 +173,7 @@ TEST(TerminalPtyTest, MenuLineEditingAndChoice10LeaveTheTerminalAsItWas) {
   EXPECT_EQ(" AT  WITH  0 PLAYERS MAXIMUM", screen.row(0));
   EXPECT_EQ(0u, screen.row(3).find("SELECTION MENU")) << screen.row(3);
   for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(trimmed(kChoiceLines[i]), screen.row(kFirstChoiceRow + i));
+    EXPECT_EQ(trimmed(kExpectedChoiceLines[i]), screen.row(kFirstChoiceRow + i));
   }
   EXPECT_EQ(trimmed(std::string(kPrompt)), screen.row(kPromptRow));
   EXPECT_EQ(kPromptRow, screen.nextRow());
@@ -267,7 +256,7 @@ TEST(PipedProgramTest, EchoesEachLineAfterItsPromptAndClearsWithAFormFeed) {
   EXPECT_NE(std::string::npos, run.out.find(std::string(kPrompt) + "0\n\f"));
   std::string end = "\n\n" + std::string(kPrompt) + "10\n";
   EXPECT_EQ(run.out.size() - end.size(), run.out.rfind(end));
-  for (const char* line : kChoiceLines) {
+  for (const char* line : kExpectedChoiceLines) {
     EXPECT_EQ(2u, count(run.out, "\n" + std::string(line) + "\n")) << line;
   }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/menu_choice_lines.h"
 #include "menu/scripted_session.h"
 
 namespace {
@@ -15,24 +16,10 @@ const std::string kPrompt = "ENTER YOUR SELECTION:   ";
 
 // The menu screen below its header line, up to the prompt's line.
 Lines menuBody() {
-  return {
-      "",
-      "",
-      "SELECTION MENU              12-22-2026    14:05:09",
-      "",
-      "",
-      "  1 = INSTRUCTIONS FOR CALLAWAY SCORING",
-      "  2 = SET UP TOURNAMENT TITLE, NUMBER OF PLAYERS AND COURSE PARS",
-      "  3 = ENTER PLAYERS SCORES FOR EACH HOLE.",
-      "  4 = SAVE DETAILS ON DISK FILE....USE FREQUENTLY.",
-      "  5 = RETRIEVE DETAILS FROM DISK FILE. USE LATEST FILENAME.",
-      "  6 = VIEW PLAYER SCORES AND STATISTICS.   ",
-      "  7 = PRINT THE PLAYER INFORMATION AND SCORES.",
-      "  8 = PRINT TOURNAMENT STATISTICS/FINAL REPORT.",
-      "  9 = TO SEE THE FILES ON THE DISKETTE...   ",
-      " 10 = EXIT ROUTINE..... HAVE YOU SAVED YOUR FILE??     ",
-      "",
-  };
+  Lines lines = {"", "", "SELECTION MENU              12-22-2026    14:05:09", "", ""};
+  for (const char* line : kExpectedChoiceLines) lines.push_back(line);
+  lines.push_back("");
+  return lines;
 }
 
 // The whole menu screen with the given header lines, waiting at the prompt.
