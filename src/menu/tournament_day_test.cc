@@ -211,9 +211,9 @@ TEST(TournamentDayTest, FortyPlayersScoredSavedThenRetrievedListedAndReported) {
   EXPECT_EQ(menus + 2, seen.dates.size());
   std::set<std::string> today{clockText(startedAt, "%m-%d-%Y"), clockText(endedAt, "%m-%d-%Y")};
   for (const std::string& date : seen.dates) EXPECT_EQ(1u, today.count(date)) << date;
-  if (today.size() == 1) {
-    std::string earliest = clockText(startedAt, "%H:%M:%S");
-    std::string latest = clockText(endedAt + 1, "%H:%M:%S");
+  std::string earliest = clockText(startedAt, "%H:%M:%S");
+  std::string latest = clockText(endedAt + 1, "%H:%M:%S");
+  if (today.size() == 1 && earliest <= latest) {  // no midnight in between
     for (const std::string& time : seen.times) {
       EXPECT_TRUE(earliest <= time && time <= latest) << earliest << " " << time << " " << latest;
     }
