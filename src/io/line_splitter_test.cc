@@ -50,4 +50,35 @@ TEST(LineSplitterTest, LinesAndBytesInterleavedOverALongInput) {
   EXPECT_EQ(std::nullopt, input.takeByte());
 }
 
+TEST(LineSplitterTest, SplitsLinesAndBytes) {
+  LineSplitter input;
+  input.append("A\r\nB");
+  EXPECT_TRUE(input.hasLine());
+  EXPECT_EQ(std::optional<std::string>("A"), input.takeLine());
+  EXPECT_FALSE(input.hasLine());  // "B" may still go on
+  EXPECT_EQ(std::nullopt, input.takeLine());
+  input.append("C\r");
+  input.markEnded();
+  EXPECT_EQ(std::optional<std::string>("BC"), input.takeLine());  // a last line without "\n"
+  EXPECT_EQ(std::nullopt, input.takeLine());
+  EXPECT_FALSE(input.hasByte());
+
+  LineSplitter bytes;
+  bytes.append("\x1a\n");
+  EXPECT_EQ(std::optional<char>('\x1a'), bytes.takeByte());
+  EXPECT_EQ(std::optional<std::string>(""), bytes.takeLine());
+  EXPECT_EQ(std::nullopt, bytes.takeByte());
+
+  // Cut after the 255th character, the rest of that line dropped; long
+  // input keeps its lines in order across the buffer's compaction.
+  LineSplitter big;
+  for (int i = 0; i < 100; ++i) big.append(std::string(256, char('a' + i % 26)) + "\n");
+  big.markEnded();
+  for (int i = 0; i < 100; ++i) {
+    ASSERT_EQ(std::optional<std::string>(std::string(255, char('a' + i % 26))), big.takeLine())
+        << i;
+  }
+  EXPECT_EQ(std::nullopt, big.takeLine());
+}
+
 }  // namespace
