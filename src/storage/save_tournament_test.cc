@@ -50,6 +50,24 @@ TEST(SaveTournamentTest, WorkedExampleThroughTheMenu) {
   EXPECT_EQ("ENTER YOUR SELECTION:   ", session.allScreenLines().back());
 }
 
+// The same tournament typed at the keyboard: setup, the cards through score
+// entry (NO at slot 3, player 4 typed at the number prompt, END at slot 5),
+// then the save from the menu.
+TEST(SaveTournamentTest, WorkedExampleTypedThroughTheDialogues) {
+  ScriptedSession session;
+  std::vector<std::string> keys = springOpenKeys();
+  keys.insert(keys.end(), {"4", "SPRING"});
+  session.keyboard.type(keys);
+
+  EXPECT_EQ(0, session.run());
+
+  EXPECT_EQ((std::map<std::string, std::string>{{"SPRING", springOpenFile()}}),
+            session.files.files);
+  EXPECT_EQ(5, session.program.state.tournament.lastSlot);
+  EXPECT_EQ("END", session.program.state.players.playerName[5]);
+  EXPECT_EQ("FINAL", session.program.state.players.playerName[6]);
+}
+
 TEST(SaveTournamentTest, NoCardWritesOneLineOfTwentyFiveFields) {
   ScriptedSession session;
   State& state = session.program.state;
