@@ -87,9 +87,15 @@ void retrieveTournament(Program& program) {
   } else {
     allocateEmptyTables(state);
   }
-  if (needed > static_cast<std::size_t>(state.players.slotLimit)) {
+  // Tables whose last slot holds the last player have no slot for the
+  // closing record: reading stops before it, as for a full tournament saved
+  // from tables of that size. Only more players than slots refuse the file.
+  std::size_t slots = static_cast<std::size_t>(state.players.slotLimit);
+  std::size_t players = needed - (file.closingRecordMet ? 1 : 0);
+  if (players > slots) {
     showNotice(program.console(), kTooManyRecords);
     return;
   }
+  if (needed > slots) file.records.pop_back();
   load(state, file);
 }

@@ -183,7 +183,8 @@ TEST(RetrieveTournamentTest, RefusesAFileTooLargeForTheTables) {
     int players;
     bool closed;
     bool fits;  // the tables hold slots 0 to 10
-  } cases[] = {{9, true, true}, {10, false, true}, {10, true, false}, {11, false, false}};
+  } cases[] = {{9, true, true},    {10, false, true}, {10, true, true},
+               {11, false, false}, {11, true, false}};
   for (const Case& c : cases) {
     ScriptedSession session;
     setUpSpringOpen(session.program.state);
@@ -195,8 +196,12 @@ TEST(RetrieveTournamentTest, RefusesAFileTooLargeForTheTables) {
 
     const State& state = session.program.state;
     if (c.fits) {
-      EXPECT_EQ(c.players + (c.closed ? 1 : 0), state.tournament.lastSlot) << c.players;
+      // Ten players fill the tables: the closing record has no slot left
+      // and no slot is named FINAL.
+      int closing = c.closed && c.players < 10 ? 1 : 0;
+      EXPECT_EQ(c.players + closing, state.tournament.lastSlot) << c.players;
       EXPECT_EQ("P" + std::to_string(c.players), state.players.playerName[c.players]) << c.players;
+      EXPECT_EQ(closing == 1 ? "FINAL" : "", state.players.playerName[c.players + 1]) << c.players;
       continue;
     }
     std::vector<std::string> expected = listingAndPrompt("T", "T");
