@@ -1,6 +1,7 @@
 #include "reports/list_players.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -86,15 +87,20 @@ void listPlayers(Program& program) {
   static constexpr ValueType kRange[] = {ValueType::kNumber, ValueType::kNumber};
   std::vector<Value> range = inputValues(
       program.console(), "ENTER FIRST AND LAST PLAYER NUMBER YOU WISH TO SEE:   ", false, kRange);
-  // The range is kept within the tables, 0 to slotLimit; a typed fraction
-  // still steps by 1 from where it was typed.
+  // The counter steps by 1 from the typed first number; values that address
+  // no slot of the tables (below -0.5, or rounding above slotLimit) are
+  // passed over. The range is first brought within the tables in whole
+  // steps, which also bounds the loop for any numbers typed.
   const PlayerTable& players = program.state.players;
-  float listFrom = std::max(range[0].number, 0.0f);
-  float listTo = std::min(range[1].number, static_cast<float>(players.slotLimit));
+  float listFrom = range[0].number;
+  float listTo = std::min(range[1].number, static_cast<float>(players.slotLimit) + 1);
+  if (listFrom < -0.5f) listFrom += std::ceil(-0.5f - listFrom);
   float menuChoice = program.state.tournament.menuChoice;
   program.screen.clearScreen();
   for (float counter = listFrom; counter <= listTo; counter += 1) {
-    int s = static_cast<int>(wholeNumber(counter));
+    float slot = wholeNumber(counter);
+    if (slot < 0 || slot > static_cast<float>(players.slotLimit)) continue;
+    int s = static_cast<int>(slot);
     if (players.playerName[s] == kFinalMark) continue;
     if (!players.holdsCard(s)) continue;
     if (menuChoice == kScreenChoice) {

@@ -195,6 +195,9 @@ TEST(ListPlayersTest, PrinterGetsTitleAndHeadingOnlyWithSlotOne) {
       {"0.5,3", {2, 2}, false},
       // 0.6 addresses slot 1, but the counter is not exactly 1.
       {"0.6,3", {1, 2, 3}, false},
+      // From -1.5 the counter still steps in whole numbers: -1.5 addresses
+      // no slot, then -0.5, 0.5, 1.5 and 2.5 address slots 0, 0, 2 and 2.
+      {"-1.5,3", {2, 2}, false},
   };
   for (const Case& c : cases) {
     ListingSession session(7);
