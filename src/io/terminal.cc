@@ -63,7 +63,9 @@ class HeldSignals {
 
 }  // namespace
 
-// Raw mode for the length of one read.
+// Raw mode for the length of one read. The ending signals are held back
+// before the terminal goes raw and let through only after it is back, so
+// that no signal can end the process while the terminal is raw.
 class Terminal::RawMode {
  public:
   explicit RawMode(Terminal& terminal) : terminal_(terminal) { terminal_.enterRaw(); }
@@ -71,7 +73,18 @@ class Terminal::RawMode {
   RawMode(const RawMode&) = delete;
   RawMode& operator=(const RawMode&) = delete;
 
+  // When an ending signal has arrived: the terminal back as it was, then
+  // the signal let through (its default action ends the process here);
+  // raw again when it was ignored.
+  void deliverArrivedSignal() {
+    if (!held_.arrived()) return;
+    terminal_.leaveRaw();
+    held_.deliver();
+    terminal_.enterRaw();
+  }
+
  private:
+  HeldSignals held_;  // constructed first, destroyed last
   Terminal& terminal_;
 };
 
@@ -98,15 +111,9 @@ void Terminal::leaveRaw() {
   raw_ = false;
 }
 
-bool Terminal::readMore() {
-  HeldSignals held;
+bool Terminal::readMore(RawMode& raw) {
   for (;;) {
-    if (held.arrived()) {
-      leaveRaw();
-      held.deliver();
-      enterRaw();  // still here: the signal was ignored
-      continue;
-    }
+    raw.deliverArrivedSignal();
     pollfd ready{inFd_, POLLIN, 0};
     int polled = ::poll(&ready, 1, kPollMilliseconds);
     if (polled == 0 || (polled < 0 && errno == EINTR)) continue;
@@ -145,7 +152,7 @@ std::optional<std::string> Terminal::readLine(OutputDevice& echo) {
   RawMode raw(*this);
   editor_.startLine();
   for (;;) {
-    if (pending_.empty() && !readMore()) return std::nullopt;
+    if (pending_.empty() && !readMore(raw)) return std::nullopt;
     std::size_t used = 0;
     LineEditor::Step step = LineEditor::Step::kEditing;
     while (used < pending_.size() && step != LineEditor::Step::kEnter) {
@@ -169,7 +176,7 @@ bool Terminal::readKey() {
   RawMode raw(*this);
   ::tcflush(inFd_, TCIFLUSH);
   pending_.clear();
-  if (!readMore()) return false;
+  if (!readMore(raw)) return false;
   // One key press: a key that sends a sequence (an arrow) is taken whole.
   bool interrupted = pending_[0] == 0x03;
   pending_.clear();

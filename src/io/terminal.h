@@ -38,8 +38,8 @@ class Terminal : public Keyboard {
   void enterRaw();
   void leaveRaw();
   // Waits for input and adds what arrived to pending_; false at the end of
-  // input.
-  bool readMore();
+  // input. Needs raw mode and the ending signals held back (`raw`).
+  bool readMore(RawMode& raw);
   // Ends the process as Ctrl-C would have without raw mode.
   [[noreturn]] void interrupt();
   void ringBell();
