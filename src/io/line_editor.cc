@@ -21,17 +21,23 @@ LineEditor::Step LineEditor::take(char byte, OutputDevice& echo) {
   auto code = static_cast<unsigned char>(byte);
 
   // ESC [ or ESC O, parameters, then one final byte from "@" to "~": the
-  // arrows, Home, Delete and function keys, none of which edit here.
+  // arrows, Home, Delete and function keys, none of which edit here. Any
+  // other byte after ESC (the Esc key alone) is a key of its own.
   if (escape_ == Escape::kStarted) {
-    escape_ = (byte == '[' || byte == 'O') ? Escape::kSequence : Escape::kNone;
-    return Step::kEditing;
+    if (byte == '[' || byte == 'O') {
+      escape_ = Escape::kSequence;
+      return Step::kEditing;
+    }
+    escape_ = Escape::kNone;
   }
   if (escape_ == Escape::kSequence) {
     if (code >= 0x40 && code <= 0x7e) escape_ = Escape::kNone;
     return Step::kEditing;
   }
 
-  if (code >= 0x20 && code <= 0x7e) {
+  // Texts are 8-bit characters: everything but the control codes is typed
+  // into the line, so a name the directory listing shows can be typed.
+  if ((code >= 0x20 && code <= 0x7e) || code >= 0x80) {
     if (line_.size() >= kMaxLine) return Step::kRefused;
     line_.push_back(byte);
     echo.write(std::string_view(&byte, 1));

@@ -24,7 +24,8 @@ class LineEditor {
   // Starts a new, empty line.
   void startLine();
   // Takes one typed byte and echoes what it does through `echo`.
-  // Printable characters (blank to "~") are inserted; Backspace (DEL or
+  // Characters (blank to "~", and every byte from 128 up) are inserted; a
+  // lone Esc is ignored; Backspace (DEL or
   // Ctrl-H) deletes the last one, Ctrl-U all of them; CR or LF ends the line
   // (a LF right after the CR of the line before is passed over, for
   // terminals that send both); the escape sequences of cursor and function

@@ -94,14 +94,23 @@ TEST_F(LineEditorTest, TypingAndBackspacingAcrossTheBreaksKeepsTheScreenRight) {
 }
 
 TEST_F(LineEditorTest, ControlKeysAndEscapeSequencesDoNotEnterTheLine) {
-  // Arrows, Delete, F1, a tab, a byte above 126, Ctrl-D: nothing.
-  type("1\x1b[A\x1b[3~\x1bOP\t\xe9\x04" "0");
+  // Arrows, Delete, F1, a tab, Ctrl-D: nothing.
+  type("1\x1b[A\x1b[3~\x1bOP\t\x04" "0");
   EXPECT_EQ("10", editor_.line());
   expectShown("after the ignored keys");
   type("99\x15");  // Ctrl-U takes back the whole line
   EXPECT_EQ("", editor_.line());
   expectShown("after Ctrl-U");
   EXPECT_EQ(LineEditor::Step::kInterrupt, type('\x03'));
+}
+
+TEST_F(LineEditorTest, EightBitCharactersAreTypedAndEscAloneLosesNoKey) {
+  // A name with 8-bit characters, as the directory listing shows it; the
+  // key typed after a lone Esc is kept.
+  type("M\xc3\x9cLLER\x1b" "1");
+  EXPECT_EQ("M\xc3\x9cLLER1", editor_.line());
+  type('\x7f');
+  EXPECT_EQ("M\xc3\x9cLLER", editor_.line());
 }
 
 TEST_F(LineEditorTest, EnterIsCarriageReturnOrLineFeedButNotBoth) {
