@@ -1,8 +1,18 @@
 #include "io/line_splitter.h"
 
-bool LineSplitter::hasLine() const {
-  if (buffer_.find('\n', pos_) != std::string::npos) return true;
-  return ended_ && pos_ < buffer_.size();
+void LineSplitter::append(std::string_view bytes) {
+  for (char c : bytes) {
+    if (c == '\n') {
+      buffer_.push_back(c);
+      ++newlines_;
+      lastLineKept_ = 0;
+    } else if (lastLineKept_ <= kMaxLine) {
+      buffer_.push_back(c);
+      ++lastLineKept_;
+    }
+    // Anything further of an overlong line is dropped here, so that a line
+    // that never ends cannot fill the memory.
+  }
 }
 
 std::optional<std::string> LineSplitter::takeLine() {
@@ -16,7 +26,13 @@ std::optional<std::string> LineSplitter::takeLine() {
     return std::nullopt;
   }
   std::string line = buffer_.substr(pos_, end - pos_);
-  pos_ = newline == std::string::npos ? end : newline + 1;
+  if (newline != std::string::npos) {
+    pos_ = newline + 1;
+    --newlines_;
+  } else {
+    pos_ = end;
+    lastLineKept_ = 0;
+  }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   if (line.size() > kMaxLine) line.resize(kMaxLine);
   compact();
@@ -26,6 +42,7 @@ std::optional<std::string> LineSplitter::takeLine() {
 std::optional<char> LineSplitter::takeByte() {
   if (pos_ >= buffer_.size()) return std::nullopt;
   char c = buffer_[pos_++];
+  if (c == '\n') --newlines_;
   compact();
   return c;
 }

@@ -12,8 +12,9 @@ class LineSplitter {
  public:
   static constexpr std::size_t kMaxLine = 255;
 
-  // Adds bytes that arrived; `ended` once no more will come.
-  void append(std::string_view bytes) { buffer_.append(bytes); }
+  // Adds bytes that arrived. Of a line, only the first 255 characters (and
+  // one more, for a "\r" before its "\n") are kept, however long it grows.
+  void append(std::string_view bytes);
   void markEnded() { ended_ = true; }
   bool ended() const { return ended_; }
 
@@ -24,14 +25,18 @@ class LineSplitter {
   // One byte of input, or nothing when none has arrived.
   std::optional<char> takeByte();
   // Whether a line or a byte can be taken at once.
-  bool hasLine() const;
+  bool hasLine() const { return newlines_ > 0 || (ended_ && pos_ < buffer_.size()); }
   bool hasByte() const { return pos_ < buffer_.size(); }
+  // Bytes held that have not been taken yet.
+  std::size_t buffered() const { return buffer_.size() - pos_; }
 
  private:
   void compact();
   std::string buffer_;
   std::size_t pos_ = 0;
   bool ended_ = false;
+  std::size_t newlines_ = 0;    // "\n" bytes in the buffer from pos_ on
+  std::size_t lastLineKept_ = 0;  // bytes kept of the line still arriving
 };
 
 #endif  // CALLAWAY_IO_LINE_SPLITTER_H_

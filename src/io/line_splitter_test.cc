@@ -38,6 +38,19 @@ TEST(LineSplitterTest, Lines) {
   }
 }
 
+TEST(LineSplitterTest, ALineThatNeverEndsKeepsOnlyWhatCanBeTaken) {
+  // Megabytes without a line end (a stream of zeros, say) must neither
+  // fill the memory nor slow each read down.
+  LineSplitter input;
+  for (int i = 0; i < 1000; ++i) input.append(std::string(4096, 'z'));
+  EXPECT_FALSE(input.hasLine());
+  EXPECT_EQ(256u, input.buffered());  // 255 characters and room for a "\r"
+  input.append("\r\nNEXT\n");
+  EXPECT_EQ(std::optional<std::string>(std::string(255, 'z')), input.takeLine());
+  EXPECT_EQ(std::optional<std::string>("NEXT"), input.takeLine());
+  EXPECT_FALSE(input.hasLine());
+}
+
 TEST(LineSplitterTest, LinesAndBytesInterleavedOverALongInput) {
   LineSplitter input;
   std::string expected;

@@ -1,5 +1,6 @@
 #include "io/pipe_keyboard.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +16,13 @@ void PipeKeyboard::readMore() {
       return;
     }
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      // An input left non-blocking by whoever started the program: nothing
+      // has come yet, which is not its end. Wait until something does.
+      pollfd ready{fd_, POLLIN, 0};
+      ::poll(&ready, 1, -1);
+      continue;
+    }
     // End of input, or an input that can no longer be read: either way no
     // more lines will come, and the program must not loop on it.
     input_.markEnded();

@@ -1,5 +1,6 @@
 #include "io/pipe_keyboard.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -78,6 +79,21 @@ TEST_F(PipeKeyboardTest, AKeyIsOneByteAndLinesWaitForTheirNewline) {
   EXPECT_TRUE(keyboard.readKey());
   EXPECT_EQ(std::optional<std::string>("y"), keyboard.readLine(screen_));
   EXPECT_FALSE(keyboard.readKey());
+  EXPECT_EQ(std::nullopt, keyboard.readLine(screen_));
+  writer.join();
+}
+
+TEST_F(PipeKeyboardTest, ANonBlockingInputWaitsForWhatComesLater) {
+  // Started with an input left non-blocking, the keyboard must not take
+  // "nothing yet" for the end of the input.
+  ASSERT_EQ(0, ::fcntl(fds_[0], F_SETFL, ::fcntl(fds_[0], F_GETFL) | O_NONBLOCK));
+  PipeKeyboard keyboard(fds_[0]);
+  std::thread writer([this] {
+    ::usleep(50000);
+    send("1\n");
+    endInput();
+  });
+  EXPECT_EQ(std::optional<std::string>("1"), keyboard.readLine(screen_));
   EXPECT_EQ(std::nullopt, keyboard.readLine(screen_));
   writer.join();
 }
