@@ -15,6 +15,10 @@
 
 namespace {
 
+// Far more than the largest tournament the tables can hold (about 650
+// bytes a player at most), and little enough to read into memory.
+constexpr std::size_t kLargestFile = std::size_t{256} << 20;
+
 // The directory part of `name`: "." when it has none, "/" for a name in /.
 std::string directoryOf(const std::string& name) {
   std::size_t slash = name.rfind('/');
@@ -54,14 +58,27 @@ std::string currentDirectory() {
 }  // namespace
 
 IoStatus PosixFileSystem::readFile(const std::string& name, std::string& bytes) {
-  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  // O_NONBLOCK: a FIFO of that name must not hang the open; it is refused
+  // below with everything else that is not a plain file (a device such as
+  // /dev/zero would never end).
+  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return statusFromErrno(errno, FileAction::kRead, name);
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+      info.st_size > static_cast<off_t>(kLargestFile)) {
+    ::close(fd);
+    return IoStatus::error(kPathFileAccessError);
+  }
   std::string content;
   char buffer[65536];
   for (;;) {
     ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n > 0) {
       content.append(buffer, static_cast<std::size_t>(n));
+      if (content.size() > kLargestFile) {  // grew while being read
+        ::close(fd);
+        return IoStatus::error(kPathFileAccessError);
+      }
     } else if (n == 0) {
       break;
     } else if (errno != EINTR) {

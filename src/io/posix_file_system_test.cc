@@ -151,6 +151,8 @@ TEST_F(PosixFileSystemTest, ARenameThatFailsRemovesTheTemporaryFile) {
 
 TEST_F(PosixFileSystemTest, ReadErrorsNameWhatIsMissing) {
   fs::create_directory("SUBDIR");
+  // Not plain files: a FIFO would hang the open, a device never ends.
+  ASSERT_EQ(0, ::mkfifo("FIFO", 0600));
   struct Case {
     std::string name;
     std::string error;
@@ -158,6 +160,8 @@ TEST_F(PosixFileSystemTest, ReadErrorsNameWhatIsMissing) {
       {"NOFILE.CSV", "File not found"},
       {"MISSING/DAY1.CSV", "Path not found"},
       {"SUBDIR", "Path/File access error"},
+      {"FIFO", "Path/File access error"},
+      {"/dev/zero", "Path/File access error"},
       {"", "File not found"},
   };
   for (const Case& c : cases) {
