@@ -19,7 +19,12 @@ std::string padded(std::string_view text, std::size_t width) {
 }  // namespace
 
 std::string directoryEntryText(const DirectoryEntry& entry) {
-  const std::string& name = entry.name;
+  // A control character in a name (a line end, an escape) would move the
+  // cursor or break the entries' lines; it is shown as "?".
+  std::string name = entry.name;
+  for (char& c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  }
   std::size_t dot = name.rfind('.');
   std::string_view base = name;
   std::string_view extension;

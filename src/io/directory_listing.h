@@ -12,7 +12,7 @@
 // One entry of the listing: the name part padded to 8, the extension with
 // its dot padded to 4, then "<DIR> " or 6 blanks (18 characters). A name
 // that does not fit 8 + 4 is shown whole in a name column widened by whole
-// 18-column units.
+// 18-column units. Control characters in a name are shown as "?".
 std::string directoryEntryText(const DirectoryEntry& entry);
 
 // Writes on the screen the directory's path, its entries (a line ended

@@ -23,6 +23,7 @@ TEST(DirectoryEntryTextTest, NamePartsAndWideNames) {
       {"ABCDEFGH.TXT", false, "ABCDEFGH.TXT      "},
       // Names that do not fit 8 + 4 are shown whole in 18-column units.
       {"DAY1.HTML", false, "DAY1.HTML         "},
+      {"X\nY.CSV", false, "X?Y     .CSV      "},  // control characters as "?"
       {"ABCDEFGHI.CSV", false, "ABCDEFGHI.CSV" + std::string(17, ' ') + "      "},
       {std::string(30, 'N'), true, std::string(30, 'N') + "<DIR> "},
       {std::string(31, 'N'), false, std::string(31, 'N') + std::string(17 + 6, ' ')},
