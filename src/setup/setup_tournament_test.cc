@@ -14,20 +14,6 @@ using Lines = std::vector<std::string>;
 const Lines kPars = {"4", "4", "3", "5", "4", "4", "3", "5", "4",
                      "4", "4", "3", "5", "4", "4", "3", "5", "4"};
 
-// The screens shown, each the lines after one clear: [1] is the first menu,
-// [2] the setup, [3] the menu after it.
-std::vector<Lines> screens(const ScriptedSession& session) {
-  std::vector<Lines> result(1);
-  for (const std::string& line : session.allScreenLines()) {
-    if (line == "\f") {
-      result.emplace_back();
-    } else {
-      result.back().push_back(line);
-    }
-  }
-  return result;
-}
-
 // Types menu choice 2 and the answers of one setup.
 void typeSetup(ScriptedSession& session, const Lines& answers) {
   session.keyboard.type({"2"});
@@ -64,12 +50,13 @@ TEST(SetupTournamentTest, FirstAnswersAreAcceptedAndTheTablesAllocated) {
   typeSetup(session, concat({{"SPRING CUP", "100", "PINE VALLEY", "72"}, kPars}));
   EXPECT_EQ(0, session.run());
 
-  std::vector<Lines> shown = screens(session);
-  ASSERT_EQ(4u, shown.size());
+  // [0] the first menu, [1] the setup, [2] the menu after it.
+  std::vector<Lines> shown = session.screens();
+  ASSERT_EQ(3u, shown.size());
   Lines expected =
       concat({firstAnswers("SPRING CUP", "100", "PINE VALLEY"), parLines("72", kPars)});
-  EXPECT_EQ(expected, shown[2]);
-  EXPECT_EQ("SPRING CUP AT PINE VALLEY WITH  125 PLAYERS MAXIMUM", shown[3].at(0));
+  EXPECT_EQ(expected, shown[1]);
+  EXPECT_EQ("SPRING CUP AT PINE VALLEY WITH  125 PLAYERS MAXIMUM", shown[2].at(0));
 
   const Tournament& t = session.program.state.tournament;
   EXPECT_EQ("SPRING CUP", t.tournamentTitle);
@@ -110,7 +97,7 @@ TEST(SetupTournamentTest, ParsThatDoNotAddUpAreAskedAgain) {
   Lines expected = concat({firstAnswers("CUP", "20", "COURSE"), parLines("71", kPars),
                            {" OOPS, PARS DO NOT ADD UP!!"},
                            parLines("71", corrected)});
-  EXPECT_EQ(expected, screens(session).at(2));
+  EXPECT_EQ(expected, session.screens().at(1));
   const Tournament& t = session.program.state.tournament;
   EXPECT_EQ(71, t.coursePar);
   EXPECT_EQ(3, t.holePar[1]);
@@ -123,11 +110,12 @@ TEST(SetupTournamentTest, EmptyAnswersEverywhereAreAccepted) {
   typeSetup(session, Lines(22, ""));
   session.run();
 
-  std::vector<Lines> shown = screens(session);
-  ASSERT_EQ(4u, shown.size());
+  // [0] the first menu, [1] the setup, [2] the menu after it.
+  std::vector<Lines> shown = session.screens();
+  ASSERT_EQ(3u, shown.size());
   Lines expected = concat({firstAnswers("", "", ""), parLines("", Lines(18, ""))});
-  EXPECT_EQ(expected, shown[2]);
-  EXPECT_EQ(" AT  WITH  0 PLAYERS MAXIMUM", shown[3].at(0));
+  EXPECT_EQ(expected, shown[1]);
+  EXPECT_EQ(" AT  WITH  0 PLAYERS MAXIMUM", shown[2].at(0));
   const Tournament& t = session.program.state.tournament;
   EXPECT_EQ("", t.tournamentTitle);
   EXPECT_EQ("", t.courseName);
@@ -154,7 +142,7 @@ TEST(SetupTournamentTest, NonNumbersAreTypedAgain) {
                             "NUMBER OF PLAYERS:                  10",
                             "NAME OF THE COURSE:                 COURSE"},
                            holes});
-  EXPECT_EQ(expected, screens(session).at(2));
+  EXPECT_EQ(expected, session.screens().at(1));
   EXPECT_EQ(4, session.program.state.tournament.holePar[1]);
 }
 
@@ -171,7 +159,7 @@ TEST(SetupTournamentTest, NumbersOfPlayersBeyondTheTablesAreRefused) {
                             "NUMBER OF PLAYERS:                  8",
                             "NAME OF THE COURSE:                 COURSE"},
                            parLines("72", kPars)});
-  EXPECT_EQ(expected, screens(session).at(2));
+  EXPECT_EQ(expected, session.screens().at(1));
   EXPECT_EQ(10, session.program.state.tournament.maxPlayers);
   EXPECT_EQ(10, session.program.state.players.slotLimit);
 }
@@ -201,5 +189,6 @@ TEST(SetupTournamentTest, ASecondSetupKeepsTheTablesAndThePlayers) {
   EXPECT_EQ("JONES", p.playerName[7]);
   EXPECT_EQ(5, p.holeScore[7][1]);
   EXPECT_EQ(85, p.grossScore[7]);
-  EXPECT_EQ("AUTUMN CUP AT OAK HILL WITH  250000 PLAYERS MAXIMUM", screens(session).back().at(0));
+  EXPECT_EQ("AUTUMN CUP AT OAK HILL WITH  250000 PLAYERS MAXIMUM",
+            session.screens().back().at(0));
 }
