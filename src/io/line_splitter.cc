@@ -1,12 +1,14 @@
 #include "io/line_splitter.h"
 
+#include "io/text_columns.h"
+
 void LineSplitter::append(std::string_view bytes) {
   for (char c : bytes) {
     if (c == '\n') {
       buffer_.push_back(c);
       ++newlines_;
       lastLineKept_ = 0;
-    } else if (lastLineKept_ <= kMaxLine) {
+    } else if (lastLineKept_ < kKeptOfLine) {
       buffer_.push_back(c);
       ++lastLineKept_;
     }
@@ -34,7 +36,7 @@ std::optional<std::string> LineSplitter::takeLine() {
     lastLineKept_ = 0;
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (line.size() > kMaxLine) line.resize(kMaxLine);
+  if (line.size() > kMaxLine) line.resize(wholeCharactersWithin(line, kMaxLine));
   compact();
   return line;
 }
