@@ -1,4 +1,4 @@
-#include "io/screen_model.h"
+#include "testing/screen_model.h"
 
 #include <algorithm>
 #include <cstdlib>

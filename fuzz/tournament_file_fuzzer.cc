@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "menu/scripted_session.h"
+#include "testing/scripted_session.h"
 #include "storage/tournament_file.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "io/fake_devices.h"
-#include "model/program.h"
+#include "testing/fake_devices.h"
+#include "program/program.h"
 
 struct ScriptedSession {
   ScriptedSession();

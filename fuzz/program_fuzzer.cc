@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "menu/scripted_session.h"
+#include "testing/scripted_session.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   ScriptedSession session;

@@ -1,4 +1,4 @@
-#include "io/system_clock.h"
+#include "platform/system_clock.h"
 
 #include <gtest/gtest.h>
 

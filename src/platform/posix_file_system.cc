@@ -1,4 +1,4 @@
-#include "io/posix_file_system.h"
+#include "platform/posix_file_system.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "io/file_errors.h"
-#include "io/write_all.h"
+#include "platform/write_all.h"
 
 namespace {
 

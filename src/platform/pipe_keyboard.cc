@@ -1,4 +1,4 @@
-#include "io/pipe_keyboard.h"
+#include "platform/pipe_keyboard.h"
 
 #include <poll.h>
 #include <unistd.h>

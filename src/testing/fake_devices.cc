@@ -1,4 +1,4 @@
-#include "io/fake_devices.h"
+#include "testing/fake_devices.h"
 
 #include <cerrno>
 

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "io/program_process.h"
-#include "io/screen_model.h"
-#include "menu/menu_choice_lines.h"
+#include "e2e/program_process.h"
+#include "testing/screen_model.h"
+#include "testing/menu_choice_lines.h"
 
 namespace {
 

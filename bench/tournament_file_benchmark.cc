@@ -5,7 +5,7 @@
 #include <string>
 
 #include "io/text_file.h"
-#include "menu/scripted_session.h"
+#include "testing/scripted_session.h"
 #include "storage/retrieve_tournament.h"
 #include "storage/save_tournament.h"
 #include "storage/tournament_file.h"

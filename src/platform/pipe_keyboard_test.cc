@@ -1,4 +1,4 @@
-#include "io/pipe_keyboard.h"
+#include "platform/pipe_keyboard.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "io/fake_devices.h"
+#include "testing/fake_devices.h"
 #include "io/output_device.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "io/stdout_screen.h"
+#include "platform/stdout_screen.h"
 
 #include <poll.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "io/printer_file.h"
+#include "platform/printer_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 
 #include "io/file_errors.h"
-#include "io/write_all.h"
+#include "platform/write_all.h"
 
 namespace {
 

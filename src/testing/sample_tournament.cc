@@ -1,4 +1,4 @@
-#include "reports/sample_tournament.h"
+#include "testing/sample_tournament.h"
 
 float SampleCard::frontNine() const {
   float sum = 0;

@@ -1,4 +1,4 @@
-#include "io/program_process.h"
+#include "e2e/program_process.h"
 
 #include <poll.h>
 #include <signal.h>

@@ -1,4 +1,4 @@
-#include "io/terminal.h"
+#include "platform/terminal.h"
 
 #include <poll.h>
 #include <signal.h>

@@ -30,14 +30,14 @@
 #include <string_view>
 #include <vector>
 
-#include "io/program_process.h"
+#include "e2e/program_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 fs::path dayFile(const std::string& name) {
-  return fs::path(CALLAWAY_SOURCE_DIR) / "src/menu/testdata/day" / name;
+  return fs::path(CALLAWAY_SOURCE_DIR) / "e2e/testdata/day" / name;
 }
 
 void writeBytes(const fs::path& path, const std::string& bytes) {

@@ -1,4 +1,4 @@
-#include "model/program.h"
+#include "program/program.h"
 
 #include "io/notice.h"
 

@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "io/program_process.h"
-#include "storage/tournament_fixture.h"
+#include "e2e/program_process.h"
+#include "testing/tournament_fixture.h"
 
 namespace {
 

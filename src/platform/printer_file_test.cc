@@ -1,4 +1,4 @@
-#include "io/printer_file.h"
+#include "platform/printer_file.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

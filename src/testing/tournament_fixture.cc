@@ -1,4 +1,4 @@
-#include "storage/tournament_fixture.h"
+#include "testing/tournament_fixture.h"
 
 #include <gtest/gtest.h>
 

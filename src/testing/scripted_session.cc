@@ -1,4 +1,4 @@
-#include "menu/scripted_session.h"
+#include "testing/scripted_session.h"
 
 #include "menu/run_program.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "menu/scripted_session.h"
+#include "testing/scripted_session.h"
 #include "model/state.h"
 
 // What setup leaves: the settings, maxPlayers INT(players x 1.25) and the
