@@ -1,7 +1,7 @@
 // Test only: the built program (CALLAWAY_BINARY) as a process, in a
 // temporary directory, with pipes for its standard input, output and error.
-#ifndef CALLAWAY_IO_PROGRAM_PROCESS_H_
-#define CALLAWAY_IO_PROGRAM_PROCESS_H_
+#ifndef CALLAWAY_E2E_PROGRAM_PROCESS_H_
+#define CALLAWAY_E2E_PROGRAM_PROCESS_H_
 
 #include <sys/types.h>
 
@@ -100,4 +100,4 @@ struct PipedRun {
 PipedRun runPiped(const std::vector<std::string>& arguments, const std::string& input,
                   const std::string& directory, bool closeOutputAtOnce = false);
 
-#endif  // CALLAWAY_IO_PROGRAM_PROCESS_H_
+#endif  // CALLAWAY_E2E_PROGRAM_PROCESS_H_

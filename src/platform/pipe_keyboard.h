@@ -1,8 +1,8 @@
 // The keyboard when standard input is not a terminal (a pipe or a file):
 // each line of input is one typed line, echoed after its prompt so that the
 // output reads as the screen the operator would have seen.
-#ifndef CALLAWAY_IO_PIPE_KEYBOARD_H_
-#define CALLAWAY_IO_PIPE_KEYBOARD_H_
+#ifndef CALLAWAY_PLATFORM_PIPE_KEYBOARD_H_
+#define CALLAWAY_PLATFORM_PIPE_KEYBOARD_H_
 
 #include <optional>
 #include <string>
@@ -30,4 +30,4 @@ class PipeKeyboard : public Keyboard {
   LineSplitter input_;
 };
 
-#endif  // CALLAWAY_IO_PIPE_KEYBOARD_H_
+#endif  // CALLAWAY_PLATFORM_PIPE_KEYBOARD_H_

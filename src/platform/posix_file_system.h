@@ -1,7 +1,7 @@
 // The file system on the real machine: files named as typed, relative to
 // the current directory, and the listing of the current directory.
-#ifndef CALLAWAY_IO_POSIX_FILE_SYSTEM_H_
-#define CALLAWAY_IO_POSIX_FILE_SYSTEM_H_
+#ifndef CALLAWAY_PLATFORM_POSIX_FILE_SYSTEM_H_
+#define CALLAWAY_PLATFORM_POSIX_FILE_SYSTEM_H_
 
 #include <string>
 #include <string_view>
@@ -27,4 +27,4 @@ class PosixFileSystem : public FileSystem {
   IoStatus listDirectory(DirectoryContents& contents) override;
 };
 
-#endif  // CALLAWAY_IO_POSIX_FILE_SYSTEM_H_
+#endif  // CALLAWAY_PLATFORM_POSIX_FILE_SYSTEM_H_

@@ -1,8 +1,8 @@
 // The printer on the real machine: the file PRINTER.TXT in the current
 // directory, created when missing and always appended to, so nothing
 // printed earlier is lost. The operator prints it with the system's tools.
-#ifndef CALLAWAY_IO_PRINTER_FILE_H_
-#define CALLAWAY_IO_PRINTER_FILE_H_
+#ifndef CALLAWAY_PLATFORM_PRINTER_FILE_H_
+#define CALLAWAY_PLATFORM_PRINTER_FILE_H_
 
 #include <string>
 #include <string_view>
@@ -25,4 +25,4 @@ class PrinterFile : public ByteSink {
   std::string path_;
 };
 
-#endif  // CALLAWAY_IO_PRINTER_FILE_H_
+#endif  // CALLAWAY_PLATFORM_PRINTER_FILE_H_

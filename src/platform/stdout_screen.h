@@ -1,7 +1,7 @@
 // The screen on the real machine: standard output, buffered until the
 // program flushes it (before every keyboard read and at the end).
-#ifndef CALLAWAY_IO_STDOUT_SCREEN_H_
-#define CALLAWAY_IO_STDOUT_SCREEN_H_
+#ifndef CALLAWAY_PLATFORM_STDOUT_SCREEN_H_
+#define CALLAWAY_PLATFORM_STDOUT_SCREEN_H_
 
 #include <string>
 #include <string_view>
@@ -30,4 +30,4 @@ class StdoutScreen : public ScreenSink {
   std::string buffer_;
 };
 
-#endif  // CALLAWAY_IO_STDOUT_SCREEN_H_
+#endif  // CALLAWAY_PLATFORM_STDOUT_SCREEN_H_

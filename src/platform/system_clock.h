@@ -1,6 +1,6 @@
 // The clock on the real machine: local time of the system clock.
-#ifndef CALLAWAY_IO_SYSTEM_CLOCK_H_
-#define CALLAWAY_IO_SYSTEM_CLOCK_H_
+#ifndef CALLAWAY_PLATFORM_SYSTEM_CLOCK_H_
+#define CALLAWAY_PLATFORM_SYSTEM_CLOCK_H_
 
 #include <chrono>
 
@@ -15,4 +15,4 @@ class SystemClock : public Clock {
   LocalTime now() override { return localTimeOf(std::chrono::system_clock::now()); }
 };
 
-#endif  // CALLAWAY_IO_SYSTEM_CLOCK_H_
+#endif  // CALLAWAY_PLATFORM_SYSTEM_CLOCK_H_

@@ -4,8 +4,8 @@
 // on Ctrl-C, and when SIGTERM, SIGHUP, SIGINT or SIGQUIT arrive during a
 // wait (they are held back while waiting, so that the settings can be put
 // back before their default action ends the process).
-#ifndef CALLAWAY_IO_TERMINAL_H_
-#define CALLAWAY_IO_TERMINAL_H_
+#ifndef CALLAWAY_PLATFORM_TERMINAL_H_
+#define CALLAWAY_PLATFORM_TERMINAL_H_
 
 #include <termios.h>
 
@@ -53,4 +53,4 @@ class Terminal : public Keyboard {
   LineEditor editor_;
 };
 
-#endif  // CALLAWAY_IO_TERMINAL_H_
+#endif  // CALLAWAY_PLATFORM_TERMINAL_H_

@@ -1,7 +1,7 @@
 // Writing a whole buffer to a file descriptor, as the real file system and
 // the printer file both need.
-#ifndef CALLAWAY_IO_WRITE_ALL_H_
-#define CALLAWAY_IO_WRITE_ALL_H_
+#ifndef CALLAWAY_PLATFORM_WRITE_ALL_H_
+#define CALLAWAY_PLATFORM_WRITE_ALL_H_
 
 #include <string_view>
 
@@ -10,4 +10,4 @@
 // without an error number counts as a full disk (ENOSPC).
 int writeAll(int fd, std::string_view bytes);
 
-#endif  // CALLAWAY_IO_WRITE_ALL_H_
+#endif  // CALLAWAY_PLATFORM_WRITE_ALL_H_

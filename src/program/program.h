@@ -1,7 +1,7 @@
 // The context every dialogue takes: the shared state and the devices, with
 // the screen's and the printer's column-keeping output devices.
-#ifndef CALLAWAY_MODEL_PROGRAM_H_
-#define CALLAWAY_MODEL_PROGRAM_H_
+#ifndef CALLAWAY_PROGRAM_PROGRAM_H_
+#define CALLAWAY_PROGRAM_PROGRAM_H_
 
 #include "io/console.h"
 #include "io/devices.h"
@@ -41,4 +41,4 @@ class Program {
 // set up or retrieve a tournament first (a notice) and returns false.
 bool tournamentReady(Program& program);
 
-#endif  // CALLAWAY_MODEL_PROGRAM_H_
+#endif  // CALLAWAY_PROGRAM_PROGRAM_H_

@@ -1,8 +1,8 @@
 // Test only: the devices in memory. Scripted keyboard input, captured
 // screen and printer bytes, files in a map that can be made to fail, and a
 // clock that stands still.
-#ifndef CALLAWAY_IO_FAKE_DEVICES_H_
-#define CALLAWAY_IO_FAKE_DEVICES_H_
+#ifndef CALLAWAY_TESTING_FAKE_DEVICES_H_
+#define CALLAWAY_TESTING_FAKE_DEVICES_H_
 
 #include <map>
 #include <set>
@@ -109,4 +109,4 @@ struct FakeConsole {
   FakeKeyboard keyboard;
 };
 
-#endif  // CALLAWAY_IO_FAKE_DEVICES_H_
+#endif  // CALLAWAY_TESTING_FAKE_DEVICES_H_

@@ -1,7 +1,7 @@
 // Test only: the ten choice lines of the main menu as the operator sees
 // them, trailing blanks included, for the tests that check the menu screen.
-#ifndef CALLAWAY_MENU_MENU_CHOICE_LINES_H_
-#define CALLAWAY_MENU_MENU_CHOICE_LINES_H_
+#ifndef CALLAWAY_TESTING_MENU_CHOICE_LINES_H_
+#define CALLAWAY_TESTING_MENU_CHOICE_LINES_H_
 
 inline constexpr const char* kExpectedChoiceLines[] = {
     "  1 = INSTRUCTIONS FOR CALLAWAY SCORING",
@@ -16,4 +16,4 @@ inline constexpr const char* kExpectedChoiceLines[] = {
     " 10 = EXIT ROUTINE..... HAVE YOU SAVED YOUR FILE??     ",
 };
 
-#endif  // CALLAWAY_MENU_MENU_CHOICE_LINES_H_
+#endif  // CALLAWAY_TESTING_MENU_CHOICE_LINES_H_

@@ -1,7 +1,7 @@
 // Test only: a small tournament as score entry would leave it, shared by
 // the tests of the listing and the statistics report.
-#ifndef CALLAWAY_REPORTS_SAMPLE_TOURNAMENT_H_
-#define CALLAWAY_REPORTS_SAMPLE_TOURNAMENT_H_
+#ifndef CALLAWAY_TESTING_SAMPLE_TOURNAMENT_H_
+#define CALLAWAY_TESTING_SAMPLE_TOURNAMENT_H_
 
 #include <array>
 #include <string>
@@ -44,4 +44,4 @@ std::vector<SampleCard> sampleCards();
 // the sample cards in.
 void fillSampleTournament(State& state);
 
-#endif  // CALLAWAY_REPORTS_SAMPLE_TOURNAMENT_H_
+#endif  // CALLAWAY_TESTING_SAMPLE_TOURNAMENT_H_

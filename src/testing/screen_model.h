@@ -3,8 +3,8 @@
 // the terminal's CR LF), BS, BEL, and ESC [ n A, ESC [ n C, ESC [ K,
 // ESC [ H, ESC [ 2 J. Like xterm, the cursor stays on column 80 after the
 // 80th character and the line breaks only before the next one.
-#ifndef CALLAWAY_IO_SCREEN_MODEL_H_
-#define CALLAWAY_IO_SCREEN_MODEL_H_
+#ifndef CALLAWAY_TESTING_SCREEN_MODEL_H_
+#define CALLAWAY_TESTING_SCREEN_MODEL_H_
 
 #include <string>
 #include <string_view>
@@ -36,4 +36,4 @@ class ScreenModel {
   std::string escape_;  // an escape sequence not yet complete
 };
 
-#endif  // CALLAWAY_IO_SCREEN_MODEL_H_
+#endif  // CALLAWAY_TESTING_SCREEN_MODEL_H_

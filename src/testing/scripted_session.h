@@ -1,7 +1,7 @@
 // Test only: a whole program on in-memory devices. Type the keyboard lines,
 // run(), then compare the screen, the printer and the files.
-#ifndef CALLAWAY_MENU_SCRIPTED_SESSION_H_
-#define CALLAWAY_MENU_SCRIPTED_SESSION_H_
+#ifndef CALLAWAY_TESTING_SCRIPTED_SESSION_H_
+#define CALLAWAY_TESTING_SCRIPTED_SESSION_H_
 
 #include <string>
 #include <vector>
@@ -31,4 +31,4 @@ struct ScriptedSession {
   Program program;
 };
 
-#endif  // CALLAWAY_MENU_SCRIPTED_SESSION_H_
+#endif  // CALLAWAY_TESTING_SCRIPTED_SESSION_H_

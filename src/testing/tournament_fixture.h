@@ -1,7 +1,7 @@
 // Test only: tournaments in memory as setup and score entry leave them, the
 // file the worked SPRING OPEN tournament saves to, and whole-state checks.
-#ifndef CALLAWAY_STORAGE_TOURNAMENT_FIXTURE_H_
-#define CALLAWAY_STORAGE_TOURNAMENT_FIXTURE_H_
+#ifndef CALLAWAY_TESTING_TOURNAMENT_FIXTURE_H_
+#define CALLAWAY_TESTING_TOURNAMENT_FIXTURE_H_
 
 #include <array>
 #include <string>
@@ -51,4 +51,4 @@ std::vector<std::string> dialogueLines(const ScriptedSession& session, std::stri
 // Expects every setting, table and shared value of the two states equal.
 void expectSameState(const State& expected, const State& actual);
 
-#endif  // CALLAWAY_STORAGE_TOURNAMENT_FIXTURE_H_
+#endif  // CALLAWAY_TESTING_TOURNAMENT_FIXTURE_H_
