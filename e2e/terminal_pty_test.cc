@@ -257,7 +257,9 @@ TEST(PipedProgramTest, EchoesEachLineAfterItsPromptAndClearsWithAFormFeed) {
   std::string end = "\n\n" + std::string(kPrompt) + "10\n";
   EXPECT_EQ(run.out.size() - end.size(), run.out.rfind(end));
   for (const char* line : kExpectedChoiceLines) {
-    EXPECT_EQ(2u, count(run.out, "\n" + std::string(line) + "\n")) << line;
+    // Appended rather than "\n" + std::string(line): GCC 12 at -O3 warns
+    // falsely (-Wrestrict) on a literal before a temporary string.
+    EXPECT_EQ(2u, count(run.out, std::string("\n").append(line).append("\n"))) << line;
   }
 }
 
