@@ -10,7 +10,6 @@ list(APPEND CALLAWAY_SOURCES
   src/io/text_file.cc
   src/io/clock_text.cc
   src/io/notice.cc
-  src/io/fatal_error.cc
   src/io/directory_listing.cc
   src/io/line_splitter.cc
   src/io/line_editor.cc
@@ -27,7 +26,6 @@ list(APPEND CALLAWAY_TESTS
   src/io/directory_listing_test.cc
   src/io/clock_text_test.cc
   src/io/notice_test.cc
-  src/io/fatal_error_test.cc
   src/io/line_splitter_test.cc
   src/io/line_editor_test.cc
 )
