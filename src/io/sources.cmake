@@ -5,6 +5,7 @@ list(APPEND CALLAWAY_SOURCES
   src/io/format_field.cc
   src/io/print_items.cc
   src/io/number_syntax.cc
+  src/io/text_items.cc
   src/io/input_values.cc
   src/io/file_errors.cc
   src/io/text_file.cc
@@ -20,6 +21,7 @@ list(APPEND CALLAWAY_TESTS
   src/io/format_field_test.cc
   src/io/print_items_test.cc
   src/io/number_syntax_test.cc
+  src/io/text_items_test.cc
   src/io/input_values_test.cc
   src/io/file_errors_test.cc
   src/io/text_file_test.cc
