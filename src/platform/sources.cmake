@@ -15,4 +15,5 @@ list(APPEND CALLAWAY_PLATFORM_TESTS
   src/platform/pipe_keyboard_test.cc
   src/platform/system_clock_test.cc
   src/platform/file_status_test.cc
+  src/platform/write_all_test.cc
 )
