@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/holes.h"
 #include "model/tournament.h"
 
 // The names that mark slots: where score entry was stopped, and the slot
@@ -23,9 +24,9 @@ struct PlayerTable {
   // -1 while the tables do not exist.
   int slotLimit = -1;
   std::vector<float> playerNumber;
-  std::vector<std::array<float, 19>> holeScore;  // holes 1 to 18
+  std::vector<HoleScores> holeScore;  // holes 1 to 18
   std::vector<std::string> playerName;
-  std::vector<std::array<float, 17>> cappedScore;  // holes 1 to 16
+  std::vector<CappedScores> cappedScore;  // holes 1 to 16
   std::vector<float> frontNine;
   std::vector<float> backNine;
   std::vector<float> grossScore;

@@ -4,14 +4,16 @@
 
 #include <array>
 
+#include "model/holes.h"
+
 namespace {
 
 // Checks that every element of every table is as freshly allocated.
 void expectAllEmpty(const PlayerTable& players) {
   for (std::size_t s = 0; s < players.playerNumber.size(); ++s) {
     EXPECT_EQ(0, players.playerNumber[s]) << s;
-    EXPECT_EQ((std::array<float, 19>{}), players.holeScore[s]) << s;
-    EXPECT_EQ((std::array<float, 17>{}), players.cappedScore[s]) << s;
+    EXPECT_EQ((HoleScores{}), players.holeScore[s]) << s;
+    EXPECT_EQ((CappedScores{}), players.cappedScore[s]) << s;
     EXPECT_EQ(0, players.frontNine[s]) << s;
     EXPECT_EQ(0, players.backNine[s]) << s;
     EXPECT_EQ(0, players.grossScore[s]) << s;

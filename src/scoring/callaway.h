@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+#include "model/holes.h"
 #include "model/state.h"
 
 // What one card gives.
@@ -14,7 +15,7 @@ struct CallawayResult {
   float netScore = 0;
   // Holes 1 to 16 capped at double par, the deducted holes at 0. Empty when
   // the card is scratch or beyond the table, which need no capped scores.
-  std::optional<std::array<float, 17>> cappedScore;
+  std::optional<CappedScores> cappedScore;
   CallawayDisplay display;
 };
 
@@ -22,9 +23,8 @@ struct CallawayResult {
 // read; 17 and 18 count only through the gross), the hole pars (1 to 16),
 // the course par and the card's gross score. Every input is taken as it
 // stands: fractions, zeros and negative values give a result too.
-CallawayResult computeCallaway(const std::array<float, 19>& holeScore,
-                               const std::array<float, 19>& holePar, float coursePar,
-                               float grossScore);
+CallawayResult computeCallaway(const HoleScores& holeScore, const HoleScores& holePar,
+                               float coursePar, float grossScore);
 
 // Computes the handicap and net score of the card in the current slot
 // (state.slot, a slot of the tables) from its hole scores, its grossScore

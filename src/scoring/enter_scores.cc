@@ -8,6 +8,7 @@
 #include "io/number_syntax.h"
 #include "io/number_text.h"
 #include "io/print_items.h"
+#include "model/holes.h"
 #include "model/rounding.h"
 #include "scoring/callaway.h"
 #include "storage/save_tournament.h"
@@ -113,11 +114,11 @@ void enterCard(Program& program, int s) {
   PlayerTable& players = program.state.players;
   players.frontNine[s] = players.backNine[s] = players.grossScore[s] = 0;
   players.handicap[s] = players.netScore[s] = 0;
-  std::array<float, 19>& score = players.holeScore[s];
-  for (int h = 1; h <= 18; ++h) score[h] = 0;
+  HoleScores& score = players.holeScore[s];
+  for (int h = 1; h <= kHoles; ++h) score[h] = 0;
 
   print(program.screen).text(kHolesHeading).endLine();
-  for (int h = 1; h <= 18; ++h) {
+  for (int h = 1; h <= kHoles; ++h) {
     print(program.screen).text("HOLE: ").number(static_cast<float>(h));
     score[h] = inputNumber(program.console(), "", true);
     if (score[h] == -1) h = 0;
@@ -125,7 +126,7 @@ void enterCard(Program& program, int s) {
 
   // Summed in hole order, as single-precision values.
   for (int h = 1; h <= 9; ++h) players.frontNine[s] += score[h];
-  for (int h = 10; h <= 18; ++h) players.backNine[s] += score[h];
+  for (int h = 10; h <= kHoles; ++h) players.backNine[s] += score[h];
   players.grossScore[s] = players.frontNine[s] + players.backNine[s];
   print(program.screen)
       .text(" SCORE FOR FRONT 9 = ")
