@@ -95,7 +95,7 @@ CallawayResult computeCallaway(const HoleScores& holeScore, const HoleScores& ho
   return result;
 }
 
-void computeCallawayHandicap(State& state) {
+CallawayDisplay computeCallawayHandicap(State& state) {
   PlayerTable& players = state.players;
   int s = static_cast<int>(wholeNumber(state.slot));
   const Tournament& t = state.tournament;
@@ -104,5 +104,5 @@ void computeCallawayHandicap(State& state) {
   players.handicap[s] = result.handicap;
   players.netScore[s] = result.netScore;
   if (result.cappedScore) players.cappedScore[s] = *result.cappedScore;
-  state.callaway = result.display;
+  return result.display;
 }

@@ -9,6 +9,14 @@
 #include "model/holes.h"
 #include "model/state.h"
 
+// What a Callaway computation deducted, for score entry's deduction line.
+struct CallawayDisplay {
+  float holesToDeduct = 0;
+  std::array<float, 11> deductedHoles{};  // positions 1 to 10
+  float deductedTotal = 0;
+  float adjustment = 0;
+};
+
 // What one card gives.
 struct CallawayResult {
   float handicap = 0;
@@ -29,8 +37,9 @@ CallawayResult computeCallaway(const HoleScores& holeScore, const HoleScores& ho
 // Computes the handicap and net score of the card in the current slot
 // (state.slot, a slot of the tables) from its hole scores, its grossScore
 // and the tournament's pars; writes the slot's handicap, netScore and
-// cappedScore and leaves the deduction in state.callaway. A scratch card or
-// one beyond the table leaves the slot's cappedScore as it was.
-void computeCallawayHandicap(State& state);
+// cappedScore and returns the deduction for score entry to show. A scratch
+// card or one beyond the table leaves the slot's cappedScore as it was and
+// returns a display of zeros.
+CallawayDisplay computeCallawayHandicap(State& state);
 
 #endif  // CALLAWAY_SCORING_CALLAWAY_H_

@@ -140,8 +140,7 @@ void enterCard(Program& program, int s) {
 
 // The deduction that the Callaway computation made, and the card's handicap
 // and net score.
-void showResult(Program& program, int s) {
-  const CallawayDisplay& shown = program.state.callaway;
+void showResult(Program& program, int s, const CallawayDisplay& shown) {
   PrintStatement line = print(program.screen);
   line.text("DEDUCT").number(shown.holesToDeduct).text(" BAD HOLES ");
   int taken = static_cast<int>(roundHalfUp(shown.holesToDeduct));
@@ -190,8 +189,7 @@ void enterScores(Program& program) {
         .text(players.playerName[s]);
     if (inputText(program.console(), kSecondConfirmation) == "N") continue;
 
-    computeCallawayHandicap(state);
-    showResult(program, s);
+    showResult(program, s, computeCallawayHandicap(state));
 
     // A backup at every twentieth player number (and at 0).
     float p = players.playerNumber[s];
