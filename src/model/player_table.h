@@ -34,6 +34,8 @@ struct PlayerTable {
   std::vector<float> netScore;
   std::vector<float> classCode;
 
+  // Whether the tables exist: the one question, asked before any dialogue
+  // that needs a tournament, and by setup and retrieve before allocating.
   bool exists() const { return slotLimit >= 0; }
   // Whether slot `s` (already a whole number) is one of the tables' slots.
   bool hasSlot(int s) const { return s >= 0 && s <= slotLimit; }
@@ -44,8 +46,8 @@ struct PlayerTable {
 };
 
 // Creates the tables for slots 0 to wholeNumber(maxPlayers), every element
-// 0 or "", and sets tablesAllocated to 1. Needs tablesAllocated not 1 and a
-// maxPlayers from 0 to kMaxSlots.
-void allocateTables(Tournament& tournament, PlayerTable& players);
+// 0 or "", after which players.exists(). Needs tables that do not exist yet
+// and a maxPlayers from 0 to kMaxSlots.
+void allocateTables(const Tournament& tournament, PlayerTable& players);
 
 #endif  // CALLAWAY_MODEL_PLAYER_TABLE_H_

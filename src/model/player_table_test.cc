@@ -52,7 +52,6 @@ TEST(PlayerTableTest, AllocateTablesSizesEveryTableFromMaxPlayers) {
 
     const std::size_t slots = static_cast<std::size_t>(c.slotLimit) + 1;
     EXPECT_EQ(c.slotLimit, players.slotLimit) << c.maxPlayers;
-    EXPECT_EQ(1, tournament.tablesAllocated) << c.maxPlayers;
     EXPECT_EQ(c.maxPlayers, tournament.maxPlayers) << c.maxPlayers;
     EXPECT_TRUE(players.exists()) << c.maxPlayers;
     EXPECT_TRUE(players.hasSlot(c.slotLimit)) << c.maxPlayers;

@@ -25,7 +25,7 @@ TEST(StateTest, StartsWithZerosAndEmptyTexts) {
   EXPECT_EQ(0, t.coursePar);
   EXPECT_EQ((HoleScores{}), t.holePar);
   EXPECT_EQ(0, t.maxPlayers);
-  EXPECT_EQ(0, t.tablesAllocated);
+  EXPECT_FALSE(state.players.exists());
   EXPECT_EQ(0, t.menuChoice);
   EXPECT_EQ(0, t.lastSlot);
   EXPECT_EQ(0, state.slot);

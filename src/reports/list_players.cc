@@ -11,6 +11,7 @@
 #include "io/print_items.h"
 #include "model/holes.h"
 #include "model/rounding.h"
+#include "program/tournament_ready.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "io/print_items.h"
 #include "model/holes.h"
 #include "model/rounding.h"
+#include "program/tournament_ready.h"
 #include "scoring/callaway.h"
 #include "storage/save_tournament.h"
 

@@ -55,5 +55,5 @@ void setupTournament(Program& program) {
   while (!askPars(program)) {
     print(program.screen).text(" OOPS, PARS DO NOT ADD UP!!").endLine();
   }
-  if (t.tablesAllocated != 1) allocateTables(t, program.state.players);
+  if (!program.state.players.exists()) allocateTables(t, program.state.players);
 }

@@ -70,7 +70,7 @@ TEST(SetupTournamentTest, FirstAnswersAreAcceptedAndTheTablesAllocated) {
   EXPECT_EQ(72, t.coursePar);
   const HoleScores kHolePars = {0, 4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 4, 3, 5, 4, 4, 3, 5, 4};
   EXPECT_EQ(kHolePars, t.holePar);
-  EXPECT_EQ(1, t.tablesAllocated);
+  EXPECT_TRUE(session.program.state.players.exists());
   const PlayerTable& p = session.program.state.players;
   EXPECT_EQ(125, p.slotLimit);
   EXPECT_EQ(126u, p.holeScore.size());

@@ -132,7 +132,6 @@ void expectSameState(const State& expected, const State& actual) {
   EXPECT_EQ(e.coursePar, a.coursePar);
   EXPECT_EQ(e.holePar, a.holePar);
   EXPECT_EQ(e.maxPlayers, a.maxPlayers);
-  EXPECT_EQ(e.tablesAllocated, a.tablesAllocated);
   EXPECT_EQ(e.lastSlot, a.lastSlot);
   const PlayerTable& ep = expected.players;
   const PlayerTable& ap = actual.players;
