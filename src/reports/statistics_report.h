@@ -5,8 +5,8 @@
 #include "program/program.h"
 
 // Once a tournament exists (otherwise it says so and returns), prints the
-// title line and, for each class 1 to 4, its block of statistics (best and
-// worst cards, holes and net scores), showing the progress of each search
+// title line and, for each class 1 to 4, the block of the statistics that
+// findClassStatistics gathers, showing the progress of each search
 // on the screen. Only reads the tables; a printer error is shown and ends
 // the report, losing nothing.
 void printStatisticsReport(Program& program);
