@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "io/fake_devices.h"
 #include "io/text_columns.h"
+#include "testing/fake_devices.h"
 
 namespace {
 
