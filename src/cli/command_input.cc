@@ -1,8 +1,8 @@
 #include "cli/command_input.h"
 
 #include "io/output_device.h"
-#include "io/posix_file_system.h"
-#include "io/printer_file.h"
+#include "platform/posix_file_system.h"
+#include "platform/printer_file.h"
 #include "storage/read_tournament_file.h"
 
 namespace {

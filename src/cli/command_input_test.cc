@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "io/fake_devices.h"
-#include "storage/tournament_fixture.h"
+#include "testing/fake_devices.h"
+#include "testing/tournament_fixture.h"
 
 namespace {
 

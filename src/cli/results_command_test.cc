@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "storage/tournament_fixture.h"
+#include "testing/tournament_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "results/test_cards.h"
+#include "testing/test_cards.h"
 
 namespace {
 

@@ -10,6 +10,3 @@ list(APPEND CALLAWAY_TESTS
   src/results/standings_test.cc
   src/results/results_text_test.cc
 )
-list(APPEND CALLAWAY_TEST_SUPPORT
-  src/results/test_cards.cc
-)

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "io/fake_devices.h"
-#include "storage/tournament_fixture.h"
+#include "testing/fake_devices.h"
+#include "testing/tournament_fixture.h"
 
 namespace {
 
