@@ -6,12 +6,14 @@
       must print nothing about the page.
   check_manual.py agree PAGE PROGRAM
       the page and `PROGRAM --help` name the same long options and the same
-      commands, and every command of the page answers `PROGRAM COMMAND --help`.
+      commands, and each command's entry in the page names the same long
+      options as `PROGRAM COMMAND --help`.
 
 How the page names things (mdoc): an option of the program is an
 ".It Fl \\-name" line outside the COMMANDS section; a companion command is an
 ".It Cm name" line of the COMMANDS section's list, and is shown in the
-SYNOPSIS as ".Nm Cm name ...". In the output of --help, an option is a long
+SYNOPSIS as a line ".Cm name ..." (after a bare ".Nm", which starts a
+synopsis line in every formatter). In the output of --help, an option is a long
 option at the start of an indented line; the commands are the indented
 lines under a heading that ends in "commands:" (CLI11 writes
 "Subcommands:"), up to the next blank line.
@@ -54,10 +56,24 @@ def lint(page):
     print("the manual page is free of warnings")
 
 
+def long_option(line):
+    """The long option of an ".It Fl" line, or None."""
+    # ".Fl" writes one "-" before its argument: ".Fl \-help" is --help.
+    option = re.match(r"\.It\s+Fl\s+(\S+)", line)
+    if option:
+        shown = "-" + option.group(1).replace("\\-", "-")
+        if re.fullmatch(r"--[a-z][a-z0-9-]*", shown):
+            return shown
+    return None
+
+
 def page_names(text):
-    """The long options, the commands of COMMANDS and those of the SYNOPSIS."""
-    options, commands, synopsis = set(), set(), set()
+    """The program's long options, the commands of COMMANDS with their long
+    options (the ".It Fl" entries of the command's own list), and the
+    commands of the SYNOPSIS."""
+    options, commands, synopsis = set(), {}, set()
     section = None
+    command = None
     depth = 0  # list depth inside COMMANDS: its own entries are at depth 1
     for line in text.splitlines():
         heading = re.match(r"\.Sh\s+(.*)", line)
@@ -70,20 +86,21 @@ def page_names(text):
                 depth += 1
             elif line.startswith(".El"):
                 depth -= 1
-            command = re.match(r"\.It\s+Cm\s+(\S+)", line)
-            if command and depth == 1:
-                commands.add(command.group(1))
+            entry = re.match(r"\.It\s+Cm\s+(\S+)", line)
+            if entry and depth == 1:
+                command = entry.group(1)
+                commands[command] = set()
+            option = long_option(line)
+            if option and command and depth == 2:
+                commands[command].add(option)
             continue
         if section == "SYNOPSIS":
-            command = re.match(r"\.Nm\s+Cm\s+(\S+)", line)
-            if command:
-                synopsis.add(command.group(1))
-        # ".Fl" writes one "-" before its argument: ".Fl \-help" is --help.
-        option = re.match(r"\.It\s+Fl\s+(\S+)", line)
+            entry = re.match(r"\.(?:Nm\s+)?Cm\s+(\S+)", line)
+            if entry:
+                synopsis.add(entry.group(1))
+        option = long_option(line)
         if option:
-            shown = "-" + option.group(1).replace("\\-", "-")
-            if re.fullmatch(r"--[a-z][a-z0-9-]*", shown):
-                options.add(shown)
+            options.add(option)
     return options, commands, synopsis
 
 
@@ -123,14 +140,14 @@ def agree(page, program):
         problems = []
         if not help_options:
             problems.append("found no option in the output of --help:\n" + run.stdout)
-        for name in sorted(help_commands - page_commands):
+        for name in sorted(help_commands - set(page_commands)):
             problems.append("callaway --help lists the command '%s', but the manual page has "
                             "no '.It Cm %s' in its COMMANDS section: document it there and in "
                             "the SYNOPSIS" % (name, name))
-        for name in sorted(page_commands - help_commands):
+        for name in sorted(set(page_commands) - help_commands):
             problems.append("the manual page documents the command '%s', which callaway --help "
                             "does not list" % name)
-        for name in sorted(page_commands ^ synopsis):
+        for name in sorted(set(page_commands) ^ synopsis):
             problems.append("the command '%s' is in only one of the SYNOPSIS and the COMMANDS "
                             "section of the manual page" % name)
         for name in sorted(help_options ^ page_options):
@@ -138,10 +155,17 @@ def agree(page, program):
             problems.append("the option %s is only in %s" % (name, where))
         for name in sorted(page_commands):
             command = subprocess.run([program, name, "--help"], capture_output=True,
-                                     cwd=directory, timeout=60)
+                                     text=True, cwd=directory, timeout=60)
             if command.returncode != 0:
                 problems.append("'callaway %s --help' ended with status %d" %
                                 (name, command.returncode))
+                continue
+            # Every command has --help; the page lists the others.
+            command_options = help_names(command.stdout)[0] - {"--help"}
+            for option in sorted(command_options ^ page_commands[name]):
+                where = ("callaway %s --help" % name if option in command_options
+                         else "the manual page's entry of %s" % name)
+                problems.append("the option %s of %s is only in %s" % (option, name, where))
     if problems:
         fail(problems)
     print("callaway --help and the manual page agree: options %s; commands %s" %
