@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/holes.h"
-#include "testing/sample_tournament.h"
+#include "testing/tournament_fixture.h"
 #include "testing/scripted_session.h"
 
 namespace {

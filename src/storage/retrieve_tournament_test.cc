@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "testing/scripted_session.h"
+#include "testing/state_checks.h"
 #include "testing/tournament_fixture.h"
 
 namespace {
@@ -40,11 +41,11 @@ TEST(RetrieveTournamentTest, WorkedExampleBeforeAnySetup) {
 
   EXPECT_EQ(listingAndPrompt("SPRING", "SPRING"), dialogueLines(session, "5"));
   State expected;
-  setUpTournament(expected, "SPRING OPEN", "RIVERSIDE", 200);  // tables of 250 slots
+  makeTournament(expected, "SPRING OPEN", "RIVERSIDE", 200);  // tables of 250 slots
   expected.tournament.maxPlayers = 10;
-  enterSpringOpenCard(expected, 1, 0);
-  enterSpringOpenCard(expected, 2, 1);
-  enterSpringOpenCard(expected, 3, 2);
+  scoreSpringOpenCard(expected, 1, 0);
+  scoreSpringOpenCard(expected, 2, 1);
+  scoreSpringOpenCard(expected, 3, 2);
   expected.players.playerNumber[3] = 4;  // CARL DIX keeps his number in slot 3
   expected.players.playerName[4] = "FINAL";
   expected.tournament.lastSlot = 4;
@@ -58,14 +59,14 @@ TEST(RetrieveTournamentTest, WorkedExampleBeforeAnySetup) {
 TEST(RetrieveTournamentTest, RoundTripThroughTheDialoguesReplacesALargerTournament) {
   ScriptedSession saving;
   State& saved = saving.program.state;
-  setUpTournament(saved, "FALL, MIXED", "OAK, HILL", 8);
+  makeTournament(saved, "FALL, MIXED", "OAK, HILL", 8);
   saved.tournament.coursePar = 70.5f;
   saved.tournament.holePar[3] = -2;
-  enterCard(saved, 1, "LEE, ANN", 2.5f, {-1, 2.5f, -0.125f, 1234, 0.5f, 6, -45.75f, 3, 4, 0.1f, 5,
+  scoreCard(saved, {1, "LEE, ANN", 2.5f, {-1, 2.5f, -0.125f, 1234, 0.5f, 6, -45.75f, 3, 4, 0.1f, 5,
                                          6, 7, 8, 9, 10, 11, 12},
-            -1.5f);
-  enterCard(saved, 2, "BOB KING", 4, {4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5}, 0);
-  enterCard(saved, 3, "  CY  ", 1, {6, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5}, 0.5f);
+            -1.5f});
+  scoreCard(saved, {2, "BOB KING", 4, {4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5}, 0});
+  scoreCard(saved, {3, "  CY  ", 1, {6, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5}, 0.5f});
   saved.players.playerName[3] = "CY";  // outer blanks are not kept by a file
   saving.keyboard.type({"4", "RT"});
   saving.run();
@@ -74,7 +75,7 @@ TEST(RetrieveTournamentTest, RoundTripThroughTheDialoguesReplacesALargerTourname
   State& loaded = loading.program.state;
   setUpSpringOpen(loaded);
   for (int s = 6; s <= 9; ++s) {
-    enterCard(loaded, s, "OLD", 1, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 12);
+    scoreCard(loaded, {s, "OLD", 1, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 12});
   }
   loaded.players.cappedScore[7][2] = 10;
   loaded.players.playerName[11] = "FINAL";
@@ -142,7 +143,7 @@ TEST(RetrieveTournamentTest, FailedFirstRetrieveLeavesEmptyTablesOf250Slots) {
 
 TEST(RetrieveTournamentTest, ReadsEveryRecordWhateverTheHeaderMaxPlayers) {
   ScriptedSession session;
-  setUpTournament(session.program.state, "T", "C", 8);  // slots 0 to 10
+  makeTournament(session.program.state, "T", "C", 8);  // slots 0 to 10
   session.files.files["T"] = fileOfPlayers("T, 2 ,C, 72 ," + parFields(), 3, true);
   session.keyboard.type({"5", "T"});
 
@@ -157,10 +158,10 @@ TEST(RetrieveTournamentTest, ReadsEveryRecordWhateverTheHeaderMaxPlayers) {
 
 TEST(RetrieveTournamentTest, FirstRetrieveMakesRoomForEveryRecord) {
   ScriptedSession saving;
-  setUpTournament(saving.program.state, "BIG", "C", 240);  // 300 slots
+  makeTournament(saving.program.state, "BIG", "C", 240);  // 300 slots
   for (int s = 1; s <= 300; ++s) {
-    enterCard(saving.program.state, s, "P", 1, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
-              12);
+    scoreCard(saving.program.state, {s, "P", 1, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
+              12});
   }
   saving.keyboard.type({"4", "BIG"});
   saving.run();
