@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "testing/scripted_session.h"
 #include "storage/tournament_file.h"
+#include "testing/scripted_session.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "testing/fake_devices.h"
 #include "io/output_device.h"
+#include "testing/fake_devices.h"
 #include "testing/screen_model.h"
 
 namespace {

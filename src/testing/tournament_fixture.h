@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "testing/scripted_session.h"
 #include "model/state.h"
+#include "testing/scripted_session.h"
 
 // What setup leaves: the settings, maxPlayers INT(players x 1.25) and the
 // tables allocated for it. The pars are 4 4 3 5 4 4 3 4 5 on both nines.
