@@ -7,6 +7,7 @@ list(APPEND CALLAWAY_SOURCES
   src/io/number_syntax.cc
   src/io/input_values.cc
   src/io/file_errors.cc
+  src/io/typed_text.cc
   src/io/text_file.cc
   src/io/clock_text.cc
   src/io/notice.cc
@@ -30,6 +31,7 @@ list(APPEND CALLAWAY_TESTS
   src/io/number_syntax_test.cc
   src/io/input_values_test.cc
   src/io/file_errors_test.cc
+  src/io/typed_text_test.cc
   src/io/text_file_test.cc
   src/io/directory_listing_test.cc
   src/io/clock_text_test.cc

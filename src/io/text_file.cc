@@ -1,9 +1,11 @@
 #include "io/text_file.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "io/file_errors.h"
 #include "io/number_syntax.h"
+#include "io/typed_text.h"
 
 namespace {
 
@@ -49,18 +51,29 @@ void TextFileReader::passSeparator() {
 IoStatus TextFileReader::readText(std::string& text) {
   skipBlanks();
   if (atEndOfFile()) return IoStatus::error(kInputPastEndOfFile);
-  if (bytes_[pos_] == '"') {
+  std::size_t start;
+  std::size_t stop;
+  bool quoted = bytes_[pos_] == '"';
+  if (quoted) {
     std::size_t close = bytes_.find('"', pos_ + 1);
     if (close == std::string::npos || close > end_) close = end_;
-    text = bytes_.substr(pos_ + 1, close - pos_ - 1);
+    start = pos_ + 1;
+    stop = close;
     pos_ = close < end_ ? close + 1 : end_;
   } else {
-    std::size_t start = pos_;
+    start = pos_;
     while (pos_ < end_ && bytes_[pos_] != ',' && !isLineEnd(bytes_[pos_])) ++pos_;
-    std::size_t stop = pos_;
-    while (stop > start && bytes_[stop - 1] == ' ') --stop;
-    text = bytes_.substr(start, stop - start);
+    stop = pos_;
   }
+  // Only what a typed text can hold is taken, so a field of any length
+  // costs no memory; blanks before the cut go as trailing blanks do.
+  stop = std::min(stop, start + kMaxTypedLine);
+  if (!quoted) {
+    while (stop > start && bytes_[stop - 1] == ' ') --stop;
+  }
+  text.assign(bytes_, start, stop - start);
+  // An escape sequence in a file must not reach the screen or the printer.
+  replaceControlCharacters(text);
   passSeparator();
   return IoStatus::ok();
 }

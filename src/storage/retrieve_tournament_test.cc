@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "io/typed_text.h"
 #include "menu/scripted_session.h"
 #include "storage/tournament_fixture.h"
 
@@ -228,6 +229,44 @@ TEST(RetrieveTournamentTest, CutRecordKeepsNoScoresOfTheSlotsEarlierPlayer) {
   EXPECT_FALSE(state.players.holdsCard(2));  // BOB KING's card is gone
   EXPECT_EQ(0, state.players.grossScore[2]);
   EXPECT_EQ("", state.players.playerName[3]);
+}
+
+// Every byte of `bytes` that is a control character other than those in
+// `allowed` (the line ends and the clear of the device).
+std::string controlCharactersIn(const std::string& bytes, const std::string& allowed) {
+  std::string found;
+  for (char c : bytes) {
+    if (isControlCharacter(c) && allowed.find(c) == std::string::npos) found.push_back(c);
+  }
+  return found;
+}
+
+// A file with escape sequences in its texts (a window title, a clipboard
+// write, a clear and a colour) and a name of a megabyte: what is retrieved
+// is what a typed text can hold, control characters shown as "?", and
+// nothing that the menu, the listing or the report show or print holds a
+// control character. The file itself is not changed.
+TEST(RetrieveTournamentTest, HostileTextsAreCutAndShownWithoutControlCharacters) {
+  const std::string name = "\x1b[31m" + std::string(1 << 20, 'N');
+  const std::string bytes =
+      "\x1b]0;OWNED\x07OPEN\x1b]52;c;SGVsbG8=\x07, 10 ,\"\x1b[2JRIVER\r\nSIDE\", 72 ," +
+      parFields() + " 1 ," + name + ", 1 ," + scoreFields() + kClosing;
+  ScriptedSession session;
+  session.files.files["T"] = bytes;
+  session.keyboard.type({"5", "T", "6", "1,1", "", "7", "1,1", "8", "10"});
+
+  EXPECT_EQ(0, session.run());
+
+  const State& state = session.program.state;
+  EXPECT_EQ("?]0;OWNED?OPEN?]52;c;SGVsbG8=?", state.tournament.tournamentTitle);
+  EXPECT_EQ("?[2JRIVER??SIDE", state.tournament.courseName);
+  EXPECT_EQ("?[31m" + std::string(250, 'N'), state.players.playerName[1]);
+  EXPECT_EQ(90, state.players.grossScore[1]);  // the fields after the name in their places
+  EXPECT_EQ("FINAL", state.players.playerName[2]);
+  EXPECT_EQ(bytes, session.files.files["T"]);
+  EXPECT_EQ("", controlCharactersIn(session.screen.bytes(), "\n\f"));
+  EXPECT_EQ("", controlCharactersIn(session.printer.bytes(), "\r\n"));
+  EXPECT_NE(std::string::npos, session.printer.bytes().find("?[31mNNNN"));
 }
 
 TEST(RetrieveTournamentTest, AFailedListingStillAsksForTheFile) {

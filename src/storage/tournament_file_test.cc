@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "io/text_file.h"
+#include "io/typed_text.h"
 #include "storage/tournament_fixture.h"
 
 namespace {
@@ -138,10 +139,13 @@ TEST(TournamentFileTest, OnlyTextsWithACommaOrALineEndAreQuoted) {
     std::string bytes = writtenBytes(state);
     EXPECT_EQ(c.written + ", 10 ,RIVERSIDE, 72 ," + kPars + kClosing, bytes) << c.title;
     if (!c.readsBack) continue;
-    // It reads back whole, the fields after it in their places.
+    // It reads back whole, the fields after it in their places; a line end
+    // in it comes back as "?", as every control character read from a file.
     TournamentFile file;
     ASSERT_TRUE(readTournament(bytes, file).isOk()) << c.title;
-    EXPECT_EQ(c.title, file.tournamentTitle);
+    std::string shown = c.title;
+    replaceControlCharacters(shown);
+    EXPECT_EQ(shown, file.tournamentTitle);
     EXPECT_EQ("RIVERSIDE", file.courseName) << c.title;
     EXPECT_EQ(10, file.maxPlayers) << c.title;
   }
