@@ -213,6 +213,34 @@ TEST(RetrieveTournamentTest, RefusesAFileTooLargeForTheTables) {
   }
 }
 
+// A file is refused as soon as the reading meets a player the tables have
+// no slot for, before it finds out whether the rest of the file is whole.
+TEST(RetrieveTournamentTest, RefusesAFileAtTheFirstPlayerBeyondTheTables) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"eleven players, then a cut inside a record",
+       fileOfPlayers(kHeader, 11, false) + " 12 ,P12, 1 , 5 ,"},
+      {"commas alone after the header", kHeader + std::string(26 * 11 + 5, ',')},
+  };
+  for (const Case& c : cases) {
+    ScriptedSession session;
+    setUpSpringOpen(session.program.state);  // slots 0 to 10
+    session.files.files["T"] = c.bytes;
+    State before = session.program.state;
+    session.keyboard.type({"5", "T", ""});
+
+    session.run();
+
+    std::vector<std::string> expected = listingAndPrompt("T", "T");
+    expected.insert(expected.end(), {"FILE HAS MORE PLAYERS THAN THE TABLES HOLD - NOT RETRIEVED",
+                                     "", "PRESS RETURN TO CONTINUE"});
+    EXPECT_EQ(expected, dialogueLines(session, "5")) << c.what;
+    expectSameState(before, session.program.state);
+  }
+}
+
 TEST(RetrieveTournamentTest, CutRecordKeepsNoScoresOfTheSlotsEarlierPlayer) {
   ScriptedSession session;
   setUpSpringOpen(session.program.state);

@@ -118,6 +118,33 @@ TEST(TournamentFileTest, ReaderRules) {
   }
 }
 
+// The players that fit are read; the first record beyond them that is not
+// the closing record refuses the file at once, whatever follows it.
+TEST(TournamentFileTest, AFileWithMorePlayersThanTheLimitIsRefusedAtTheFirstOneTooMany) {
+  const std::string player = " 1 ,ANN, 3 ," + kScores;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string error;    // with a limit of 3 players
+    std::size_t records;  // read, when the file was refused too
+  } cases[] = {
+      {"three players and the closing record", kHeader + player + player + player + kClosing, "",
+       4},
+      {"three players without the closing record", kHeader + player + player + player, "", 3},
+      {"a fourth player", kHeader + player + player + player + player + kClosing,
+       std::string(kTooManyPlayers), 4},
+      {"a fourth player cut in its scores", kHeader + player + player + player + " 4 ,DAN, 1 , 5 ,",
+       std::string(kTooManyPlayers), 4},
+      {"a megabyte of commas", kHeader + std::string(1 << 20, ','), std::string(kTooManyPlayers),
+       4},
+  };
+  for (const Case& c : cases) {
+    TournamentFile file;
+    EXPECT_EQ(c.error, readTournament(c.bytes, file, 3).text()) << c.what;
+    EXPECT_EQ(c.records, file.records.size()) << c.what;
+  }
+}
+
 TEST(TournamentFileTest, OnlyTextsWithACommaOrALineEndAreQuoted) {
   struct Case {
     std::string title;
