@@ -9,6 +9,7 @@ list(APPEND CALLAWAY_TESTS
   src/storage/save_tournament_test.cc
   src/storage/retrieve_tournament_test.cc
   src/storage/file_faults_test.cc
+  src/storage/memory_limit_test.cc
 )
 list(APPEND CALLAWAY_TEST_SUPPORT
   src/storage/tournament_fixture.cc
