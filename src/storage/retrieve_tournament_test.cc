@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -259,6 +260,12 @@ TEST(RetrieveTournamentTest, CutRecordKeepsNoScoresOfTheSlotsEarlierPlayer) {
   EXPECT_EQ("", state.players.playerName[3]);
 }
 
+std::set<std::string> fileNames(const ScriptedSession& session) {
+  std::set<std::string> names;
+  for (const auto& [name, bytes] : session.files.files) names.insert(name);
+  return names;
+}
+
 // Every byte of `bytes` that is a control character other than those in
 // `allowed` (the line ends and the clear of the device).
 std::string controlCharactersIn(const std::string& bytes, const std::string& allowed) {
@@ -295,6 +302,39 @@ TEST(RetrieveTournamentTest, HostileTextsAreCutAndShownWithoutControlCharacters)
   EXPECT_EQ("", controlCharactersIn(session.screen.bytes(), "\n\f"));
   EXPECT_EQ("", controlCharactersIn(session.printer.bytes(), "\r\n"));
   EXPECT_NE(std::string::npos, session.printer.bytes().find("?[31mNNNN"));
+}
+
+// Control characters typed through a pipe (a Ctrl-Z, a carriage return,
+// a NUL) never reach a name or a file name, so every card saved reads back
+// and is saved under the name shown.
+TEST(RetrieveTournamentTest, ControlCharactersTypedAreDroppedSoTheSavedFileReadsBack) {
+  struct Case {
+    std::string typedName;
+    std::string typedFile;
+    std::string name;
+    std::string file;
+  } cases[] = {
+      {"AL\x1aX", "F1", "ALX", "F1"},
+      {"A\"B\rC", "F1", "A\"BC", "F1"},
+      {"ANN\x1b[2J", std::string("F1\0.bak", 7), "ANN[2J", "F1.bak"},
+  };
+  for (const Case& c : cases) {
+    ScriptedSession session;
+    std::vector<std::string> keys = springOpenSetupKeys();
+    keys.insert(keys.end(), {"3", "1", c.typedName, "1", "Y"});
+    for (int h = 1; h <= 18; ++h) keys.push_back("5");
+    keys.insert(keys.end(), {"Y", "END", "4", c.typedFile, "5", c.file, "4", "AGAIN"});
+    session.keyboard.type(keys);
+
+    session.run();
+
+    EXPECT_EQ((std::set<std::string>{c.file, "AGAIN"}), fileNames(session)) << c.name;
+    const State& state = session.program.state;
+    EXPECT_EQ(c.name, state.players.playerName[1]) << c.name;
+    EXPECT_EQ(90, state.players.grossScore[1]) << c.name;
+    EXPECT_EQ("FINAL", state.players.playerName[2]) << c.name;
+    EXPECT_EQ(session.files.files[c.file], session.files.files["AGAIN"]) << c.name;
+  }
 }
 
 TEST(RetrieveTournamentTest, AFailedListingStillAsksForTheFile) {
