@@ -1,51 +1,25 @@
 // The program on the real machine: standard output as the screen, the
 // terminal's line editor (or a pipe) as the keyboard, PRINTER.TXT as the
-// printer, the disk and the system clock.
+// printer, the disk and the system clock. With arguments, a companion
+// command or --help and --version.
 #include <signal.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstring>
 #include <memory>
 
+#include "cli/command_line.h"
 #include "io/devices.h"
-#include "io/pipe_keyboard.h"
-#include "io/posix_file_system.h"
-#include "io/printer_file.h"
-#include "io/stdout_screen.h"
-#include "io/system_clock.h"
-#include "io/terminal.h"
+#include "platform/pipe_keyboard.h"
+#include "platform/posix_file_system.h"
+#include "platform/printer_file.h"
+#include "platform/stdout_screen.h"
+#include "platform/system_clock.h"
+#include "platform/terminal.h"
 #include "menu/run_program.h"
-#include "model/program.h"
-
-namespace {
-
-constexpr const char* kHelp =
-    "Usage: callaway\n"
-    "Scores a one-day golf tournament by the Callaway handicap method.\n"
-    "Runs at its main menu in the terminal; tournament files are kept in the\n"
-    "current directory and printing goes to the file PRINTER.TXT there.\n"
-    "  --help     show this text\n"
-    "  --version  show the version\n";
-
-// Answers --help and --version; any other argument is a usage error.
-int answerArguments(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-    std::fputs(kHelp, stdout);
-    return 0;
-  }
-  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-    std::fputs("callaway 1.0\n", stdout);
-    return 0;
-  }
-  std::fputs("usage: callaway [--help | --version]\n", stderr);
-  return 2;
-}
-
-}  // namespace
+#include "program/program.h"
 
 int main(int argc, char** argv) {
-  if (argc > 1) return answerArguments(argc, argv);
+  if (argc > 1) return runCommandLine(argc, argv);
   // A screen that has gone away (a closed pipe) must not end the run.
   ::signal(SIGPIPE, SIG_IGN);
 

@@ -5,6 +5,7 @@
 
 #include "io/file_errors.h"
 #include "io/number_syntax.h"
+#include "io/text_items.h"
 #include "io/typed_text.h"
 
 namespace {
@@ -31,7 +32,7 @@ TextFileReader::TextFileReader(std::string bytes) : bytes_(std::move(bytes)) {
 bool TextFileReader::atEndOfFile() const { return pos_ >= end_; }
 
 void TextFileReader::skipBlanks() {
-  while (pos_ < end_ && bytes_[pos_] == ' ') ++pos_;
+  pos_ = ::skipBlanks(std::string_view(bytes_).substr(0, end_), pos_);
 }
 
 void TextFileReader::passSeparator() {
@@ -51,27 +52,16 @@ void TextFileReader::passSeparator() {
 IoStatus TextFileReader::readText(std::string& text) {
   skipBlanks();
   if (atEndOfFile()) return IoStatus::error(kInputPastEndOfFile);
-  std::size_t start;
-  std::size_t stop;
   bool quoted = bytes_[pos_] == '"';
-  if (quoted) {
-    std::size_t close = bytes_.find('"', pos_ + 1);
-    if (close == std::string::npos || close > end_) close = end_;
-    start = pos_ + 1;
-    stop = close;
-    pos_ = close < end_ ? close + 1 : end_;
-  } else {
-    start = pos_;
-    while (pos_ < end_ && bytes_[pos_] != ',' && !isLineEnd(bytes_[pos_])) ++pos_;
-    stop = pos_;
-  }
-  // Only what a typed text can hold is taken, so a field of any length
-  // costs no memory; blanks before the cut go as trailing blanks do.
-  stop = std::min(stop, start + kMaxTypedLine);
+  TextItem item = scanTextItem(std::string_view(bytes_).substr(0, end_), pos_, ",\r\n");
+  pos_ = item.end;
+  // Only what a typed text can hold is kept, so a field of any length costs
+  // no memory; blanks before the cut go as trailing blanks do.
+  std::string_view kept = item.text.substr(0, kMaxTypedLine);
   if (!quoted) {
-    while (stop > start && bytes_[stop - 1] == ' ') --stop;
+    while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
   }
-  text.assign(bytes_, start, stop - start);
+  text.assign(kept);
   // An escape sequence in a file must not reach the screen or the printer.
   replaceControlCharacters(text);
   passSeparator();

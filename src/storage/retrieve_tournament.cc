@@ -106,7 +106,7 @@ void retrieveTournament(Program& program) {
   std::size_t slots = static_cast<std::size_t>(state.players.slotLimit);
   std::size_t players = needed - (file.closingRecordMet ? 1 : 0);
   if (players > slots) {
-    showNotice(program.console(), kTooManyPlayers);
+    showNotice(program.console(), kTooManyRecords);
     return;
   }
   if (needed > slots) file.records.pop_back();

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "io/typed_text.h"
-#include "menu/scripted_session.h"
-#include "storage/tournament_fixture.h"
+#include "testing/scripted_session.h"
+#include "testing/tournament_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "io/text_file.h"
 #include "io/typed_text.h"
-#include "storage/tournament_fixture.h"
+#include "testing/tournament_fixture.h"
 
 namespace {
 
@@ -132,10 +132,10 @@ TEST(TournamentFileTest, AFileWithMorePlayersThanTheLimitIsRefusedAtTheFirstOneT
        4},
       {"three players without the closing record", kHeader + player + player + player, "", 3},
       {"a fourth player", kHeader + player + player + player + player + kClosing,
-       std::string(kTooManyPlayers), 4},
+       std::string(kTooManyRecords), 4},
       {"a fourth player cut in its scores", kHeader + player + player + player + " 4 ,DAN, 1 , 5 ,",
-       std::string(kTooManyPlayers), 4},
-      {"a megabyte of commas", kHeader + std::string(1 << 20, ','), std::string(kTooManyPlayers),
+       std::string(kTooManyRecords), 4},
+      {"a megabyte of commas", kHeader + std::string(1 << 20, ','), std::string(kTooManyRecords),
        4},
   };
   for (const Case& c : cases) {

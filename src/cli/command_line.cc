@@ -1,0 +1,95 @@
+#include "cli/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <iostream>
+#include <memory>
+
+#include "cli/results_command.h"
+
+namespace {
+
+constexpr const char* kVersion = "callaway 1.0";
+
+constexpr const char* kDescription =
+    "Scores a one-day golf tournament by the Callaway handicap method.\n"
+    "Without arguments it runs at its main menu in the terminal; tournament\n"
+    "files are kept in the current directory and printing goes to the file\n"
+    "PRINTER.TXT there. The commands below read a tournament file and never\n"
+    "change it.";
+
+// Each companion command adds itself here.
+void addCommands(CLI::App& app, CommandAction& chosen) { addResultsCommand(app, chosen); }
+
+// The command the parser got furthest into: the one whose usage to show.
+const CLI::App* deepestParsed(const CLI::App& app) {
+  for (const CLI::App* sub : app.get_subcommands()) {
+    if (sub->parsed()) return deepestParsed(*sub);
+  }
+  return &app;
+}
+
+std::string fullName(const CLI::App* app) {
+  std::string name = app->get_name();
+  for (const CLI::App* parent = app->get_parent(); parent != nullptr;
+       parent = parent->get_parent()) {
+    name = parent->get_name() + " " + name;
+  }
+  return name;
+}
+
+}  // namespace
+
+int runCommandLine(const std::vector<std::string>& arguments, CommandStreams& streams) {
+  CLI::App app{kDescription, "callaway"};
+  app.get_formatter()->label("Usage", "usage");
+  app.set_version_flag("--version", kVersion, "show the version");
+  app.set_help_flag("--help", "show this text");
+  app.require_subcommand(1);
+  app.fallthrough(false);
+
+  CommandAction chosen;
+  addCommands(app, chosen);
+
+  // The program's own flags stand alone: `--help more` is refused, as are
+  // `--version 2` and the like, which the parser would take as answered.
+  if (arguments.size() > 1 && (arguments[0] == "--help" || arguments[0] == "--version")) {
+    streams.err << "usage: callaway [--help | --version | COMMAND ...]\n"
+                << "callaway: " << arguments[0] << " takes no other arguments\n";
+    return 2;
+  }
+  // CLI11 takes its words last first.
+  std::vector<std::string> words(arguments.rbegin(), arguments.rend());
+  try {
+    app.parse(words);
+  } catch (const CLI::CallForHelp&) {
+    // help() goes down to the command asked about and names it with the
+    // program's name before it.
+    streams.out << app.help();
+    return 0;
+  } catch (const CLI::CallForAllHelp&) {
+    streams.out << app.help("", CLI::AppFormatMode::All);
+    return 0;
+  } catch (const CLI::CallForVersion&) {
+    streams.out << kVersion << "\n";
+    return 0;
+  } catch (const CLI::ParseError& error) {
+    // Every refusal of the parser is a usage error, whatever its own code.
+    const CLI::App* failed = deepestParsed(app);
+    CLI::Formatter usage;
+    usage.label("Usage", "usage");
+    streams.err << usage.make_usage(failed, fullName(failed));
+    streams.err << "callaway: " << error.what() << "\n";
+    return 2;
+  }
+  if (!chosen) return 2;
+  return chosen(streams);
+}
+
+int runCommandLine(int argc, char** argv) {
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  CommandStreams streams{std::cout, std::cerr};
+  int status = runCommandLine(arguments, streams);
+  std::cout.flush();
+  return status;
+}
