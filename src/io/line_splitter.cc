@@ -1,5 +1,6 @@
 #include "io/line_splitter.h"
 
+#include "io/text_columns.h"
 #include "io/typed_text.h"
 
 void LineSplitter::append(std::string_view bytes) {
@@ -13,7 +14,7 @@ void LineSplitter::append(std::string_view bytes) {
       // or a carriage return typed into a name would end a saved file or a
       // field of it early, a NUL would cut a file name. The carriage return
       // before a line end goes the same way.
-    } else if (lastLineKept_ < kMaxLine) {
+    } else if (lastLineKept_ < kKeptOfLine) {
       buffer_.push_back(c);
       ++lastLineKept_;
     }
@@ -40,6 +41,7 @@ std::optional<std::string> LineSplitter::takeLine() {
     pos_ = end;
     lastLineKept_ = 0;
   }
+  if (line.size() > kMaxLine) line.resize(wholeCharactersWithin(line, kMaxLine));
   compact();
   return line;
 }

@@ -25,6 +25,14 @@ TEST(LineSplitterTest, Lines) {
       {"\n\r\n", {"", ""}, {}},
       {"A\rB\n", {"AB"}, {}},
       {std::string(300, 'x') + "\r\nY\n", {std::string(255, 'x'), "Y"}, {}},
+      {std::string(255, 'x') + "\r\n", {std::string(255, 'x')}, {}},
+      // The limit is 255 bytes, and a line is cut between whole UTF-8
+      // characters: the letter that would cross it goes whole.
+      {std::string(254, 'x') + "\xc3\x89\n", {std::string(254, 'x')}, {}},
+      {std::string(253, 'x') + "\xc3\x89\n", {std::string(253, 'x') + "\xc3\x89"}, {}},
+      {std::string(253, 'x') + "\xf0\x9f\x8f\x8c" "x\n", {std::string(253, 'x')}, {}},
+      // A byte that begins no character is one of its own and fits.
+      {std::string(254, 'x') + "\xc3" "xx\n", {std::string(254, 'x') + "\xc3"}, {}},
       {"", {}, {}},
       // Control characters are dropped wherever they stand, and do not
       // count towards the 255 characters a line keeps.
@@ -50,7 +58,7 @@ TEST(LineSplitterTest, ALineThatNeverEndsKeepsOnlyWhatCanBeTaken) {
   LineSplitter input;
   for (int i = 0; i < 1000; ++i) input.append(std::string(4096, 'z'));
   EXPECT_FALSE(input.hasLine());
-  EXPECT_EQ(255u, input.buffered());
+  EXPECT_EQ(LineSplitter::kKeptOfLine, input.buffered());
   input.append("\r\nNEXT\n");
   EXPECT_EQ(std::optional<std::string>(std::string(255, 'z')), input.takeLine());
   EXPECT_EQ(std::optional<std::string>("NEXT"), input.takeLine());

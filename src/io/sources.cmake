@@ -2,6 +2,7 @@
 list(APPEND CALLAWAY_SOURCES
   src/io/output_device.cc
   src/io/number_text.cc
+  src/io/text_columns.cc
   src/io/format_field.cc
   src/io/print_items.cc
   src/io/number_syntax.cc
@@ -19,6 +20,7 @@ list(APPEND CALLAWAY_SOURCES
 list(APPEND CALLAWAY_TESTS
   src/io/output_device_test.cc
   src/io/number_text_test.cc
+  src/io/text_columns_test.cc
   src/io/format_field_test.cc
   src/io/print_items_test.cc
   src/io/number_syntax_test.cc

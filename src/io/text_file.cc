@@ -5,6 +5,7 @@
 
 #include "io/file_errors.h"
 #include "io/number_syntax.h"
+#include "io/text_columns.h"
 #include "io/text_items.h"
 #include "io/typed_text.h"
 
@@ -55,9 +56,13 @@ IoStatus TextFileReader::readText(std::string& text) {
   bool quoted = bytes_[pos_] == '"';
   TextItem item = scanTextItem(std::string_view(bytes_).substr(0, end_), pos_, ",\r\n");
   pos_ = item.end;
-  // Only what a typed text can hold is kept, so a field of any length costs
-  // no memory; blanks before the cut go as trailing blanks do.
-  std::string_view kept = item.text.substr(0, kMaxTypedLine);
+  // Only what a typed text can hold is kept (cut between whole characters,
+  // as a typed line is), so a field of any length costs no memory; blanks
+  // before the cut go as trailing blanks do.
+  std::string_view kept = item.text;
+  if (kept.size() > kMaxTypedLine) {
+    kept = kept.substr(0, wholeCharactersWithin(kept, kMaxTypedLine));
+  }
   if (!quoted) {
     while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
   }

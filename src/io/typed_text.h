@@ -1,5 +1,5 @@
-// What a text can hold: what can be typed at a prompt, at most 255
-// characters and no control character. Texts that come from outside the
+// What a text can hold: what can be typed at a prompt, at most 255 bytes
+// and no control character. Texts that come from outside the
 // keyboard's line editor (piped lines, tournament files, file names) are
 // brought into that form, so that none can move the cursor, talk to the
 // terminal or break a field of a saved file.
@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <string>
 
-// The most characters a typed line holds.
+// The most bytes a typed line holds.
 inline constexpr std::size_t kMaxTypedLine = 255;
 
 // Whether `c` is a control character: a byte below 32, or 127.
