@@ -22,6 +22,7 @@ const std::string kClassLine1 = " 1 = MENS MEMBER       2 = MENS GUEST   ";
 const std::string kClassLine2AndPrompt = " 3 = LADIES MEMBER     4 = LADIES GUEST   PLAYER CODE:  ";
 const std::string kFirstConfirmation = "IS THE ABOVE ENTRY CORRECT?  (Y/N)  [S=STOP]  ";
 const std::string kHolesHeading = "ENTER THE SCORES BY HOLE:  (-1 TO CORRECT ERROR)";
+const std::string kFinalRefused = "FINAL MARKS THE END OF THE FILE: TYPE ANOTHER NAME";
 
 // The one-and-a-half-holes card on the course below: 44 + 41 = 85, handicap
 // 11 (8 and half of 6), net 74.
@@ -206,6 +207,22 @@ TEST(EnterScoresTest, TransitionsBeforeTheHoles) {
        7,
        "END",
        2},
+      {"FINAL at the name prompt is refused and the name asked again",
+       {"7", "FINAL", "NO"},
+       {kNumberPrompt + "7", "PLAYER #  7 IS ", kNamePrompt + "FINAL", kFinalRefused,
+        kNamePrompt + "NO", ""},
+       7,
+       "",
+       0},
+      {"FINAL is refused after N at the first confirmation too; final in lower case is a name",
+       {"7", "ANN LEE", "3", "N", "FINAL", "final", "4", "N", "NO"},
+       {kNumberPrompt + "7", "PLAYER #  7 IS ", kNamePrompt + "ANN LEE", kClassLine1,
+        kClassLine2AndPrompt + "3", kFirstConfirmation + "N", kNamePrompt + "FINAL", kFinalRefused,
+        kNamePrompt + "final", kClassLine1, kClassLine2AndPrompt + "4", kFirstConfirmation + "N",
+        kNamePrompt + "NO", ""},
+       7,
+       "final",
+       4},
       {"text that does not begin with a number, end in lower case too, selects slot 0",
        {"end", "NO"},
        {kNumberPrompt + "end", "PLAYER #  0 IS ", kNamePrompt + "NO", ""},
