@@ -11,6 +11,7 @@
 
 #include "e2e/program_process.h"
 #include "model/holes.h"
+#include "testing/screen_texts.h"
 #include "testing/tournament_fixture.h"
 
 namespace {
@@ -19,8 +20,6 @@ namespace fs = std::filesystem;
 
 using Lines = std::vector<std::string>;
 
-const std::string kNamePrompt = "ENTER PLAYER`S NAME ('END' TO STOP, 'NO' = NO CHANGE) ";
-const std::string kPressReturn = "PRESS RETURN TO CONTINUE";
 
 // The last screen line, still open at the prompt.
 std::string lastLine(const std::string& out) {

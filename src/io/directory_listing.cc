@@ -3,6 +3,7 @@
 #include "io/file_errors.h"
 #include "io/print_items.h"
 #include "io/text_columns.h"
+#include "io/typed_text.h"
 
 namespace {
 
@@ -27,9 +28,7 @@ std::string directoryEntryText(const DirectoryEntry& entry) {
   // A control character in a name (a line end, an escape) would move the
   // cursor or break the entries' lines; it is shown as "?".
   std::string name = entry.name;
-  for (char& c : name) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-  }
+  replaceControlCharacters(name);
   std::size_t dot = name.rfind('.');
   std::string_view base = name;
   std::string_view extension;

@@ -10,10 +10,11 @@
 #include <string_view>
 
 #include "io/output_device.h"
+#include "io/typed_text.h"
 
 class LineEditor {
  public:
-  static constexpr std::size_t kMaxLine = 255;
+  static constexpr std::size_t kMaxLine = kMaxTypedLine;
 
   // What a typed byte asks of the terminal.
   enum class Step {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "testing/fake_devices.h"
 #include "io/output_device.h"
 #include "io/text_columns.h"
+#include "testing/fake_devices.h"
 #include "testing/screen_model.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "io/line_splitter.h"
 
 #include "io/text_columns.h"
+#include "io/typed_text.h"
 
 void LineSplitter::append(std::string_view bytes) {
   for (char c : bytes) {
@@ -8,6 +9,11 @@ void LineSplitter::append(std::string_view bytes) {
       buffer_.push_back(c);
       ++newlines_;
       lastLineKept_ = 0;
+    } else if (isControlCharacter(c)) {
+      // Dropped, as the line editor ignores them on a terminal: a Ctrl-Z
+      // or a carriage return typed into a name would end a saved file or a
+      // field of it early, a NUL would cut a file name. The carriage return
+      // before a line end goes the same way.
     } else if (lastLineKept_ < kKeptOfLine) {
       buffer_.push_back(c);
       ++lastLineKept_;
@@ -35,7 +41,6 @@ std::optional<std::string> LineSplitter::takeLine() {
     pos_ = end;
     lastLineKept_ = 0;
   }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
   if (line.size() > kMaxLine) line.resize(wholeCharactersWithin(line, kMaxLine));
   compact();
   return line;

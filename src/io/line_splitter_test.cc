@@ -23,7 +23,7 @@ TEST(LineSplitterTest, Lines) {
       {"ABC\r\nDEF\n", {"ABC", "DEF"}, {}},
       {"ABC\nDEF", {"ABC"}, {"DEF"}},
       {"\n\r\n", {"", ""}, {}},
-      {"A\rB\n", {"A\rB"}, {}},
+      {"A\rB\n", {"AB"}, {}},
       {std::string(300, 'x') + "\r\nY\n", {std::string(255, 'x'), "Y"}, {}},
       {std::string(255, 'x') + "\r\n", {std::string(255, 'x')}, {}},
       // The limit is 255 bytes, and a line is cut between whole UTF-8
@@ -34,6 +34,12 @@ TEST(LineSplitterTest, Lines) {
       // A byte that begins no character is one of its own and fits.
       {std::string(254, 'x') + "\xc3" "xx\n", {std::string(254, 'x') + "\xc3"}, {}},
       {"", {}, {}},
+      // Control characters are dropped wherever they stand, and do not
+      // count towards the 255 characters a line keeps.
+      {"AL\x1aX\nA\"B\rC\n", {"ALX", "A\"BC"}, {}},
+      {std::string("F1\0.bak\n", 8) + "\t\x1b[2J\x7f\n", {"F1.bak", "[2J"}, {}},
+      {std::string(300, '\x01') + std::string(255, 'y') + "\x01z\n", {std::string(255, 'y')}, {}},
+      {"\x1b\x1b\n\x04", {""}, {}},
   };
   for (const Case& c : cases) {
     LineSplitter input;
@@ -85,8 +91,8 @@ TEST(LineSplitterTest, SplitsLinesAndBytes) {
   EXPECT_FALSE(input.hasByte());
 
   LineSplitter bytes;
-  bytes.append("\x1a\n");
-  EXPECT_EQ(std::optional<char>('\x1a'), bytes.takeByte());
+  bytes.append("\x1a" "K\n");  // a control character is no key either
+  EXPECT_EQ(std::optional<char>('K'), bytes.takeByte());
   EXPECT_EQ(std::optional<std::string>(""), bytes.takeLine());
   EXPECT_EQ(std::nullopt, bytes.takeByte());
 

@@ -9,6 +9,7 @@ list(APPEND CALLAWAY_SOURCES
   src/io/text_items.cc
   src/io/input_values.cc
   src/io/file_errors.cc
+  src/io/typed_text.cc
   src/io/text_file.cc
   src/io/clock_text.cc
   src/io/notice.cc
@@ -26,6 +27,7 @@ list(APPEND CALLAWAY_TESTS
   src/io/text_items_test.cc
   src/io/input_values_test.cc
   src/io/file_errors_test.cc
+  src/io/typed_text_test.cc
   src/io/text_file_test.cc
   src/io/directory_listing_test.cc
   src/io/clock_text_test.cc
