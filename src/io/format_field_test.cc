@@ -40,8 +40,10 @@ TEST(FormatFieldTest, NumberFields) {
 }
 
 TEST(FormatFieldTest, TextFields) {
-  const std::string field19 = "\\" + std::string(17, ' ') + "\\";
-  const std::string field15 = "\\" + std::string(13, ' ') + "\\";
+  // Appended rather than "\\" + std::string(...): GCC 12 at -O3 warns
+  // falsely (-Wrestrict) on a literal before a temporary string.
+  const std::string field19 = std::string(1, '\\').append(17, ' ').append(1, '\\');
+  const std::string field15 = std::string(1, '\\').append(13, ' ').append(1, '\\');
   struct Case {
     std::string field;
     std::string text;
@@ -53,6 +55,14 @@ TEST(FormatFieldTest, TextFields) {
       {"\\  \\", "", "    "},
       {field19, "ABCDEFGHIJKLMNOPQRSTUVWXY", "ABCDEFGHIJKLMNOPQRS"},
       {field15, "SMITH", "SMITH          "},
+      // Widths count characters: a letter of two or three bytes is one
+      // position, never cut inside; a byte that is no UTF-8 is one too.
+      {"\\  \\", "\xc3\x89T\xc3\x89", "\xc3\x89T\xc3\x89 "},
+      {"\\  \\", "\xc3\x89T\xc3\x89S!", "\xc3\x89T\xc3\x89S"},
+      {"\\  \\", "\xe6\x9d\xb1\xe4\xba\xac", "\xe6\x9d\xb1\xe4\xba\xac  "},
+      {"\\  \\", "M\xdcLLER", "M\xdcLL"},
+      {field19, "JOS\xc3\x89 M\xc3\x9cLLER-GARC\xc3\x8d" "A JR",
+       "JOS\xc3\x89 M\xc3\x9cLLER-GARC\xc3\x8d" "A "},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.result, formatField(c.field, c.text)) << c.field << "|" << c.text;
