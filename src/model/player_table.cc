@@ -27,3 +27,26 @@ void allocateTables(Tournament& tournament, PlayerTable& players) {
   players.slotLimit = limit;
   tournament.tablesAllocated = 1;
 }
+
+void growTables(Tournament& tournament, PlayerTable& players, int slotLimit) {
+  if (!players.exists()) {
+    Tournament sized;
+    sized.maxPlayers = static_cast<float>(slotLimit);
+    allocateTables(sized, players);
+    tournament.tablesAllocated = 1;
+    return;
+  }
+  if (slotLimit <= players.slotLimit) return;
+  std::size_t slots = static_cast<std::size_t>(slotLimit) + 1;
+  players.playerNumber.resize(slots, 0);
+  players.holeScore.resize(slots, {});
+  players.playerName.resize(slots + 1, "");
+  players.cappedScore.resize(slots, {});
+  players.frontNine.resize(slots, 0);
+  players.backNine.resize(slots, 0);
+  players.grossScore.resize(slots, 0);
+  players.handicap.resize(slots, 0);
+  players.netScore.resize(slots, 0);
+  players.classCode.resize(slots, 0);
+  players.slotLimit = slotLimit;
+}

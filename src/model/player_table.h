@@ -1,4 +1,5 @@
-// The player slots: parallel tables indexed by slot, sized once per run.
+// The player slots: parallel tables indexed by slot, which grow but never
+// shrink.
 // A slot holds a card when its hole-1 score is not 0.
 #ifndef CALLAWAY_MODEL_PLAYER_TABLE_H_
 #define CALLAWAY_MODEL_PLAYER_TABLE_H_
@@ -46,5 +47,12 @@ struct PlayerTable {
 // 0 or "", and sets tablesAllocated to 1. Needs tablesAllocated not 1 and a
 // maxPlayers from 0 to kMaxSlots.
 void allocateTables(Tournament& tournament, PlayerTable& players);
+
+// Makes the tables hold slots 0 to `slotLimit` at least: allocates them
+// for it when they do not exist, and otherwise adds the missing slots, each
+// as freshly allocated, keeping every slot there is (the name after the old
+// last slot included). Tables never shrink. Needs a slotLimit from 0 to
+// kMaxSlots.
+void growTables(Tournament& tournament, PlayerTable& players, int slotLimit);
 
 #endif  // CALLAWAY_MODEL_PLAYER_TABLE_H_

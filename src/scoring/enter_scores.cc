@@ -9,6 +9,7 @@
 #include "io/number_text.h"
 #include "io/print_items.h"
 #include "model/rounding.h"
+#include "program/journal_writer.h"
 #include "scoring/callaway.h"
 #include "storage/save_tournament.h"
 
@@ -190,7 +191,10 @@ void enterScores(Program& program) {
     if (inputText(program.console(), kSecondConfirmation) == "N") continue;
 
     computeCallawayHandicap(state);
+    // On the disk before the operator sees the result.
+    IoStatus journaled = journalCard(program, s);
     showResult(program, s);
+    if (!journaled.isOk()) showError(program.console(), journaled);
 
     // A backup at every twentieth player number (and at 0).
     float p = players.playerNumber[s];

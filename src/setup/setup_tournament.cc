@@ -1,10 +1,12 @@
 #include "setup/setup_tournament.h"
 
 #include "io/input_values.h"
+#include "io/notice.h"
 #include "io/number_text.h"
 #include "io/print_items.h"
 #include "model/player_table.h"
 #include "model/rounding.h"
+#include "program/journal_writer.h"
 
 namespace {
 
@@ -45,6 +47,9 @@ bool askPars(Program& program) {
 
 void setupTournament(Program& program) {
   Tournament& t = program.state.tournament;
+  PlayerTable& players = program.state.players;
+  // The run's first tournament starts the run's journal.
+  bool firstTournament = !players.exists();
   program.screen.clearScreen();
   program.screen.endLine();
   program.screen.endLine();
@@ -54,5 +59,8 @@ void setupTournament(Program& program) {
   while (!askPars(program)) {
     print(program.screen).text(" OOPS, PARS DO NOT ADD UP!!").endLine();
   }
-  if (t.tablesAllocated != 1) allocateTables(t, program.state.players);
+  // Walk-ins: a setup for more players than the tables hold grows them.
+  growTables(t, players, static_cast<int>(t.maxPlayers));
+  IoStatus journaled = journalSetup(program, firstTournament);
+  if (!journaled.isOk()) showError(program.console(), journaled);
 }

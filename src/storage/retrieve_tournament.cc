@@ -1,6 +1,5 @@
 #include "storage/retrieve_tournament.h"
 
-#include <algorithm>
 #include <string>
 
 #include "io/directory_listing.h"
@@ -8,52 +7,14 @@
 #include "io/notice.h"
 #include "io/print_items.h"
 #include "io/text_file.h"
+#include "program/journal_writer.h"
+#include "storage/load_tournament.h"
 #include "storage/tournament_file.h"
 
 namespace {
 
 constexpr std::string_view kTooManyRecords =
     "FILE HAS MORE PLAYERS THAN THE TABLES HOLD - NOT RETRIEVED";
-
-// A retrieve that fails before any tables exist still leaves them made, as
-// for an empty tournament of kRetrieveSlots players.
-void allocateEmptyTables(State& state) {
-  if (state.players.exists()) return;
-  state.tournament.maxPlayers = kRetrieveSlots;
-  allocateTables(state.tournament, state.players);
-}
-
-void loadRecord(PlayerTable& players, int s, const PlayerRecord& record) {
-  // A record without scores (the closing record, or one cut short) must not
-  // keep the scores of whoever held the slot before.
-  players.clearSlot(s);
-  players.playerNumber[s] = record.playerNumber;
-  players.playerName[s] = record.playerName;
-  players.classCode[s] = record.classCode;
-  if (!record.hasScores) return;
-  players.holeScore[s] = record.holeScore;
-  players.frontNine[s] = record.frontNine;
-  players.backNine[s] = record.backNine;
-  players.grossScore[s] = record.grossScore;
-  players.handicap[s] = record.handicap;
-  players.netScore[s] = record.netScore;
-}
-
-void load(State& state, const TournamentFile& file) {
-  Tournament& t = state.tournament;
-  PlayerTable& players = state.players;
-  t.tournamentTitle = file.tournamentTitle;
-  t.maxPlayers = file.maxPlayers;
-  t.courseName = file.courseName;
-  t.coursePar = file.coursePar;
-  t.holePar = file.holePar;
-  int loaded = static_cast<int>(file.records.size());
-  for (int s = 1; s <= loaded; ++s) loadRecord(players, s, file.records[s - 1]);
-  t.lastSlot = static_cast<float>(loaded);
-  // No player of an earlier tournament may stay behind the file's last one.
-  for (int s = loaded + 1; s <= players.slotLimit; ++s) players.clearSlot(s);
-  players.playerName[players.slotLimit + 1].clear();
-}
 
 }  // namespace
 
@@ -71,31 +32,15 @@ void retrieveTournament(Program& program) {
   IoStatus status = openForReading(program.files, name, bytes);
   if (status.isOk()) status = readTournament(std::move(bytes), file);
   if (!status.isOk()) {
-    allocateEmptyTables(state);
     showError(program.console(), status);
     return;
   }
-
-  // Slots 1 to `needed` take the records; slot 0 is never loaded. The first
-  // tables of a run are sized for the file, as far as tables can go; a file
-  // beyond that is refused below like one too large for existing tables.
-  std::size_t needed = file.records.size();
-  if (!state.players.exists() && needed <= static_cast<std::size_t>(kMaxSlots)) {
-    state.tournament.maxPlayers =
-        static_cast<float>(std::max<std::size_t>(kRetrieveSlots, needed));
-    allocateTables(state.tournament, state.players);
-  } else {
-    allocateEmptyTables(state);
-  }
-  // Tables whose last slot holds the last player have no slot for the
-  // closing record: reading stops before it, as for a full tournament saved
-  // from tables of that size. Only more players than slots refuse the file.
-  std::size_t slots = static_cast<std::size_t>(state.players.slotLimit);
-  std::size_t players = needed - (file.closingRecordMet ? 1 : 0);
-  if (players > slots) {
+  // The run's first tournament starts the run's journal.
+  bool firstTournament = !state.players.exists();
+  if (!loadTournament(state, file)) {
     showNotice(program.console(), kTooManyRecords);
     return;
   }
-  if (needed > slots) file.records.pop_back();
-  load(state, file);
+  IoStatus journaled = journalRetrieve(program, name, firstTournament);
+  if (!journaled.isOk()) showError(program.console(), journaled);
 }
