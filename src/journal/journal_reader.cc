@@ -63,6 +63,7 @@ bool apply(const JournalEntry& entry, JournalRecovery& recovery) {
       return true;
     case JournalEntryKind::kSave:
       if (!players.exists()) return false;
+      state.tournament.lastSlot = entry.settings.lastSlot;
       players.playerName[closingSlot(state.tournament, players)] = kFinalMark;
       return true;
   }

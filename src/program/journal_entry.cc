@@ -227,6 +227,7 @@ std::string payloadOf(const JournalEntry& entry) {
       break;
     case JournalEntryKind::kSave:
       out.text(entry.fileName);
+      out.number(entry.settings.lastSlot);
       break;
   }
   return out.take();
@@ -259,6 +260,7 @@ bool readPayload(std::string_view payload, JournalEntry& entry) {
     }
     case JournalEntryKind::kSave:
       in.text(entry.fileName);
+      in.number(entry.settings.lastSlot);
       break;
   }
   return in.done() && entry.slotLimit >= 0;
@@ -288,6 +290,7 @@ JournalEntry setupEntry(const State& state) {
   JournalEntry entry;
   entry.kind = JournalEntryKind::kSetup;
   entry.settings = state.tournament;
+  entry.settings.lastSlot = 0;  // a setup leaves it as it is
   entry.slotLimit = state.players.slotLimit;
   return entry;
 }
@@ -313,9 +316,10 @@ JournalEntry tournamentEntry(const State& state, std::string_view fileName) {
   return entry;
 }
 
-JournalEntry saveEntry(std::string_view fileName) {
+JournalEntry saveEntry(const State& state, std::string_view fileName) {
   JournalEntry entry;
   entry.kind = JournalEntryKind::kSave;
+  entry.settings.lastSlot = state.tournament.lastSlot;
   entry.fileName = fileName;
   return entry;
 }

@@ -9,7 +9,7 @@
 //   CARD        date time lastSlot slot
 //   TOURNAMENT  date time fileName title maxPlayers course coursePar pars*18
 //               slotLimit lastSlot count slot*count
-//   SAVE        date time fileName
+//   SAVE        date time fileName lastSlot
 // where a slot is: slot playerNumber playerName classCode holes*18
 // frontNine backNine grossScore handicap netScore. A card entry costs about
 // as many bytes as the card's record in a tournament file.
@@ -53,7 +53,7 @@ struct JournalEntry {
   std::string date;  // mm-dd-yyyy and hh:mm:ss, when the entry was made
   std::string time;
   // kSetup and kTournament: the settings (lastSlot for kTournament only)
-  // and the tables' last slot after the entry. kCard: lastSlot.
+  // and the tables' last slot after the entry. kCard, kSave: lastSlot.
   Tournament settings;
   int slotLimit = 0;
   // kCard: the card's slot. kTournament: every slot from 0 to slotLimit + 1
@@ -66,7 +66,7 @@ struct JournalEntry {
 JournalEntry setupEntry(const State& state);
 JournalEntry cardEntry(const State& state, int slot);
 JournalEntry tournamentEntry(const State& state, std::string_view fileName);
-JournalEntry saveEntry(std::string_view fileName);
+JournalEntry saveEntry(const State& state, std::string_view fileName);
 
 // The bytes of `entry`: its line, payload and line feed.
 std::string encodeEntry(const JournalEntry& entry);

@@ -61,5 +61,5 @@ IoStatus journalRetrieve(Program& program, std::string_view name, bool startsJou
 }
 
 IoStatus journalSave(Program& program, std::string_view name) {
-  return write(program, saveEntry(name), false);
+  return write(program, saveEntry(program.state, name), false);
 }
