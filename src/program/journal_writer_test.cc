@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "journal/journal_reader.h"
 #include "program/journal_entry.h"
 #include "testing/scripted_session.h"
 #include "testing/tournament_fixture.h"
@@ -100,10 +99,13 @@ TEST(JournalWriterTest, AJournalThatCannotBeWrittenShowsTheErrorOnce) {
   ASSERT_EQ(1u, session.journal.journals.size());
   EXPECT_EQ((std::vector<Kind>{Kind::kTournament, Kind::kSave}),
             kindsIn(session.journal.journals[0]));
-  JournalRecovery recovery;
-  ASSERT_TRUE(replayJournal(session.journal.journals[0], recovery));
-  EXPECT_EQ(3, recovery.cards);
-  EXPECT_EQ("SPRING OPEN", recovery.state.tournament.tournamentTitle);
+  // The whole tournament first, with the three cards and every slot that
+  // was shown.
+  JournalEntry whole = decodeJournal(session.journal.journals[0]).entries.at(0);
+  EXPECT_EQ("SPRING OPEN", whole.settings.tournamentTitle);
+  Lines names;
+  for (const JournalSlot& slot : whole.slots) names.push_back(slot.playerName);
+  EXPECT_EQ((Lines{"ANN LEE", "BOB KING", "", "CARL DIX", "END", "FINAL"}), names);  // slot 3 shown
 }
 
 // A card that could not be appended: the error after its result, entry goes
@@ -129,12 +131,13 @@ TEST(JournalWriterTest, AnEntryThatCouldNotBeAppendedIsMadeGoodByTheNext) {
   ASSERT_EQ(1u, session.journal.journals.size());
   EXPECT_EQ((std::vector<Kind>{Kind::kSetup, Kind::kTournament, Kind::kCard}),
             kindsIn(session.journal.journals[0]));
-  JournalRecovery recovery;
-  ASSERT_TRUE(replayJournal(session.journal.journals[0], recovery));
-  EXPECT_EQ(2, recovery.cards);
-  EXPECT_EQ("ANN", recovery.state.players.playerName[1]);
-  EXPECT_EQ("BOB", recovery.state.players.playerName[2]);
-  EXPECT_EQ(2, recovery.lastCardPlayer);
+  // The tournament as it stood at BOB's card, ANN's card in it; then BOB's.
+  std::vector<JournalEntry> entries = decodeJournal(session.journal.journals[0]).entries;
+  Lines names;
+  for (const JournalSlot& slot : entries.at(1).slots) names.push_back(slot.playerName);
+  EXPECT_EQ((Lines{"ANN", "BOB"}), names);
+  EXPECT_EQ(2, entries.at(2).slots.at(0).slot);
+  EXPECT_EQ("BOB", entries.at(2).slots.at(0).playerName);
 }
 
 }  // namespace
