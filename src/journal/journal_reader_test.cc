@@ -102,9 +102,9 @@ TEST(JournalReaderTest, ARetrieveReplacesTheWholeTournament) {
   ScriptedSession session;
   session.files.files["SPRING"] = springOpenFile();
   session.keyboard.type({"2", "OTHER", "200", "COURSE", "72", "4", "4", "3", "5", "4", "4", "3",
-                         "4", "5", "4", "4", "3", "5", "4", "4", "3", "4", "5"});
-  session.keyboard.type({"3", "7", "ZED", "1", "Y", "5", "5", "5", "5", "5", "5", "5", "5", "5",
-                         "5", "5", "5", "5", "5", "5", "5", "5", "5", "Y", "END"});
+                         "4", "5",     "4",   "4",      "3",  "5", "4", "4", "3", "4", "5"});
+  session.keyboard.type({"3", "7", "ZED", "1", "Y", "5", "5", "5", "5", "5", "5", "5",  "5",
+                         "5", "5", "5",   "5", "5", "5", "5", "5", "5", "5", "Y", "END"});
   session.keyboard.type({"5", "SPRING", "4", "AGAIN"});
   session.run();
 

@@ -70,7 +70,8 @@ TEST_F(PosixJournalTest, EachStartKeepsTheEarlierJournalsUpToNine) {
   }
   EXPECT_EQ("(File not found)", read(journal, kEarlierJournals + 1));
   std::set<std::string> expected = {".callaway.journal"};
-  for (int n = 1; n <= kEarlierJournals; ++n) expected.insert(".callaway.journal." + std::to_string(n));
+  for (int n = 1; n <= kEarlierJournals; ++n)
+    expected.insert(".callaway.journal." + std::to_string(n));
   EXPECT_EQ(expected, names());  // no temporary file left
 }
 

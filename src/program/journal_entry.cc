@@ -157,8 +157,8 @@ JournalSlot slotOf(const PlayerTable& players, int s) {
 
 bool isBlank(const JournalSlot& slot) {
   return slot.playerNumber == 0 && slot.playerName.empty() && slot.classCode == 0 &&
-         slot.holeScore == std::array<float, 19>{} && slot.frontNine == 0 &&
-         slot.backNine == 0 && slot.grossScore == 0 && slot.handicap == 0 && slot.netScore == 0;
+         slot.holeScore == std::array<float, 19>{} && slot.frontNine == 0 && slot.backNine == 0 &&
+         slot.grossScore == 0 && slot.handicap == 0 && slot.netScore == 0;
 }
 
 void writeSlot(FieldWriter& out, const JournalSlot& slot) {

@@ -153,8 +153,8 @@ TEST(JournalEntryTest, ACutOrDamagedEntryEndsTheReading) {
 }
 
 TEST(JournalEntryTest, BytesThatAreNotAJournal) {
-  for (std::string_view bytes : {"", "CALLAWAY JOURNAL", "CALLAWAY JOURNAL 2\n",
-                                 "SPRING OPEN, 10 ,RIVERSIDE, 72 ,"}) {
+  for (std::string_view bytes :
+       {"", "CALLAWAY JOURNAL", "CALLAWAY JOURNAL 2\n", "SPRING OPEN, 10 ,RIVERSIDE, 72 ,"}) {
     JournalEntries read = decodeJournal(bytes);
     EXPECT_FALSE(read.isJournal) << bytes;
     EXPECT_TRUE(read.entries.empty()) << bytes;

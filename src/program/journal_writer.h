@@ -22,8 +22,7 @@
 // A confirmed card in slot `slot`, with its handicap and net score.
 [[nodiscard]] IoStatus journalCard(Program& program, int slot);
 // A successful retrieve of the file `name`: the whole tournament it gave.
-[[nodiscard]] IoStatus journalRetrieve(Program& program, std::string_view name,
-                                       bool startsJournal);
+[[nodiscard]] IoStatus journalRetrieve(Program& program, std::string_view name, bool startsJournal);
 // A successful save under `name` (after "FINAL" was stored in memory).
 [[nodiscard]] IoStatus journalSave(Program& program, std::string_view name);
 

@@ -46,10 +46,12 @@ TEST(JournalWriterTest, TheRunsFirstSetupOrRetrieveStartsAJournal) {
     std::vector<Kind> kinds;  // of the current journal
   } cases[] = {
       {"setup twice", concatKeys({setup, setup}), {Kind::kSetup, Kind::kSetup}},
-      {"a day", concatKeys({setup, card, {"4", "DAY1", "5", "SPRING"}}),
+      {"a day",
+       concatKeys({setup, card, {"4", "DAY1", "5", "SPRING"}}),
        {Kind::kSetup, Kind::kCard, Kind::kSave, Kind::kTournament}},
       {"retrieve first", concatKeys({{"5", "SPRING"}, setup}), {Kind::kTournament, Kind::kSetup}},
-      {"a failed retrieve first", concatKeys({{"5", "NOSUCH", ""}, setup, {"5", "SPRING"}}),
+      {"a failed retrieve first",
+       concatKeys({{"5", "NOSUCH", ""}, setup, {"5", "SPRING"}}),
        {Kind::kSetup, Kind::kTournament}},
   };
   for (const Case& c : cases) {
@@ -88,8 +90,7 @@ TEST(JournalWriterTest, AJournalThatCannotBeWrittenShowsTheErrorOnce) {
   EXPECT_EQ(1, std::count(lines.begin(), lines.end(), "Disk full"));
   auto lastPar = std::find(lines.begin(), lines.end(), " 18   5");
   ASSERT_LE(4, lines.end() - lastPar);
-  EXPECT_EQ((Lines{"Disk full", "", "PRESS RETURN TO CONTINUE"}),
-            Lines(lastPar + 1, lastPar + 4));
+  EXPECT_EQ((Lines{"Disk full", "", "PRESS RETURN TO CONTINUE"}), Lines(lastPar + 1, lastPar + 4));
   EXPECT_EQ(springOpenFile(), session.files.files["DAY1"]);
   EXPECT_TRUE(session.journal.journals.empty());
 
@@ -115,8 +116,11 @@ TEST(JournalWriterTest, AnEntryThatCouldNotBeAppendedIsMadeGoodByTheNext) {
   session.keyboard.type(springOpenSetupKeys());
   session.run();
   session.journal.failNextWrite(ENOSPC);
-  session.keyboard.type(concatKeys({{"3", "1"}, cardKeys("ANN", "555555555555555555"), {""},
-                                    cardKeys("BOB", "666666666666666666"), {"END"}}));
+  session.keyboard.type(concatKeys({{"3", "1"},
+                                    cardKeys("ANN", "555555555555555555"),
+                                    {""},
+                                    cardKeys("BOB", "666666666666666666"),
+                                    {"END"}}));
   session.run();
 
   Lines entry = session.allScreenLines();

@@ -15,7 +15,7 @@ inline constexpr int kRetrieveSlots = 250;
 struct RecordPlacement {
   // The slot of each record (the closing record's included, last).
   std::vector<int> slots;
-  int lastSlot = 0;  // the closing record's slot, or the highest slot filled
+  int lastSlot = 0;     // the closing record's slot, or the highest slot filled
   int highestSlot = 0;  // the highest slot any record takes
   // A record (other than the closing record) would need a slot beyond
   // kMaxSlots: the file cannot be loaded.

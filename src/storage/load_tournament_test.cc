@@ -90,12 +90,16 @@ TEST(LoadTournamentTest, TablesAreMadeOrGrownForTheHighestSlotFilled) {
     int tablesBefore;  // -1: none yet
     float maxPlayers;  // in the file
     std::vector<float> numbers;
-    int slotLimit;  // after
+    int slotLimit;   // after
     int slotOfLast;  // where the last player went
   } cases[] = {
       {"first retrieve of a small file", -1, 10, {1, 2, 4}, 250, 4},
-      {"first retrieve: numbers up to the file's maxPlayers keep their slots", -1, 400, {1, 300},
-       301, 300},
+      {"first retrieve: numbers up to the file's maxPlayers keep their slots",
+       -1,
+       400,
+       {1, 300},
+       301,
+       300},
       {"first retrieve: beyond maxPlayers packed", -1, 10, {1, 300}, 250, 2},
       {"fits the tables", 10, 10, {1, 9}, 10, 9},
       {"the closing record needs one more slot", 10, 10, {1, 10}, 11, 10},
