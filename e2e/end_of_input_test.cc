@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "e2e/program_process.h"
+#include "model/holes.h"
+#include "testing/screen_texts.h"
 #include "testing/tournament_fixture.h"
 
 namespace {
@@ -19,8 +21,6 @@ namespace fs = std::filesystem;
 
 using Lines = std::vector<std::string>;
 
-const std::string kNamePrompt = "ENTER PLAYER`S NAME ('END' TO STOP, 'NO' = NO CHANGE) ";
-const std::string kPressReturn = "PRESS RETURN TO CONTINUE";
 
 // The last screen line, still open at the prompt.
 std::string lastLine(const std::string& out) {
@@ -31,7 +31,7 @@ std::string lastLine(const std::string& out) {
 // Player 20's card: its save prompt comes after it.
 Lines cardOfPlayer20() {
   Lines keys = {"3", "20", "DAN", "4", "Y"};
-  for (int h = 1; h <= 18; ++h) keys.push_back("5");
+  for (int h = 1; h <= kHoles; ++h) keys.push_back("5");
   keys.push_back("Y");
   return keys;
 }

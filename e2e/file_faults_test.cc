@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "e2e/program_process.h"
+#include "testing/screen_texts.h"
 #include "testing/tournament_fixture.h"
 
 namespace {
@@ -30,10 +31,6 @@ namespace fs = std::filesystem;
 
 using Lines = std::vector<std::string>;
 
-const std::string kSavePrompt = "ENTER THE FILENAME TO BE STORED:   ";
-const std::string kRetrievePrompt = "SELECT YOUR FILE FROM ABOVE:   ";
-const std::string kPressReturn = "PRESS RETURN TO CONTINUE";
-const std::string kMenuPrompt = "ENTER YOUR SELECTION:   ";
 
 void put(const fs::path& name, const std::string& bytes) {
   std::ofstream(name, std::ios::binary) << bytes;

@@ -36,7 +36,7 @@ bool apply(const JournalEntry& entry, JournalRecovery& recovery) {
     case JournalEntryKind::kSetup:
       if (entry.slotLimit > kMaxSlots || entry.slotLimit < players.slotLimit) return false;
       takeSettings(state.tournament, entry.settings);
-      growTables(state.tournament, players, entry.slotLimit);
+      growTables(players, entry.slotLimit);
       return true;
     case JournalEntryKind::kCard: {
       const JournalSlot& slot = entry.slots.front();
@@ -56,7 +56,7 @@ bool apply(const JournalEntry& entry, JournalRecovery& recovery) {
       }
       takeSettings(state.tournament, entry.settings);
       state.tournament.lastSlot = entry.settings.lastSlot;
-      growTables(state.tournament, players, entry.slotLimit);
+      growTables(players, entry.slotLimit);
       for (int s = 0; s <= players.slotLimit; ++s) players.clearSlot(s);
       players.playerName[players.slotLimit + 1].clear();
       for (const JournalSlot& slot : entry.slots) loadSlot(players, slot);

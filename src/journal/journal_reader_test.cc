@@ -9,6 +9,7 @@
 #include "program/journal_entry.h"
 #include "storage/tournament_file.h"
 #include "testing/scripted_session.h"
+#include "testing/state_checks.h"
 #include "testing/tournament_fixture.h"
 
 namespace {
@@ -68,11 +69,11 @@ TEST(JournalReaderTest, ACutJournalRecoversEverythingBeforeItsLastWholeEntry) {
   // The tournament after each entry, as setup and score entry left it.
   std::vector<std::string> expected;
   State state;
-  setUpTournament(state, "SPRING OPEN", "RIVERSIDE", 8);
+  makeTournament(state, "SPRING OPEN", "RIVERSIDE", 8);
   expected.push_back(savedBytes(state));
   const int slots[] = {1, 2, 4};
   for (int i = 0; i < 3; ++i) {
-    enterSpringOpenCard(state, slots[i], i);
+    scoreSpringOpenCard(state, slots[i], i);
     state.tournament.lastSlot = static_cast<float>(slots[i]);
     expected.push_back(savedBytes(state));
   }

@@ -11,7 +11,7 @@ void PlayerTable::clearSlot(int s) {
   classCode[s] = 0;
 }
 
-void allocateTables(Tournament& tournament, PlayerTable& players) {
+void allocateTables(const Tournament& tournament, PlayerTable& players) {
   int limit = static_cast<int>(wholeNumber(tournament.maxPlayers));
   std::size_t slots = static_cast<std::size_t>(limit) + 1;
   players.playerNumber.assign(slots, 0);
@@ -25,22 +25,32 @@ void allocateTables(Tournament& tournament, PlayerTable& players) {
   players.netScore.assign(slots, 0);
   players.classCode.assign(slots, 0);
   players.slotLimit = limit;
-  tournament.tablesAllocated = 1;
 }
 
-void growTables(Tournament& tournament, PlayerTable& players, int slotLimit) {
+void growTables(PlayerTable& players, int slotLimit) {
   if (!players.exists()) {
     Tournament sized;
     sized.maxPlayers = static_cast<float>(slotLimit);
     allocateTables(sized, players);
-    tournament.tablesAllocated = 1;
     return;
   }
   if (slotLimit <= players.slotLimit) return;
   std::size_t slots = static_cast<std::size_t>(slotLimit) + 1;
+  // Every allocation first: running out of memory leaves the tables as
+  // they were, never some tables longer than others.
+  players.playerNumber.reserve(slots);
+  players.holeScore.reserve(slots);
+  players.playerName.reserve(slots + 1);
+  players.cappedScore.reserve(slots);
+  players.frontNine.reserve(slots);
+  players.backNine.reserve(slots);
+  players.grossScore.reserve(slots);
+  players.handicap.reserve(slots);
+  players.netScore.reserve(slots);
+  players.classCode.reserve(slots);
   players.playerNumber.resize(slots, 0);
   players.holeScore.resize(slots, {});
-  players.playerName.resize(slots + 1, "");
+  players.playerName.resize(slots + 1);
   players.cappedScore.resize(slots, {});
   players.frontNine.resize(slots, 0);
   players.backNine.resize(slots, 0);

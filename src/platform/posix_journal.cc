@@ -8,13 +8,14 @@
 #include <utility>
 
 #include "io/file_errors.h"
+#include "platform/file_status.h"
 #include "platform/posix_file_system.h"
 #include "platform/write_all.h"
 
 namespace {
 
 IoStatus failure(int error, const std::string& path) {
-  return statusFromErrno(error, FileAction::kWrite, path);
+  return fileStatus(error, FileAction::kWrite, path);
 }
 
 // Data and size on the disk; fsync where fdatasync is not supported.

@@ -41,13 +41,14 @@ void expectSameEntry(const JournalEntry& e, const JournalEntry& a) {
 // exactly: every kind of byte in the texts, values of more than seven digits.
 State awkwardTournament() {
   State state;
-  setUpTournament(state, "A: 3:B, \"C\"\r\n\tD", "", 8);
+  makeTournament(state, "A: 3:B, \"C\"\r\n\tD", "", 8);
   state.tournament.coursePar = 1.0f / 3;
   state.tournament.holePar[18] = -0.0001234567f;
   std::string everyByte;
   for (int b = 0; b < 256; ++b) everyByte.push_back(static_cast<char>(b));
-  enterCard(state, 3, everyByte, 2.5f,
-            {1e7f, 12345678, -1, 0.1f, 3e38f, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 1.5f}, 16.5f);
+  scoreCard(state, {3, everyByte, 2.5f,
+                    {1e7f, 12345678, -1, 0.1f, 3e38f, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 1.5f},
+                    16.5f});
   state.players.playerNumber[3] = 3.4f;
   state.players.playerName[11] = "FINAL";  // the slot after the tables
   state.tournament.lastSlot = 10;
@@ -98,11 +99,11 @@ TEST(JournalEntryTest, ACardEntryReadsAsItIsWritten) {
 // record in a tournament file.
 TEST(JournalEntryTest, ACardCostsTheSameInAnyTournament) {
   State small;
-  setUpTournament(small, "CUP", "COURSE", 8);
-  enterSpringOpenCard(small, 5, 1);
+  makeTournament(small, "CUP", "COURSE", 8);
+  scoreSpringOpenCard(small, 5, 1);
   State large;
-  setUpTournament(large, "CUP", "COURSE", 2000);
-  for (int s = 1; s <= 2000; ++s) enterSpringOpenCard(large, s, 1);
+  makeTournament(large, "CUP", "COURSE", 2000);
+  for (int s = 1; s <= 2000; ++s) scoreSpringOpenCard(large, s, 1);
   large.tournament.lastSlot = small.tournament.lastSlot = 5;
 
   std::size_t cost = encodeEntry(cardEntry(small, 5)).size();

@@ -1,13 +1,24 @@
 #include "program/journal_writer.h"
 
+#include <new>
 #include <string>
 
 #include "io/clock_text.h"
+#include "io/file_errors.h"
 #include "program/journal_entry.h"
 
 namespace {
 
 using Mode = JournalState::Mode;
+
+// Records the failure of a write; the error to show, once.
+IoStatus failed(Program& program, bool started, IoStatus status) {
+  JournalState& journal = program.journalState;
+  journal.mode = started ? Mode::kNone : Mode::kMissed;
+  if (journal.errorShown) return IoStatus::ok();
+  journal.errorShown = true;
+  return status;
+}
 
 IoStatus write(Program& program, JournalEntry entry, bool startsJournal) {
   JournalState& journal = program.journalState;
@@ -31,35 +42,42 @@ IoStatus write(Program& program, JournalEntry entry, bool startsJournal) {
   bytes.append(encodeEntry(entry));
 
   IoStatus status = start ? program.journal.start(bytes) : program.journal.append(bytes);
-  if (status.isOk()) {
-    journal.mode = Mode::kWriting;
-    journal.errorShown = false;
-    return status;
-  }
-  if (start) {
-    journal.mode = Mode::kNone;
-  } else {
-    journal.mode = Mode::kMissed;
-  }
-  if (journal.errorShown) return IoStatus::ok();
-  journal.errorShown = true;
+  if (!status.isOk()) return failed(program, start, status);
+  journal.mode = Mode::kWriting;
+  journal.errorShown = false;
   return status;
+}
+
+// Composes the entry and writes it; running out of memory on the way is a
+// failure like a full disk.
+template <typename MakeEntry>
+IoStatus journal(Program& program, bool startsJournal, MakeEntry makeEntry) {
+  try {
+    return write(program, makeEntry(), startsJournal);
+  } catch (const std::bad_alloc&) {
+    bool start = startsJournal || program.journalState.mode == Mode::kNone;
+    return failed(program, start, IoStatus::error(kOutOfMemory));
+  }
 }
 
 }  // namespace
 
 IoStatus journalSetup(Program& program, bool startsJournal) {
-  return write(program, setupEntry(program.state), startsJournal);
+  return journal(program, startsJournal, [&] { return setupEntry(program.state); });
 }
 
 IoStatus journalCard(Program& program, int slot) {
-  return write(program, cardEntry(program.state, slot), false);
+  return journal(program, false, [&] { return cardEntry(program.state, slot); });
 }
 
 IoStatus journalRetrieve(Program& program, std::string_view name, bool startsJournal) {
-  return write(program, tournamentEntry(program.state, name), startsJournal);
+  return journal(program, startsJournal, [&] { return tournamentEntry(program.state, name); });
 }
 
 IoStatus journalSave(Program& program, std::string_view name) {
-  return write(program, saveEntry(program.state, name), false);
+  return journal(program, false, [&] { return saveEntry(program.state, name); });
+}
+
+void journalMissed(Program& program) {
+  if (program.journalState.mode == Mode::kWriting) program.journalState.mode = Mode::kMissed;
 }

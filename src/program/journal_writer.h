@@ -14,7 +14,8 @@
 // Each records what just happened to program.state (tables existing) and
 // returns the error for the caller to show with showError, or success: also
 // when the entry was written, or when this failure follows one already shown
-// and nothing has been written since. `startsJournal` (the run had no tables
+// and nothing has been written since. Running out of memory while the entry
+// is composed fails like a full disk ("Out of memory"). `startsJournal` (the run had no tables
 // before this setup or retrieve) starts a new journal instead of appending.
 
 // A setup: the new settings and the tables' size.
@@ -25,5 +26,10 @@
 [[nodiscard]] IoStatus journalRetrieve(Program& program, std::string_view name, bool startsJournal);
 // A successful save under `name` (after "FINAL" was stored in memory).
 [[nodiscard]] IoStatus journalSave(Program& program, std::string_view name);
+
+// For a change that could not be recorded (the memory ran out before it was
+// done): the next entry brings the journal up to date with the whole
+// tournament.
+void journalMissed(Program& program);
 
 #endif  // CALLAWAY_PROGRAM_JOURNAL_WRITER_H_

@@ -1,7 +1,7 @@
 # Sources of src/program: the context every dialogue takes, and the card
 # journal's entries and their appending.
 list(APPEND CALLAWAY_SOURCES
-  src/program/program.cc
+  src/program/tournament_ready.cc
   src/program/journal_entry.cc
   src/program/journal_writer.cc
 )

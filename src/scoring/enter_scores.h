@@ -4,12 +4,17 @@
 
 #include "program/program.h"
 
-// Asks for a player number and takes cards from there, one after another,
-// until the operator stops. Each confirmed card is appended to the journal
-// before its handicap and net score are shown (a journal that cannot be
-// written shows its error once and entry goes on), and every card whose
-// player number is a multiple of 20 is followed by a save. Throws
-// ProgramEnd at the end of keyboard input.
+// Clears the screen and, once a tournament exists (otherwise it says so and
+// returns), asks for a player number that addresses a slot of the tables,
+// then takes cards from that slot on: name, class code, the 18 hole scores,
+// the Callaway handicap and net score written into the slot, a backup save
+// at every twentieth player number, and on to the next slot. Returns when
+// the operator types "END", "NO" or "S", or when the tables are full;
+// "END" and "S" mark a slot without a card with the stop mark. A number
+// that addresses no slot, or a class code other than 1 to 4, is asked for
+// again. Each confirmed card is appended to the journal before its handicap
+// and net score are shown; a journal that cannot be written shows its error
+// once and entry goes on. Throws ProgramEnd{0} at the end of keyboard input.
 void enterScores(Program& program);
 
 #endif  // CALLAWAY_SCORING_ENTER_SCORES_H_

@@ -1,9 +1,12 @@
 #include "setup/setup_tournament.h"
 
+#include <new>
+
 #include "io/input_values.h"
 #include "io/notice.h"
 #include "io/number_text.h"
 #include "io/print_items.h"
+#include "model/holes.h"
 #include "model/player_table.h"
 #include "model/rounding.h"
 #include "program/journal_writer.h"
@@ -34,12 +37,12 @@ bool askPars(Program& program) {
   Tournament& t = program.state.tournament;
   t.coursePar = inputNumber(program.console(), "THE PAR FOR THE COURSE:         ");
   print(program.screen).text("ENTER THE COURSE PARS FOR EACH HOLE").endLine();
-  for (int h = 1; h <= 18; ++h) {
+  for (int h = 1; h <= kHoles; ++h) {
     print(program.screen).number(static_cast<float>(h));
     t.holePar[h] = inputNumber(program.console(), "  ");
   }
   float sum = 0;
-  for (int h = 1; h <= 18; ++h) sum += t.holePar[h];
+  for (int h = 1; h <= kHoles; ++h) sum += t.holePar[h];
   return sum == t.coursePar;
 }
 
@@ -60,7 +63,13 @@ void setupTournament(Program& program) {
     print(program.screen).text(" OOPS, PARS DO NOT ADD UP!!").endLine();
   }
   // Walk-ins: a setup for more players than the tables hold grows them.
-  growTables(t, players, static_cast<int>(t.maxPlayers));
+  try {
+    growTables(players, static_cast<int>(t.maxPlayers));
+  } catch (const std::bad_alloc&) {
+    // The settings have changed all the same.
+    journalMissed(program);
+    throw;
+  }
   IoStatus journaled = journalSetup(program, firstTournament);
   if (!journaled.isOk()) showError(program.console(), journaled);
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/holes.h"
+#include "testing/screen_texts.h"
 #include "testing/scripted_session.h"
 
 namespace {
@@ -20,12 +22,6 @@ void typeSetup(ScriptedSession& session, const Lines& answers) {
   session.keyboard.type(answers);
 }
 
-Lines concat(std::initializer_list<Lines> parts) {
-  Lines all;
-  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
 // The pars block as it stands on the screen: the course par, the heading
 // and one line per hole with its answer.
 Lines parLines(const std::string& coursePar, const Lines& pars) {
@@ -33,7 +29,7 @@ Lines parLines(const std::string& coursePar, const Lines& pars) {
                  "ENTER THE COURSE PARS FOR EACH HOLE"};
   // Appended rather than " " + std::to_string(h): GCC 12 at -O3 warns
   // falsely (-Wrestrict) on a literal before a temporary string.
-  for (int h = 1; h <= 18; ++h) {
+  for (int h = 1; h <= kHoles; ++h) {
     lines.push_back(std::string(" ").append(std::to_string(h)).append("   ").append(pars[h - 1]));
   }
   return lines;
@@ -67,10 +63,9 @@ TEST(SetupTournamentTest, FirstAnswersAreAcceptedAndTheTablesAllocated) {
   EXPECT_EQ("PINE VALLEY", t.courseName);
   EXPECT_EQ(125, t.maxPlayers);
   EXPECT_EQ(72, t.coursePar);
-  const std::array<float, 19> kHolePars = {0, 4, 4, 3, 5, 4, 4, 3, 5, 4,
-                                           4, 4, 3, 5, 4, 4, 3, 5, 4};
+  const HoleScores kHolePars = {0, 4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 4, 3, 5, 4, 4, 3, 5, 4};
   EXPECT_EQ(kHolePars, t.holePar);
-  EXPECT_EQ(1, t.tablesAllocated);
+  EXPECT_TRUE(session.program.state.players.exists());
   const PlayerTable& p = session.program.state.players;
   EXPECT_EQ(125, p.slotLimit);
   EXPECT_EQ(126u, p.holeScore.size());
@@ -125,7 +120,7 @@ TEST(SetupTournamentTest, EmptyAnswersEverywhereAreAccepted) {
   EXPECT_EQ("", t.courseName);
   EXPECT_EQ(0, t.maxPlayers);
   EXPECT_EQ(0, t.coursePar);
-  EXPECT_EQ((std::array<float, 19>{}), t.holePar);
+  EXPECT_EQ((HoleScores{}), t.holePar);
   EXPECT_EQ(0, session.program.state.players.slotLimit);
 }
 

@@ -1,6 +1,7 @@
 #include "storage/load_tournament.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/rounding.h"
 
@@ -15,12 +16,14 @@ int slotNamed(float number, int limit) {
   return static_cast<int>(number);
 }
 
-void loadRecord(PlayerTable& players, int s, const PlayerRecord& record) {
+// Allocates nothing (the name is moved), so that running out of memory
+// cannot leave a tournament half loaded.
+void loadRecord(PlayerTable& players, int s, PlayerRecord& record) {
   // A record without scores (the closing record, or one cut short) must not
   // keep the scores of whoever held the slot before.
   players.clearSlot(s);
   players.playerNumber[s] = record.playerNumber;
-  players.playerName[s] = record.playerName;
+  players.playerName[s] = std::move(record.playerName);
   players.classCode[s] = record.classCode;
   if (!record.hasScores) return;
   players.holeScore[s] = record.holeScore;
@@ -62,7 +65,7 @@ RecordPlacement placeRecords(const TournamentFile& file, int numberLimit) {
   return placement;
 }
 
-bool loadTournament(State& state, const TournamentFile& file) {
+bool loadTournament(State& state, TournamentFile& file) {
   PlayerTable& players = state.players;
   int tables = players.exists() ? players.slotLimit : kRetrieveSlots;
   float fileSlots = std::clamp(wholeNumber(file.maxPlayers), 0.0f, static_cast<float>(kMaxSlots));
@@ -70,11 +73,12 @@ bool loadTournament(State& state, const TournamentFile& file) {
   RecordPlacement placement = placeRecords(file, numberLimit);
   if (placement.tooMany) return false;
 
+  // The last allocation: from here on nothing can fail.
+  growTables(players, std::max(tables, placement.highestSlot));
   Tournament& t = state.tournament;
-  growTables(t, players, std::max(tables, placement.highestSlot));
-  t.tournamentTitle = file.tournamentTitle;
+  t.tournamentTitle = std::move(file.tournamentTitle);
   t.maxPlayers = file.maxPlayers;
-  t.courseName = file.courseName;
+  t.courseName = std::move(file.courseName);
   t.coursePar = file.coursePar;
   t.holePar = file.holePar;
   // No player of an earlier tournament may stay in a slot the file leaves.

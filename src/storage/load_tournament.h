@@ -40,6 +40,8 @@ RecordPlacement placeRecords(const TournamentFile& file, int numberLimit);
 // highest slot filled (at least kRetrieveSlots slots when they are made
 // here); slot 0, slot, className and cappedScore are not changed. Returns
 // false, changing nothing, when the records cannot fit in kMaxSlots slots.
-bool loadTournament(State& state, const TournamentFile& file);
+// The file's texts are moved into the tables. Throws std::bad_alloc, having
+// changed nothing, when the memory runs out.
+bool loadTournament(State& state, TournamentFile& file);
 
 #endif  // CALLAWAY_STORAGE_LOAD_TOURNAMENT_H_

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/state_checks.h"
 #include "testing/tournament_fixture.h"
 
 namespace {
@@ -80,7 +81,8 @@ TEST(LoadTournamentTest, NoRecordGoesBeyondTheMostSlotsTablesCanHave) {
   State state;
   setUpSpringOpen(state);
   State before = state;
-  EXPECT_FALSE(loadTournament(state, fileWithNumbers({kMaxSlots, 0}, true, kMaxSlots)));
+  TournamentFile file = fileWithNumbers({kMaxSlots, 0}, true, kMaxSlots);
+  EXPECT_FALSE(loadTournament(state, file));
   expectSameState(before, state);
 }
 
@@ -109,11 +111,11 @@ TEST(LoadTournamentTest, TablesAreMadeOrGrownForTheHighestSlotFilled) {
   };
   for (const Case& c : cases) {
     State state;
-    if (c.tablesBefore >= 0) growTables(state.tournament, state.players, c.tablesBefore);
-    ASSERT_TRUE(loadTournament(state, fileWithNumbers(c.numbers, true, c.maxPlayers))) << c.what;
+    if (c.tablesBefore >= 0) growTables(state.players, c.tablesBefore);
+    TournamentFile file = fileWithNumbers(c.numbers, true, c.maxPlayers);
+    ASSERT_TRUE(loadTournament(state, file)) << c.what;
     const PlayerTable& p = state.players;
     EXPECT_EQ(c.slotLimit, p.slotLimit) << c.what;
-    EXPECT_EQ(1, state.tournament.tablesAllocated) << c.what;
     EXPECT_EQ(c.maxPlayers, state.tournament.maxPlayers) << c.what;
     std::string last = "P" + std::to_string(c.numbers.size());
     EXPECT_EQ(last, p.playerName[c.slotOfLast]) << c.what;
@@ -127,7 +129,8 @@ TEST(LoadTournamentTest, SlotsTheFileLeavesAreCleared) {
   setUpSpringOpen(state);  // cards in slots 1, 2 and 4; tables of 10 slots
   state.players.playerName[11] = "FINAL";
   state.players.holeScore[0][1] = 7;  // slot 0 is never loaded
-  ASSERT_TRUE(loadTournament(state, fileWithNumbers({2}, true)));
+  TournamentFile file = fileWithNumbers({2}, true);
+  ASSERT_TRUE(loadTournament(state, file));
 
   const PlayerTable& p = state.players;
   EXPECT_EQ(7, p.holeScore[0][1]);

@@ -1,8 +1,11 @@
 #include "storage/retrieve_tournament.h"
 
+#include <new>
 #include <string>
+#include <utility>
 
 #include "io/directory_listing.h"
+#include "io/file_errors.h"
 #include "io/input_values.h"
 #include "io/notice.h"
 #include "io/print_items.h"
@@ -10,13 +13,6 @@
 #include "program/journal_writer.h"
 #include "storage/load_tournament.h"
 #include "storage/tournament_file.h"
-
-namespace {
-
-constexpr std::string_view kTooManyRecords =
-    "FILE HAS MORE PLAYERS THAN THE TABLES HOLD - NOT RETRIEVED";
-
-}  // namespace
 
 void retrieveTournament(Program& program) {
   State& state = program.state;
@@ -27,17 +23,28 @@ void retrieveTournament(Program& program) {
   if (!listing.isOk()) print(screen).text(listing.text()).endLine();
   std::string name = inputText(program.console(), "SELECT YOUR FILE FROM ABOVE:   ");
 
-  std::string bytes;
-  TournamentFile file;
-  IoStatus status = openForReading(program.files, name, bytes);
-  if (status.isOk()) status = readTournament(std::move(bytes), file);
+  // The run's first tournament starts the run's journal.
+  bool firstTournament = !state.players.exists();
+  bool loaded = false;
+  IoStatus status;
+  try {
+    std::string bytes;
+    TournamentFile file;
+    status = openForReading(program.files, name, bytes);
+    // The tables grow for the file, so only a file with more players than
+    // any tables can hold is refused, as soon as the reading meets one.
+    if (status.isOk()) status = readTournament(std::move(bytes), file, kMaxSlots);
+    if (status.isOk()) loaded = loadTournament(state, file);
+  } catch (const std::bad_alloc&) {
+    // loadTournament allocates before it changes anything: the tournament
+    // in memory stays as it was.
+    status = IoStatus::error(kOutOfMemory);
+  }
   if (!status.isOk()) {
     showError(program.console(), status);
     return;
   }
-  // The run's first tournament starts the run's journal.
-  bool firstTournament = !state.players.exists();
-  if (!loadTournament(state, file)) {
+  if (!loaded) {
     showNotice(program.console(), kTooManyRecords);
     return;
   }

@@ -6,11 +6,10 @@
 
 #include "io/print_items.h"
 #include "io/text_file.h"
+#include "model/holes.h"
 #include "model/rounding.h"
 
 namespace {
-
-constexpr int kHoles = 18;
 
 // A comma, a carriage return or a line feed would end the field early on
 // reading and shift every later field; the reader takes a field that begins
@@ -107,7 +106,7 @@ void writeTournament(OutputDevice& file, const Tournament& tournament,
       .endLine();
 }
 
-IoStatus readTournament(std::string bytes, TournamentFile& file) {
+IoStatus readTournament(std::string bytes, TournamentFile& file, std::size_t playerLimit) {
   TextFileReader reader(std::move(bytes));
   IoStatus status = readHeader(reader, file);
   if (!status.isOk()) return status;
@@ -121,6 +120,9 @@ IoStatus readTournament(std::string bytes, TournamentFile& file) {
       file.closingRecordMet = true;
       break;
     }
+    // Known from the third field on: a file of commas alone would otherwise
+    // fill the memory with empty records before it is refused.
+    if (file.records.size() > playerLimit) return IoStatus::error(kTooManyRecords);
     // A file cut right after the third field of a record ends here.
     if (reader.atEndOfFile()) break;
     status = readScores(reader, record);

@@ -60,7 +60,7 @@ std::vector<std::string> FakeScreen::linesSinceLastClear() const {
 }
 
 IoStatus FakePrinter::write(std::string_view bytes) {
-  if (errorNumber_ != 0) return statusFromErrno(errorNumber_, FileAction::kWrite, "PRINTER.TXT");
+  if (errorNumber_ != 0) return statusFromErrno(errorNumber_, FileAction::kWrite);
   bytes_.append(bytes);
   return IoStatus::ok();
 }
@@ -69,7 +69,7 @@ IoStatus FakeFileSystem::readFile(const std::string& name, std::string& bytes) {
   if (readError_ != 0) {
     int error = readError_;
     readError_ = 0;
-    return statusFromErrno(error, FileAction::kRead, name);
+    return statusFromErrno(error, FileAction::kRead);
   }
   auto it = files.find(name);
   if (it == files.end()) return IoStatus::error(kFileNotFound);
@@ -81,7 +81,7 @@ IoStatus FakeFileSystem::replaceFile(const std::string& name, std::string_view b
   if (replaceError_ != 0) {
     int error = replaceError_;
     replaceError_ = 0;
-    return statusFromErrno(error, FileAction::kWrite, name);
+    return statusFromErrno(error, FileAction::kWrite);
   }
   files[name] = std::string(bytes);
   return IoStatus::ok();
@@ -104,7 +104,7 @@ IoStatus FakeJournal::failure() {
   int error = nextError_ != 0 ? nextError_ : error_;
   nextError_ = 0;
   if (error == 0) return IoStatus::ok();
-  return statusFromErrno(error, FileAction::kWrite, ".callaway.journal");
+  return statusFromErrno(error, FileAction::kWrite);
 }
 
 IoStatus FakeJournal::start(std::string_view bytes) {
@@ -116,14 +116,14 @@ IoStatus FakeJournal::start(std::string_view bytes) {
 IoStatus FakeJournal::append(std::string_view bytes) {
   IoStatus status = failure();
   if (!status.isOk()) return status;
-  if (journals.empty()) return statusFromErrno(ENOENT, FileAction::kWrite, ".callaway.journal");
+  if (journals.empty()) return statusFromErrno(ENOENT, FileAction::kWrite);
   journals.front().append(bytes);
   return status;
 }
 
 IoStatus FakeJournal::read(int n, std::string& bytes) {
   if (n < 0 || static_cast<std::size_t>(n) >= journals.size()) {
-    return statusFromErrno(ENOENT, FileAction::kRead, ".callaway.journal");
+    return statusFromErrno(ENOENT, FileAction::kRead);
   }
   bytes = journals[static_cast<std::size_t>(n)];
   return IoStatus::ok();
