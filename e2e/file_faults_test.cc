@@ -61,7 +61,7 @@ std::string setupOnlyFile() {
 // ends; the bytes it saved.
 std::string saveInUndisturbedRun(const std::string& directory, const Lines& keys,
                                  const std::string& name) {
-  PipedRun run = runPiped({}, typedLines(concatLines({keys, {"4", name, "10"}})), directory);
+  PipedRun run = runPiped({}, typedLines(concat({keys, {"4", name, "10"}})), directory);
   EXPECT_TRUE(exitedWith(run.status, 0)) << run.status;
   return fileBytes(fs::path(directory) / name);
 }
@@ -151,7 +151,7 @@ TEST(FileFaultsTest, SaveOnAFullDiskOrAReadOnlyDirectoryKeepsTheEarlierFile) {
     // The journal cannot be started either: its error once, after setup.
     Lines keys = springOpenKeys();
     keys.insert(keys.begin() + static_cast<long>(springOpenSetupKeys().size()), "");
-    program.type(typedLines(concatLines({keys, {"4", "DAY1"}})));
+    program.type(typedLines(concat({keys, {"4", "DAY1"}})));
     const std::string saveShown = kSavePrompt + "DAY1\n";
     ASSERT_TRUE(program.readUntilShown(saveShown)) << c.what << "\n" << program.out();
     ASSERT_TRUE(program.readUntilShown(kPressReturn, program.out().find(saveShown)))
@@ -241,7 +241,7 @@ TEST(FileFaultsTest, APrinterFileThatCannotBeWrittenLosesNothing) {
     fs::create_directory(dir / "PRINTER.TXT");
 
     PipedRun run = runPiped(
-        {}, typedLines(concatLines({{"5", "DAY1"}, c.keys, {"", "4", "LATER", "10"}})),
+        {}, typedLines(concat({{"5", "DAY1"}, c.keys, {"", "4", "LATER", "10"}})),
         directory.path());
 
     EXPECT_TRUE(exitedWith(run.status, 0)) << c.what << ": " << run.status;
@@ -262,8 +262,8 @@ TEST(FileFaultsTest, SigtermWhileWaitingForInputLeavesTheSavedFilesWhole) {
     Lines keys;
     std::string waitingAt;  // shown after the save once all keys are answered
   } cases[] = {
-      {"at the menu after a save", concatLines({springOpenKeys(), {"4", "DAY2"}}), kMenuPrompt},
-      {"in the middle of score entry", concatLines({springOpenKeys(), {"4", "DAY2", "3", "6"}}),
+      {"at the menu after a save", concat({springOpenKeys(), {"4", "DAY2"}}), kMenuPrompt},
+      {"in the middle of score entry", concat({springOpenKeys(), {"4", "DAY2", "3", "6"}}),
        "PLAYER #  6 IS FINAL\nENTER PLAYER`S NAME ('END' TO STOP, 'NO' = NO CHANGE) "},
   };
   for (const Case& c : cases) {
