@@ -17,10 +17,14 @@ list(APPEND CALLAWAY_COMMAND_SOURCES
   src/serve/stop_signals.cc
   src/serve/leaderboard_server.cc
   src/serve/network_notice.cc
+  src/serve/journal_follower.cc
+  src/serve/live_board.cc
 )
 list(APPEND CALLAWAY_COMMAND_TESTS
   src/serve/connection_threads_test.cc
   src/serve/response_headers_test.cc
   src/serve/leaderboard_server_test.cc
   src/serve/network_notice_test.cc
+  src/serve/journal_follower_test.cc
+  src/serve/live_board_test.cc
 )
