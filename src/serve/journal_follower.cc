@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <utility>
 
 namespace {
@@ -72,6 +73,10 @@ std::optional<JournalReading> JournalFollower::look() {
   std::optional<std::string> bytes = readWhole(path_);
   if (!bytes) return reading;
   reading.found = replayJournal(*bytes, reading.recovery);
-  reading.changed = now.modified.tv_sec;
+  std::tm local{};
+  if (::localtime_r(&now.modified.tv_sec, &local) != nullptr) {
+    reading.changed = LocalTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                                local.tm_hour,        local.tm_min,     local.tm_sec};
+  }
   return reading;
 }

@@ -8,10 +8,10 @@
 
 #include <sys/stat.h>
 
-#include <ctime>
 #include <optional>
 #include <string>
 
+#include "io/devices.h"
 #include "journal/journal_reader.h"
 
 // One reading of the journal.
@@ -22,8 +22,8 @@ struct JournalReading {
   // The tournament at the journal's last whole entry; a last entry still
   // being written is left out until it is whole.
   JournalRecovery recovery;
-  // When the journal last changed.
-  std::time_t changed = 0;
+  // When the journal last changed, in local time.
+  LocalTime changed;
 };
 
 class JournalFollower {
