@@ -12,15 +12,16 @@ void addServeCommand(CLI::App& app, CommandAction& chosen) {
       "serve", "serve the live results page of this directory's journal while cards are typed");
   command
       ->add_option("--listen", *listen,
-                   "ADDRESS:PORT to listen on (default 127.0.0.1:8080; 0.0.0.0:8080 shares the "
-                   "page with the whole network)")
+                   "the address and port to listen on (default 127.0.0.1:8080, this machine "
+                   "only; 0.0.0.0:8080 shares the page with everyone on the network)")
+      ->type_name("ADDRESS:PORT")
       ->check(CLI::Validator(
           [](std::string& text) -> std::string {
             if (parseListenAddress(text)) return "";
-            return "--listen takes a numeric address and a port, as 127.0.0.1:8080, "
-                   "0.0.0.0:8080 or [::1]:8080, not " + text;
+            return "takes a numeric address and a port, as 127.0.0.1:8080, 0.0.0.0:8080 or "
+                   "[::1]:8080, not " + text;
           },
-          "ADDRESS:PORT"));
+          ""));
   command->callback([listen, &chosen] {
     chosen = [listen](CommandStreams& streams) {
       return serveLeaderboard(*parseListenAddress(*listen), ".", streams.err);

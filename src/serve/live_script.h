@@ -46,7 +46,11 @@ inline constexpr std::string_view kLiveScript = R"js(
         setTimeout(poll, 1000);
       });
   }
-  poll();
+  if (document.readyState === "loading") {
+    document.addEventListener("DOMContentLoaded", poll);
+  } else {
+    poll();
+  }
 })();
 )js";
 
