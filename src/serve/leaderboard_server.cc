@@ -1,5 +1,7 @@
 #include "serve/leaderboard_server.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 #include <cerrno>
@@ -117,6 +119,10 @@ bool LeaderboardServer::process_and_close_socket(int socket) {
     refused.send(refusalResponse(503));
     return false;
   }
+  // The library sends a response's head and body in separate writes; with
+  // Nagle's delay the body would wait for the client's delayed ACK.
+  int yes = 1;
+  ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
   ConnectionStream stream(socket, stop_.fd(), limits_.timeouts);
   for (std::size_t count = limits_.maxRequestsPerConnection; count > 0; --count) {
     if (!stream.awaitRequest()) break;
