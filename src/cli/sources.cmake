@@ -4,6 +4,9 @@ list(APPEND CALLAWAY_COMMAND_SOURCES
   src/cli/command_line.cc
   src/cli/command_input.cc
   src/cli/results_command.cc
+  src/cli/explain_command.cc
+  src/cli/check_command.cc
+  src/cli/compare_command.cc
 )
 list(APPEND CALLAWAY_COMMAND_TESTS
   src/cli/command_line_test.cc
