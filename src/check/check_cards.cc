@@ -161,8 +161,9 @@ void checkMissingNumbers(const TournamentFile& file, const std::vector<std::size
     double last = numbers[k] - 1;
     if (first > last) continue;
     std::string run = numberWord(static_cast<float>(first));
-    if (last == first + 1) run += ", " + numberWord(static_cast<float>(last));
-    if (last > first + 1) run += "-" + numberWord(static_cast<float>(last));
+    // Appended piece by piece: GCC 12 warns wrongly on "-" + a string here.
+    if (last == first + 1) run.append(", ").append(numberWord(static_cast<float>(last)));
+    if (last > first + 1) run.append("-").append(numberWord(static_cast<float>(last)));
     std::string next = line.empty() ? kStart + run : line + ", " + run;
     if (!line.empty() && next.size() > static_cast<std::size_t>(OutputDevice::kLineWidth)) {
       findings.add(line);

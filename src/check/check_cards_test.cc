@@ -62,8 +62,7 @@ TEST(CheckCardsTest, EachFindingFromAFileOfItsOwn) {
        },
        {"PLAYER 2 BOB KING: HOLE 1: 4.5 IS NOT A SCORE FROM 1 TO 12",
         "PLAYER 2 BOB KING: HOLE 2: -1 IS NOT A SCORE FROM 1 TO 12",
-        "PLAYER 2 BOB KING: HOLE 7: 44 IS NOT A SCORE FROM 1 TO 9",
-        "3 PROBLEMS FOUND IN 3 CARDS"}},
+        "PLAYER 2 BOB KING: HOLE 7: 44 IS NOT A SCORE FROM 1 TO 9", "3 PROBLEMS FOUND IN 3 CARDS"}},
       {"totals that are not the sums",
        [](TournamentFile& f) {
          f.records[2].frontNine = 40;

@@ -22,8 +22,7 @@ void addExplainCommand(CLI::App& app, CommandAction& chosen) {
   CLI::App* command =
       app.add_subcommand("explain", "how one player's handicap was worked out from the card");
   command->add_option("FILE", arguments->file, "the tournament file")->required();
-  command->add_option("PLAYER_NUMBER", arguments->playerNumber, "the player's number")
-      ->required();
+  command->add_option("PLAYER_NUMBER", arguments->playerNumber, "the player's number")->required();
   command->add_flag("--print", arguments->print, "print the working on PRINTER.TXT too");
   command->callback([arguments, &chosen] {
     chosen = [arguments](CommandStreams& streams) {

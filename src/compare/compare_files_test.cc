@@ -24,7 +24,9 @@ TEST(CompareFilesTest, PairsOfFilesCardByCard) {
   } cases[] = {
       {"the same cards", [](TournamentFile&) {}, {"NO DIFFERENCES BETWEEN DAY1 AND DAY1B"}},
       {"a hole typed differently, with its totals",
-       [](TournamentFile& b) { b.records[1] = cardRecord(2, "BOB KING", 1, "554854446/543645365", 11); },
+       [](TournamentFile& b) {
+         b.records[1] = cardRecord(2, "BOB KING", 1, "554854446/543645365", 11);
+       },
        {"PLAYER 2 BOB KING: HOLE 7: 3 -> 4", "PLAYER 2 BOB KING: FRONT NINE: 44 -> 45",
         "PLAYER 2 BOB KING: GROSS: 85 -> 86", "PLAYER 2 BOB KING: NET: 74 -> 75",
         "4 DIFFERENCES BETWEEN DAY1 AND DAY1B"}},
@@ -56,12 +58,12 @@ TEST(CompareFilesTest, PairsOfFilesCardByCard) {
         "5 DIFFERENCES BETWEEN DAY1 AND DAY1B"}},
       {"a number on two cards of one file is reported, not guessed at",
        [](TournamentFile& b) {
-         b.records.insert(b.records.begin(), cardRecord(2, "BO KING", 1, "554854346/543645365", 11));
+         b.records.insert(b.records.begin(),
+                          cardRecord(2, "BO KING", 1, "554854346/543645365", 11));
          b.records[3].playerName = "CARL DICKS";
        },
        {"DAY1B: PLAYER 2 IS ON 2 CARDS, NOT COMPARED",
-        "PLAYER 4 CARL DIX: NAME: CARL DIX -> CARL DICKS",
-        "2 DIFFERENCES BETWEEN DAY1 AND DAY1B"}},
+        "PLAYER 4 CARL DIX: NAME: CARL DIX -> CARL DICKS", "2 DIFFERENCES BETWEEN DAY1 AND DAY1B"}},
   };
   for (const Case& c : cases) {
     TournamentFile b = springOpen();
@@ -76,15 +78,13 @@ TEST(CompareFilesTest, EachFileNamedOnItsOwnSide) {
   TournamentFile a = springOpen();
   a.records.insert(a.records.begin(), cardRecord(4, "CARL DIX", 2, "457549346/473645395", 16));
   TournamentFile b = testTournament({});
-  EXPECT_EQ((std::vector<std::string>{"DAY1: PLAYER 4 IS ON 2 CARDS, NOT COMPARED",
-                                      "PLAYER 1 ANN LEE: ONLY IN DAY1",
-                                      "PLAYER 2 BOB KING: ONLY IN DAY1",
-                                      "3 DIFFERENCES BETWEEN DAY1 AND EMPTY"}),
+  EXPECT_EQ((std::vector<std::string>{
+                "DAY1: PLAYER 4 IS ON 2 CARDS, NOT COMPARED", "PLAYER 1 ANN LEE: ONLY IN DAY1",
+                "PLAYER 2 BOB KING: ONLY IN DAY1", "3 DIFFERENCES BETWEEN DAY1 AND EMPTY"}),
             compareFiles(a, "DAY1", b, "EMPTY").lines);
-  EXPECT_EQ((std::vector<std::string>{"EMPTY: PLAYER 4 IS ON 2 CARDS, NOT COMPARED",
-                                      "PLAYER 1 ANN LEE: ONLY IN EMPTY",
-                                      "PLAYER 2 BOB KING: ONLY IN EMPTY",
-                                      "3 DIFFERENCES BETWEEN DAY1 AND EMPTY"}),
+  EXPECT_EQ((std::vector<std::string>{
+                "EMPTY: PLAYER 4 IS ON 2 CARDS, NOT COMPARED", "PLAYER 1 ANN LEE: ONLY IN EMPTY",
+                "PLAYER 2 BOB KING: ONLY IN EMPTY", "3 DIFFERENCES BETWEEN DAY1 AND EMPTY"}),
             compareFiles(b, "DAY1", a, "EMPTY").lines);
 }
 

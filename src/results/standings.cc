@@ -138,7 +138,8 @@ void place(const Ranking& ranking, const std::vector<Entry>& sorted,
       for (std::size_t i = begin; i < end; ++i) {
         StandingLine line = lineOf(sorted[i]);
         line.placeNumber = number;
-        line.place = (shared ? "T" : "") + std::to_string(number);
+        line.place = std::to_string(number);
+        if (shared) line.place.insert(line.place.begin(), 'T');
         if (deepest >= 0) line.note = ranking.note(sorted[i], deepest);
         lines.push_back(std::move(line));
       }

@@ -24,7 +24,7 @@ enum class TieBreak {
 };
 
 struct StandingsOptions {
-  bool byGross = false;   // rank by gross instead of net
+  bool byGross = false;  // rank by gross instead of net
   TieBreak tieBreak = TieBreak::kCountback;
   bool combined = false;  // one block for the whole field
 };
