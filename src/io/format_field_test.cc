@@ -40,8 +40,10 @@ TEST(FormatFieldTest, NumberFields) {
 }
 
 TEST(FormatFieldTest, TextFields) {
-  const std::string field19 = "\\" + std::string(17, ' ') + "\\";
-  const std::string field15 = "\\" + std::string(13, ' ') + "\\";
+  // Appended rather than "\\" + std::string(...): GCC 12 at -O3 warns
+  // falsely (-Wrestrict) on a literal before a temporary string.
+  const std::string field19 = std::string(1, '\\').append(17, ' ').append(1, '\\');
+  const std::string field15 = std::string(1, '\\').append(13, ' ').append(1, '\\');
   struct Case {
     std::string field;
     std::string text;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "io/fake_devices.h"
+#include "testing/fake_devices.h"
 #include "io/input_values.h"
 #include "io/print_items.h"
 
@@ -66,7 +66,9 @@ TEST(TextFileTest, OpenForReadingErrors) {
   EXPECT_EQ("Bad file name or number", openForReading(files, "", bytes).text());
   EXPECT_EQ("File not found", openForReading(files, "DAY9.CSV", bytes).text());
   files.failNextRead(EIO);
-  files.files["DAY1.CSV"] = "X";
+  // Emplaced rather than assigned from a literal: GCC 12 at -O3 warns
+  // falsely (-Wrestrict) on the assignment.
+  files.files.emplace("DAY1.CSV", "X");
   EXPECT_EQ("Device I/O error", openForReading(files, "DAY1.CSV", bytes).text());
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "menu/scripted_session.h"
+#include "testing/scripted_session.h"
 
 namespace {
 
@@ -31,7 +31,11 @@ Lines concat(std::initializer_list<Lines> parts) {
 Lines parLines(const std::string& coursePar, const Lines& pars) {
   Lines lines = {"THE PAR FOR THE COURSE:         " + coursePar,
                  "ENTER THE COURSE PARS FOR EACH HOLE"};
-  for (int h = 1; h <= 18; ++h) lines.push_back(" " + std::to_string(h) + "   " + pars[h - 1]);
+  // Appended rather than " " + std::to_string(h): GCC 12 at -O3 warns
+  // falsely (-Wrestrict) on a literal before a temporary string.
+  for (int h = 1; h <= 18; ++h) {
+    lines.push_back(std::string(" ").append(std::to_string(h)).append("   ").append(pars[h - 1]));
+  }
   return lines;
 }
 
