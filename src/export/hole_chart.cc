@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
+
+#include "export/plain_decimal.h"
 
 namespace {
 
@@ -19,17 +20,8 @@ constexpr double kPlotHeight = kHeight - kTop - kBottom;
 constexpr double kSlot = kPlotWidth / 18;
 constexpr double kBarWidth = kSlot * 0.64;
 
-// `value` with `decimals` decimals, whatever the locale.
-std::string fixed(double value, int decimals) {
-  if (value == 0) value = 0;  // no "-0.0"
-  char digits[64];
-  auto result =
-      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
-  return std::string(digits, result.ptr);
-}
-
 // A coordinate of the drawing.
-std::string at(double value) { return fixed(value, 1); }
+std::string at(double value) { return fixedDecimals(value, 1); }
 
 // A step for the scale: 1, 2 or 5 times a power of ten, so that the span is
 // covered by at most six steps.
@@ -48,14 +40,13 @@ double scaleStep(double span) {
 std::string scaleText(double value, double step) {
   int decimals = step < 1 ? 1 : 0;
   if (std::abs(value) < step / 2) return "0";
-  return (value > 0 ? "+" : "") + fixed(value, decimals);
+  return (value > 0 ? "+" : "") + fixedDecimals(value, decimals);
 }
 
 }  // namespace
 
 std::string strokesOverPar(double value) {
-  std::string digits = fixed(value, 2);
-  if (digits == "-0.00") digits = "0.00";
+  std::string digits = fixedDecimals(value, 2);
   if (digits != "0.00" && digits[0] != '-') digits.insert(digits.begin(), '+');
   return digits;
 }

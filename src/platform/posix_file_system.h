@@ -25,6 +25,9 @@ class PosixFileSystem : public FileSystem {
   // without the names that begin with ".", and the bytes free for the user
   // on its file system.
   IoStatus listDirectory(DirectoryContents& contents) override;
+  // The file's modification time in the local time zone; a missing file is
+  // "File not found".
+  IoStatus lastChange(const std::string& name, LocalTime& when) override;
 };
 
 #endif  // CALLAWAY_PLATFORM_POSIX_FILE_SYSTEM_H_
