@@ -27,8 +27,15 @@ inline constexpr std::string_view kDeviceIoError = "Device I/O error";
 // missing file reads "File not found" only where a file was to be read.
 enum class FileAction { kRead, kWrite, kList };
 
-// Translates an errno value into the error text for `action` on `name`.
-// ENOENT becomes "Path not found" when a directory in the name is missing.
-IoStatus statusFromErrno(int errorNumber, FileAction action, std::string_view name);
+// Whether the directory part of the file's name exists (a name without one
+// is in the current directory, which does).
+enum class DirectoryOfName { kExists, kMissing };
+
+// Translates an errno value into the error text for `action`; 0 is ok.
+// ENOENT becomes "Path not found" when the file's directory is missing.
+// Pure: the caller that can look at the disk says whether the directory is
+// there (platform/file_status.h does).
+IoStatus statusFromErrno(int errorNumber, FileAction action,
+                         DirectoryOfName directory = DirectoryOfName::kExists);
 
 #endif  // CALLAWAY_IO_FILE_ERRORS_H_

@@ -5,12 +5,12 @@ list(APPEND CALLAWAY_SOURCES
   src/io/format_field.cc
   src/io/print_items.cc
   src/io/number_syntax.cc
+  src/io/text_items.cc
   src/io/input_values.cc
   src/io/file_errors.cc
   src/io/text_file.cc
   src/io/clock_text.cc
   src/io/notice.cc
-  src/io/fatal_error.cc
   src/io/directory_listing.cc
   src/io/line_splitter.cc
   src/io/line_editor.cc
@@ -21,13 +21,13 @@ list(APPEND CALLAWAY_TESTS
   src/io/format_field_test.cc
   src/io/print_items_test.cc
   src/io/number_syntax_test.cc
+  src/io/text_items_test.cc
   src/io/input_values_test.cc
   src/io/file_errors_test.cc
   src/io/text_file_test.cc
   src/io/directory_listing_test.cc
   src/io/clock_text_test.cc
   src/io/notice_test.cc
-  src/io/fatal_error_test.cc
   src/io/line_splitter_test.cc
   src/io/line_editor_test.cc
 )

@@ -4,6 +4,7 @@
 
 #include "io/file_errors.h"
 #include "io/number_syntax.h"
+#include "io/text_items.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ TextFileReader::TextFileReader(std::string bytes) : bytes_(std::move(bytes)) {
 bool TextFileReader::atEndOfFile() const { return pos_ >= end_; }
 
 void TextFileReader::skipBlanks() {
-  while (pos_ < end_ && bytes_[pos_] == ' ') ++pos_;
+  pos_ = ::skipBlanks(std::string_view(bytes_).substr(0, end_), pos_);
 }
 
 void TextFileReader::passSeparator() {
@@ -49,18 +50,9 @@ void TextFileReader::passSeparator() {
 IoStatus TextFileReader::readText(std::string& text) {
   skipBlanks();
   if (atEndOfFile()) return IoStatus::error(kInputPastEndOfFile);
-  if (bytes_[pos_] == '"') {
-    std::size_t close = bytes_.find('"', pos_ + 1);
-    if (close == std::string::npos || close > end_) close = end_;
-    text = bytes_.substr(pos_ + 1, close - pos_ - 1);
-    pos_ = close < end_ ? close + 1 : end_;
-  } else {
-    std::size_t start = pos_;
-    while (pos_ < end_ && bytes_[pos_] != ',' && !isLineEnd(bytes_[pos_])) ++pos_;
-    std::size_t stop = pos_;
-    while (stop > start && bytes_[stop - 1] == ' ') --stop;
-    text = bytes_.substr(start, stop - start);
-  }
+  TextItem item = scanTextItem(std::string_view(bytes_).substr(0, end_), pos_, ",\r\n");
+  text = item.text;
+  pos_ = item.end;
   passSeparator();
   return IoStatus::ok();
 }

@@ -11,7 +11,7 @@
 #include <chrono>
 #include <vector>
 
-#include "io/file_errors.h"
+#include "platform/file_status.h"
 #include "platform/system_clock.h"
 #include "platform/write_all.h"
 
@@ -64,7 +64,7 @@ IoStatus PosixFileSystem::readFile(const std::string& name, std::string& bytes) 
   // below with everything else that is not a plain file (a device such as
   // /dev/zero would never end).
   int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return statusFromErrno(errno, FileAction::kRead, name);
+  if (fd < 0) return fileStatus(errno, FileAction::kRead, name);
   struct stat info;
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
       info.st_size > static_cast<off_t>(kLargestFile)) {
@@ -86,7 +86,7 @@ IoStatus PosixFileSystem::readFile(const std::string& name, std::string& bytes) 
     } else if (errno != EINTR) {
       int error = errno;  // EISDIR for a directory
       ::close(fd);
-      return statusFromErrno(error, FileAction::kRead, name);
+      return fileStatus(error, FileAction::kRead, name);
     }
   }
   ::close(fd);
@@ -98,12 +98,12 @@ IoStatus PosixFileSystem::replaceFile(const std::string& name, std::string_view 
   if (name.empty()) return IoStatus::error(kBadFileNameOrNumber);
   struct stat target;
   if (::stat(name.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) {
-    return statusFromErrno(EISDIR, FileAction::kWrite, name);
+    return fileStatus(EISDIR, FileAction::kWrite, name);
   }
   std::string directory = directoryOf(name);
   std::string temporary = (directory == "/" ? "" : directory) + "/.callaway-save-XXXXXX";
   int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return statusFromErrno(errno, FileAction::kWrite, name);
+  if (fd < 0) return fileStatus(errno, FileAction::kWrite, name);
 
   int error = 0;
   if (::fchmod(fd, modeFor(name)) != 0) error = errno;
@@ -114,7 +114,7 @@ IoStatus PosixFileSystem::replaceFile(const std::string& name, std::string_view 
   if (error == 0 && ::rename(temporary.c_str(), name.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(temporary.c_str());
-    return statusFromErrno(error, FileAction::kWrite, name);
+    return fileStatus(error, FileAction::kWrite, name);
   }
   syncDirectory(directory);
   return IoStatus::ok();
@@ -122,9 +122,9 @@ IoStatus PosixFileSystem::replaceFile(const std::string& name, std::string_view 
 
 IoStatus PosixFileSystem::listDirectory(DirectoryContents& contents) {
   std::string path = currentDirectory();
-  if (path.empty()) return statusFromErrno(errno, FileAction::kList, ".");
+  if (path.empty()) return fileStatus(errno, FileAction::kList, ".");
   DIR* directory = ::opendir(".");
-  if (directory == nullptr) return statusFromErrno(errno, FileAction::kList, ".");
+  if (directory == nullptr) return fileStatus(errno, FileAction::kList, ".");
   std::vector<DirectoryEntry> entries;
   errno = 0;
   while (dirent* entry = ::readdir(directory)) {
@@ -138,12 +138,12 @@ IoStatus PosixFileSystem::listDirectory(DirectoryContents& contents) {
   }
   int readError = errno;
   ::closedir(directory);
-  if (readError != 0) return statusFromErrno(readError, FileAction::kList, ".");
+  if (readError != 0) return fileStatus(readError, FileAction::kList, ".");
   std::sort(entries.begin(), entries.end(),
             [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.name < b.name; });
 
   struct statvfs space;
-  if (::statvfs(".", &space) != 0) return statusFromErrno(errno, FileAction::kList, ".");
+  if (::statvfs(".", &space) != 0) return fileStatus(errno, FileAction::kList, ".");
   contents.path = std::move(path);
   contents.entries = std::move(entries);
   contents.freeBytes = static_cast<std::uint64_t>(space.f_bavail) * space.f_frsize;
@@ -153,7 +153,7 @@ IoStatus PosixFileSystem::listDirectory(DirectoryContents& contents) {
 IoStatus PosixFileSystem::lastChange(const std::string& name, LocalTime& when) {
   if (name.empty()) return IoStatus::error(kBadFileNameOrNumber);
   struct stat info;
-  if (::stat(name.c_str(), &info) != 0) return statusFromErrno(errno, FileAction::kRead, name);
+  if (::stat(name.c_str(), &info) != 0) return fileStatus(errno, FileAction::kRead, name);
   auto moment = std::chrono::system_clock::from_time_t(info.st_mtim.tv_sec) +
                 std::chrono::nanoseconds(info.st_mtim.tv_nsec);
   when = localTimeOf(std::chrono::time_point_cast<std::chrono::system_clock::duration>(moment));

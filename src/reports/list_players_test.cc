@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "testing/scripted_session.h"
+#include "model/holes.h"
 #include "testing/sample_tournament.h"
+#include "testing/scripted_session.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ std::vector<std::string> screenEntry(const SampleCard& card, const std::string& 
   for (int h = 1; h <= 13; ++h) first.right(23 + 4 * h, 26 + 4 * h, card.holes[h - 1]);
   Columns second(70);
   second.left(10, 24, label);
-  for (int h = 14; h <= 18; ++h) second.right(4 * h - 29, 4 * h - 26, card.holes[h - 1]);
+  for (int h = 14; h <= kHoles; ++h) second.right(4 * h - 29, 4 * h - 26, card.holes[h - 1]);
   second.right(51, 54, card.frontNine())
       .right(55, 58, card.backNine())
       .right(59, 62, card.grossScore())
@@ -68,7 +69,7 @@ std::vector<std::string> screenEntry(const SampleCard& card, const std::string& 
 std::string printedEntry(const SampleCard& card, const std::string& label) {
   Columns entry(137);
   entry.right(1, 3, card.slot).left(8, 26, card.name).left(27, 41, label);
-  for (int h = 1; h <= 18; ++h) entry.right(38 + 4 * h, 41 + 4 * h, card.holes[h - 1]);
+  for (int h = 1; h <= kHoles; ++h) entry.right(38 + 4 * h, 41 + 4 * h, card.holes[h - 1]);
   entry.right(118, 121, card.frontNine())
       .right(122, 125, card.backNine())
       .right(126, 129, card.grossScore())
@@ -80,7 +81,7 @@ std::string printedEntry(const SampleCard& card, const std::string& label) {
 std::string heading() {
   Columns line(138);
   line.left(2, 2, "#").left(10, 13, "NAME").left(29, 32, "CODE");
-  for (int h = 1; h <= 18; ++h) {
+  for (int h = 1; h <= kHoles; ++h) {
     std::string number = std::to_string(h);
     line.left(41 + 4 * h, 40 + 4 * h + static_cast<int>(number.size()), number);
   }

@@ -6,6 +6,7 @@
 #include "io/notice.h"
 #include "io/print_items.h"
 #include "model/player_class.h"
+#include "program/tournament_ready.h"
 #include "reports/class_statistics.h"
 
 namespace {

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "testing/scripted_session.h"
+#include "model/holes.h"
 #include "model/player_table.h"
+#include "testing/scripted_session.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ struct EntrySession : ScriptedSession {
     t.maxPlayers = slotLimit;
     t.coursePar = 72;
     const float nine[] = {4, 4, 3, 5, 4, 4, 3, 4, 5};
-    for (int h = 1; h <= 18; ++h) t.holePar[h] = nine[(h - 1) % 9];
+    for (int h = 1; h <= kHoles; ++h) t.holePar[h] = nine[(h - 1) % 9];
     allocateTables(t, program.state.players);
   }
 
@@ -127,7 +128,7 @@ TEST(EnterScoresTest, OneCardEveryLine) {
   EXPECT_EQ(7, p.playerNumber[7]);
   EXPECT_EQ("BOB KING", p.playerName[7]);
   EXPECT_EQ(1, p.classCode[7]);
-  for (int h = 1; h <= 18; ++h) EXPECT_EQ(std::stof(kCard85[h - 1]), p.holeScore[7][h]) << h;
+  for (int h = 1; h <= kHoles; ++h) EXPECT_EQ(std::stof(kCard85[h - 1]), p.holeScore[7][h]) << h;
   EXPECT_EQ(44, p.frontNine[7]);
   EXPECT_EQ(41, p.backNine[7]);
   EXPECT_EQ(85, p.grossScore[7]);
@@ -262,7 +263,7 @@ TEST(EnterScoresTest, MinusOneStartsTheHolesAgain) {
                 {kTotals85, "ARE THE ENTRIES FOR  MENS MEMBER   BOB KING CORRECT? (Y/N) N",
                  "PLAYER #  7 IS BOB KING", kNamePrompt + "NO", ""}});
     EXPECT_EQ(expected, screen) << "-1 at hole " << c.hole;
-    for (int h = 1; h <= 18; ++h) {
+    for (int h = 1; h <= kHoles; ++h) {
       EXPECT_EQ(std::stof(kCard85[h - 1]), entry.players().holeScore[7][h]) << c.hole << " " << h;
     }
     EXPECT_EQ(85, entry.players().grossScore[7]) << c.hole;

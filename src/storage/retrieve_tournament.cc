@@ -8,12 +8,10 @@
 #include "io/notice.h"
 #include "io/print_items.h"
 #include "io/text_file.h"
+#include "storage/read_tournament_file.h"
 #include "storage/tournament_file.h"
 
 namespace {
-
-constexpr std::string_view kTooManyRecords =
-    "FILE HAS MORE PLAYERS THAN THE TABLES HOLD - NOT RETRIEVED";
 
 // A retrieve that fails before any tables exist still leaves them made, as
 // for an empty tournament of kRetrieveSlots players.

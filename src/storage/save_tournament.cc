@@ -5,6 +5,7 @@
 #include "io/input_values.h"
 #include "io/notice.h"
 #include "io/text_file.h"
+#include "program/tournament_ready.h"
 #include "storage/tournament_file.h"
 
 void saveTournament(Program& program) {

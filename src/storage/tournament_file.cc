@@ -6,11 +6,10 @@
 
 #include "io/print_items.h"
 #include "io/text_file.h"
+#include "model/holes.h"
 #include "model/rounding.h"
 
 namespace {
-
-constexpr int kHoles = 18;
 
 // A comma, a carriage return or a line feed would end the field early on
 // reading and shift every later field; the reader takes a field that begins

@@ -11,6 +11,7 @@
 
 #include "io/io_status.h"
 #include "io/output_device.h"
+#include "model/holes.h"
 #include "model/player_table.h"
 #include "model/tournament.h"
 
@@ -21,7 +22,7 @@ struct PlayerRecord {
   std::string playerName;
   float classCode = 0;
   bool hasScores = false;            // the 18 scores and 5 totals were read
-  std::array<float, 19> holeScore{};  // holes 1 to 18
+  HoleScores holeScore{};            // holes 1 to 18
   float frontNine = 0;
   float backNine = 0;
   float grossScore = 0;
@@ -35,7 +36,7 @@ struct TournamentFile {
   float maxPlayers = 0;
   std::string courseName;
   float coursePar = 0;
-  std::array<float, 19> holePar{};  // holes 1 to 18
+  HoleScores holePar{};  // holes 1 to 18
   // The records in file order; they go into slots 1, 2, 3 ... The closing
   // record, when one was met, is the last of them.
   std::vector<PlayerRecord> records;
