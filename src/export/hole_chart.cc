@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "export/plain_decimal.h"
+#include "model/holes.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr double kTop = 28;  // room for "Hardest" over the highest bar
 constexpr double kBottom = 44;
 constexpr double kPlotWidth = kWidth - kLeft - kRight;
 constexpr double kPlotHeight = kHeight - kTop - kBottom;
-constexpr double kSlot = kPlotWidth / 18;
+constexpr double kSlot = kPlotWidth / kHoles;
 constexpr double kBarWidth = kSlot * 0.64;
 
 // A coordinate of the drawing.
@@ -51,11 +52,11 @@ std::string strokesOverPar(double value) {
   return digits;
 }
 
-void appendHoleChart(std::string& page, const HoleTally& holes, const std::string& id) {
+void appendHoleChart(std::string& page, const HoleTally& holes) {
   // The scale reaches the highest and the lowest bar, and 0 always.
   double highest = 0;
   double lowest = 0;
-  for (int h = 1; h <= 18; ++h) {
+  for (int h = 1; h <= kHoles; ++h) {
     double value = holes.hole(h).overPar();
     if (std::isfinite(value)) {
       highest = std::max(highest, value);
@@ -66,27 +67,29 @@ void appendHoleChart(std::string& page, const HoleTally& holes, const std::strin
   double top = std::max(std::ceil(highest / step - 1e-9) * step, step);
   double bottom = std::min(std::floor(lowest / step + 1e-9) * step, 0.0);
   auto y = [&](double value) { return kTop + (top - value) / (top - bottom) * kPlotHeight; };
-  std::array<bool, 19> hardest = holes.hardestHoles();
+  std::array<bool, kHoles + 1> hardest = holes.hardestHoles();
 
   std::string description;
-  for (int h = 1; h <= 18; ++h) {
+  for (int h = 1; h <= kHoles; ++h) {
     const HoleStatistics& hole = holes.hole(h);
     description += "Hole " + std::to_string(h) + " ";
     description += hole.scores == 0 ? "no scores" : strokesOverPar(hole.overPar());
-    description += h < 18 ? "; " : ".";
+    description += h < kHoles ? "; " : ".";
   }
   std::string hardestList;
-  for (int h = 1; h <= 18; ++h) {
+  for (int h = 1; h <= kHoles; ++h) {
     if (!hardest[h]) continue;
     if (!hardestList.empty()) hardestList += " and ";
     hardestList += std::to_string(h);
   }
   if (!hardestList.empty()) description += " Hardest: hole " + hardestList + ".";
 
+  // The <title> and <desc> are the image's name and description for
+  // screen readers.
   page += "<svg class=\"chart\" viewBox=\"0 0 " + at(kWidth) + " " + at(kHeight) +
-          "\" role=\"img\" aria-labelledby=\"" + id + "-title " + id + "-desc\">";
-  page += "<title id=\"" + id + "-title\">Average strokes over par by hole</title>";
-  page += "<desc id=\"" + id + "-desc\">" + description + "</desc>";
+          "\" role=\"img\">";
+  page += "<title>Average strokes over par by hole</title>";
+  page += "<desc>" + description + "</desc>";
 
   // The scale: a line and a mark at each step, and its title.
   for (double value = bottom; value <= top + step / 2; value += step) {
@@ -99,7 +102,7 @@ void appendHoleChart(std::string& page, const HoleTally& holes, const std::strin
   page += "<text class=\"axis-title\" transform=\"translate(16 " + at(kTop + kPlotHeight / 2) +
           ") rotate(-90)\" text-anchor=\"middle\">Strokes over par</text>";
 
-  for (int h = 1; h <= 18; ++h) {
+  for (int h = 1; h <= kHoles; ++h) {
     const HoleStatistics& hole = holes.hole(h);
     double value = std::isfinite(hole.overPar()) ? hole.overPar() : 0;
     double x = kLeft + (h - 1) * kSlot + (kSlot - kBarWidth) / 2;

@@ -12,10 +12,9 @@
 // its par) rising from a zero line by the hole's overPar, the hole numbers
 // below them, a vertical scale of strokes over par with its title, the word
 // "Hardest" above each hardest hole, and a <title> and <desc> that say in
-// words what the bars show (role "img", labelled by them). A hole without
-// scores has a bar of no height. `id` prefixes the ids the title and the
-// description need, so two charts can share a page.
-void appendHoleChart(std::string& page, const HoleTally& holes, const std::string& id);
+// words what the bars show (role "img": they are its name and description).
+// A hole without scores has a bar of no height.
+void appendHoleChart(std::string& page, const HoleTally& holes);
 
 // A number of strokes over par as the chart and the holes table write it:
 // two decimals and a sign ("+0.85", "-0.10", "0.00").

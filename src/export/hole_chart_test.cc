@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "model/holes.h"
+
 namespace {
 
-std::array<float, 19> pars() {
+HoleScores pars() {
   return {0, 4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5};
 }
 
@@ -38,16 +40,16 @@ std::vector<std::map<std::string, std::string>> elements(const std::string& svg,
 
 TEST(HoleChartTest, OneBarPerHoleFromTheZeroLineByItsAverageOverPar) {
   HoleTally tally(pars());
-  std::array<float, 19> scores = pars();
+  HoleScores scores = pars();
   scores[2] = 5;  // one over
   scores[5] = 3;  // one under
-  std::array<float, 19> second = pars();
+  HoleScores second = pars();
   second[2] = 6;  // hole 2 averages 1.5 over
   tally.addCard(scores);
   tally.addCard(second);  // hole 5 averages 0.5 under
 
   std::string svg;
-  appendHoleChart(svg, tally, "holes");
+  appendHoleChart(svg, tally);
   auto bars = elements(svg, "rect");
   ASSERT_EQ(18u, bars.size());
   EXPECT_EQ("bar hardest", bars[1]["class"]);
@@ -63,16 +65,16 @@ TEST(HoleChartTest, OneBarPerHoleFromTheZeroLineByItsAverageOverPar) {
   EXPECT_NEAR(std::stod(zero["y1"]), std::stod(bars[1]["y"]) + over, 0.11);
   EXPECT_EQ(zero["y1"], bars[4]["y"]);
   // Bars go left to right in hole order.
-  for (int h = 1; h < 18; ++h) EXPECT_LT(std::stod(bars[h - 1]["x"]), std::stod(bars[h]["x"]));
+  for (int h = 1; h < kHoles; ++h) EXPECT_LT(std::stod(bars[h - 1]["x"]), std::stod(bars[h]["x"]));
 
   EXPECT_NE(std::string::npos, svg.find("<title>Hole 2: +1.50</title>"));
   EXPECT_NE(std::string::npos, svg.find("<title>Hole 5: -0.50</title>"));
   EXPECT_NE(std::string::npos, svg.find(">Hardest</text>"));
   EXPECT_NE(std::string::npos, svg.find(">Strokes over par</text>"));
   EXPECT_NE(std::string::npos, svg.find(">Hole</text>"));
-  EXPECT_NE(std::string::npos, svg.find("aria-labelledby=\"holes-title holes-desc\""));
+  EXPECT_NE(std::string::npos, svg.find("role=\"img\"><title>Average strokes over par by hole"));
   EXPECT_NE(std::string::npos,
-            svg.find("<desc id=\"holes-desc\">Hole 1 0.00; Hole 2 +1.50; Hole 3 0.00; "
+            svg.find("<desc>Hole 1 0.00; Hole 2 +1.50; Hole 3 0.00; "
                      "Hole 4 0.00; Hole 5 -0.50; "));
   EXPECT_NE(std::string::npos, svg.find("Hole 18 0.00. Hardest: hole 2.</desc>"));
   // The scale marks 0 and reaches both bars.
@@ -91,7 +93,7 @@ TEST(HoleChartTest, OneBarPerHoleFromTheZeroLineByItsAverageOverPar) {
 TEST(HoleChartTest, AChartWithoutScoresStillHasItsEighteenEmptyBars) {
   HoleTally tally(pars());
   std::string svg;
-  appendHoleChart(svg, tally, "c");
+  appendHoleChart(svg, tally);
   auto bars = elements(svg, "rect");
   ASSERT_EQ(18u, bars.size());
   for (auto& bar : bars) EXPECT_EQ("0.0", bar["height"]);

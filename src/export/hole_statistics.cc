@@ -1,11 +1,11 @@
 #include "export/hole_statistics.h"
 
-HoleTally::HoleTally(const std::array<float, 19>& holePar) {
-  for (int h = 1; h <= 18; ++h) holes_[h].par = holePar[h];
+HoleTally::HoleTally(const HoleScores& holePar) {
+  for (int h = 1; h <= kHoles; ++h) holes_[h].par = holePar[h];
 }
 
-void HoleTally::addCard(const std::array<float, 19>& holeScore) {
-  for (int h = 1; h <= 18; ++h) {
+void HoleTally::addCard(const HoleScores& holeScore) {
+  for (int h = 1; h <= kHoles; ++h) {
     float score = holeScore[h];
     if (score == 0) continue;
     HoleStatistics& hole = holes_[h];
@@ -28,16 +28,16 @@ void HoleTally::addCard(const std::array<float, 19>& holeScore) {
   }
 }
 
-std::array<bool, 19> HoleTally::hardestHoles() const {
-  std::array<bool, 19> hardest{};
+std::array<bool, kHoles + 1> HoleTally::hardestHoles() const {
+  std::array<bool, kHoles + 1> hardest{};
   bool found = false;
   double highest = 0;
-  for (int h = 1; h <= 18; ++h) {
+  for (int h = 1; h <= kHoles; ++h) {
     if (holes_[h].scores == 0) continue;
     if (!found || holes_[h].overPar() > highest) highest = holes_[h].overPar();
     found = true;
   }
-  for (int h = 1; h <= 18; ++h) {
+  for (int h = 1; h <= kHoles; ++h) {
     hardest[h] = found && holes_[h].scores > 0 && holes_[h].overPar() == highest;
   }
   return hardest;

@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "model/holes.h"
+
 struct HoleStatistics {
   float par = 0;
   int scores = 0;  // the cards with a score on this hole
@@ -26,14 +28,14 @@ struct HoleStatistics {
 class HoleTally {
  public:
   // Starts with no card and the pars of holes 1 to 18 (element 0 unused).
-  explicit HoleTally(const std::array<float, 19>& holePar);
+  explicit HoleTally(const HoleScores& holePar);
 
   // Counts the scores of one card, holes 1 to 18 (element 0 unused). A
   // score of 0 is a hole without a score and counts nowhere. A score is
   // sorted by its difference d from the hole's par: d <= -2 eagle or better,
   // d <= -1 birdie, d < 1 par, d < 2 bogey, else double bogey or worse (so
   // a fraction, which only an edited file holds, falls to the lower count).
-  void addCard(const std::array<float, 19>& holeScore);
+  void addCard(const HoleScores& holeScore);
 
   // Hole h of 1 to 18.
   const HoleStatistics& hole(int h) const { return holes_[h]; }
@@ -41,10 +43,10 @@ class HoleTally {
   // The holes that played hardest: the highest overPar among the holes with
   // scores, each hole that shares it marked true. All false when no hole has
   // a score.
-  std::array<bool, 19> hardestHoles() const;
+  std::array<bool, kHoles + 1> hardestHoles() const;
 
  private:
-  std::array<HoleStatistics, 19> holes_{};
+  std::array<HoleStatistics, kHoles + 1> holes_{};
 };
 
 #endif  // CALLAWAY_EXPORT_HOLE_STATISTICS_H_

@@ -4,16 +4,18 @@
 
 #include <array>
 
+#include "model/holes.h"
+
 namespace {
 
 // Pars 4 4 3 5 4 4 3 4 5 on both nines.
-std::array<float, 19> pars() {
+HoleScores pars() {
   return {0, 4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5};
 }
 
-std::array<float, 19> card(float everyHole) {
-  std::array<float, 19> scores{};
-  for (int h = 1; h <= 18; ++h) scores[h] = everyHole;
+HoleScores card(float everyHole) {
+  HoleScores scores{};
+  for (int h = 1; h <= kHoles; ++h) scores[h] = everyHole;
   return scores;
 }
 
@@ -32,7 +34,7 @@ TEST(HoleTallyTest, SortsEachScoreByItsDifferenceFromPar) {
   };
   for (const Case& c : cases) {
     HoleTally tally(pars());
-    std::array<float, 19> scores = card(4);
+    HoleScores scores = card(4);
     scores[4] = c.score;
     tally.addCard(scores);
     const HoleStatistics& hole = tally.hole(4);
@@ -49,7 +51,7 @@ TEST(HoleTallyTest, AveragesTheScoresAndLeavesOutEmptyHoles) {
   HoleTally tally(pars());
   tally.addCard(card(4));
   tally.addCard(card(5));
-  std::array<float, 19> incomplete = card(6);
+  HoleScores incomplete = card(6);
   incomplete[3] = 0;  // no score on hole 3
   tally.addCard(incomplete);
 
@@ -71,23 +73,23 @@ TEST(HoleTallyTest, AveragesTheScoresAndLeavesOutEmptyHoles) {
 
 TEST(HoleTallyTest, HardestHolesAreAllThatShareTheHighestOverPar) {
   HoleTally none(pars());
-  std::array<bool, 19> noScores = none.hardestHoles();
-  for (int h = 1; h <= 18; ++h) EXPECT_FALSE(noScores[h]) << h;
+  std::array<bool, kHoles + 1> noScores = none.hardestHoles();
+  for (int h = 1; h <= kHoles; ++h) EXPECT_FALSE(noScores[h]) << h;
   EXPECT_DOUBLE_EQ(0, none.hole(5).average());
 
   HoleTally tally(pars());
-  std::array<float, 19> scores = card(1);  // every hole under par...
+  HoleScores scores = card(1);  // every hole under par...
   scores[7] = 4;                            // ...but the par-3 7th and 16th one over
   scores[16] = 4;
   tally.addCard(scores);
-  std::array<bool, 19> hardest = tally.hardestHoles();
-  for (int h = 1; h <= 18; ++h) EXPECT_EQ(h == 7 || h == 16, hardest[h]) << h;
+  std::array<bool, kHoles + 1> hardest = tally.hardestHoles();
+  for (int h = 1; h <= kHoles; ++h) EXPECT_EQ(h == 7 || h == 16, hardest[h]) << h;
 
   // When every hole played under par the least bad one is the hardest.
   HoleTally under(pars());
   under.addCard(card(2));
-  std::array<bool, 19> least = under.hardestHoles();
-  for (int h = 1; h <= 18; ++h) EXPECT_EQ(pars()[h] == 3, least[h]) << h;
+  std::array<bool, kHoles + 1> least = under.hardestHoles();
+  for (int h = 1; h <= kHoles; ++h) EXPECT_EQ(pars()[h] == 3, least[h]) << h;
 }
 
 }  // namespace

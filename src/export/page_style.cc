@@ -5,7 +5,7 @@ std::string_view resultsPageStyle() {
   return R"(*{box-sizing:border-box}
 html{-webkit-text-size-adjust:100%;text-size-adjust:100%}
 body{margin:0;font:16px/1.45 system-ui,-apple-system,"Segoe UI",Roboto,"Helvetica Neue",Arial,sans-serif;color:#1b1b1b;background:#fff}
-header,main{max-width:64rem;margin:0 auto;padding:0 1rem}
+header,main{max-width:64rem;margin:0 auto;padding:0 .75rem}
 header{padding-top:1rem;border-bottom:3px solid #2e6b3a}
 h1{font-size:1.6rem;line-height:1.2;margin:.25rem 0 .5rem}
 h1,h3,p,dd,caption{overflow-wrap:anywhere}
@@ -25,11 +25,12 @@ caption{text-align:left;font-weight:700;font-size:1.05rem;padding:.25rem 0}
 th,td{padding:.3rem .5rem;border-bottom:1px solid #dde3de;text-align:left;vertical-align:top}
 thead th{border-bottom:2px solid #2e6b3a;font-weight:600}
 .standings td,.standings th{white-space:nowrap}
-.num{text-align:right}
+.standings td:nth-child(2),.standings td:nth-child(4),.standings td:nth-child(5),.standings td:nth-child(6),.standings th:nth-child(2),.standings th:nth-child(4),.standings th:nth-child(5),.standings th:nth-child(6),.holes td,.holes thead th{text-align:right}
+.holes thead th:first-child{text-align:left}
 tbody tr:nth-child(even){background:#f3f6f3}
 tr.nr td{color:#555;font-style:italic}
-.holes{width:100%;font-size:.9rem}
-.holes th,.holes td{padding:.25rem .3rem}
+.holes{width:100%;font-size:.78rem}
+.holes th,.holes td{padding:.25rem .15rem}
 .holes thead th{vertical-align:bottom}
 figure{margin:1rem 0 0}
 figcaption{font-size:.9rem;color:#444;margin-top:.25rem}
@@ -42,6 +43,7 @@ figcaption{font-size:.9rem;color:#444;margin-top:.25rem}
 .chart .bar.hardest{fill:#b3261e}
 .chart .mark{font-weight:700}
 footer{max-width:64rem;margin:2rem auto 1rem;padding:0 1rem;font-size:.85rem;color:#555}
+@media (min-width:30rem){header,main{padding:0 1rem}.holes{font-size:.9rem}.holes th,.holes td{padding:.25rem .4rem}}
 @media (min-width:48rem){h1{font-size:2rem}}
 @media print{
 @page{size:A4 portrait;margin:14mm 12mm}

@@ -4,6 +4,7 @@
 
 #include "export/csv_text.h"
 #include "export/plain_decimal.h"
+#include "model/holes.h"
 
 std::string resultsCsv(const TournamentFile& file, TieBreak tieBreak) {
   StandingsOptions options;
@@ -15,7 +16,7 @@ std::string resultsCsv(const TournamentFile& file, TieBreak tieBreak) {
   std::vector<std::string> row = {"class code", "class",     "place",     "tie-break",
                                   "player number", "name",  "gross",     "handicap",
                                   "net",        "front nine", "back nine"};
-  for (int h = 1; h <= 18; ++h) row.push_back("hole " + std::to_string(h));
+  for (int h = 1; h <= kHoles; ++h) row.push_back("hole " + std::to_string(h));
   appendCsvRow(csv, row);
 
   for (const StandingsBlock& block : standings.blocks) {
@@ -33,7 +34,7 @@ std::string resultsCsv(const TournamentFile& file, TieBreak tieBreak) {
       row.push_back(plainDecimal(line.netScore));
       row.push_back(plainDecimal(card.frontNine));
       row.push_back(plainDecimal(card.backNine));
-      for (int h = 1; h <= 18; ++h) row.push_back(plainDecimal(card.holeScore[h]));
+      for (int h = 1; h <= kHoles; ++h) row.push_back(plainDecimal(card.holeScore[h]));
       appendCsvRow(csv, row);
     }
   }

@@ -8,6 +8,7 @@
 #include "export/html_text.h"
 #include "export/page_style.h"
 #include "export/plain_decimal.h"
+#include "model/holes.h"
 #include "results/cards.h"
 
 namespace {
@@ -129,7 +130,7 @@ void appendStandingsTable(std::string& page, const StandingsBlock& block) {
   appendHtmlText(page, block.label);
   page +=
       "</caption>\n<thead><tr><th scope=\"col\">Place</th><th scope=\"col\">No.</th>"
-      "<th scope=\"col\">Name</th><th scope=\"col\">Gross</th><th scope=\"col\">Handicap</th>"
+      "<th scope=\"col\">Name</th><th scope=\"col\">Gross</th><th scope=\"col\"><abbr title=\"Handicap\">Hcp</abbr></th>"
       "<th scope=\"col\">Net</th><th scope=\"col\">Tie-break</th></tr></thead>\n<tbody>\n";
   for (const StandingLine& line : block.lines) {
     page += line.ranked ? "<tr><td>" : "<tr class=\"nr\"><td>";
@@ -169,12 +170,12 @@ void appendHolesSection(std::string& page, const TournamentFile& file) {
   page +=
       "<section id=\"holes\">\n<h2>The holes</h2>\n<div class=\"scroll\">\n"
       "<table class=\"holes\">\n<thead><tr><th scope=\"col\">Hole</th>"
-      "<th scope=\"col\">Par</th><th scope=\"col\">Average</th>"
-      "<th scope=\"col\">Over par</th><th scope=\"col\"><abbr title=\"Eagle or better\">"
-      "Eagle+</abbr></th><th scope=\"col\">Birdie</th><th scope=\"col\">Par</th>"
+      "<th scope=\"col\">Par</th><th scope=\"col\"><abbr title=\"Average\">Avg</abbr></th>"
+      "<th scope=\"col\"><abbr title=\"Over par\">+/-</abbr></th><th scope=\"col\">"
+      "<abbr title=\"Eagle or better\">Eagle+</abbr></th><th scope=\"col\">Birdie</th><th scope=\"col\">Par</th>"
       "<th scope=\"col\">Bogey</th><th scope=\"col\"><abbr title=\"Double bogey or worse\">"
-      "Double+</abbr></th></tr></thead>\n<tbody>\n";
-  for (int h = 1; h <= 18; ++h) {
+      "Dbl+</abbr></th></tr></thead>\n<tbody>\n";
+  for (int h = 1; h <= kHoles; ++h) {
     const HoleStatistics& hole = holes.hole(h);
     page += "<tr><th scope=\"row\">" + std::to_string(h) + "</th><td>" + plainDecimal(hole.par);
     if (hole.scores == 0) {
@@ -190,7 +191,7 @@ void appendHolesSection(std::string& page, const TournamentFile& file) {
     page += "</tr>\n";
   }
   page += "</tbody>\n</table>\n</div>\n<figure>\n";
-  appendHoleChart(page, holes, "chart");
+  appendHoleChart(page, holes);
   page +=
       "\n<figcaption>Average strokes over par on each hole, from every card; the hardest "
       "hole is marked.</figcaption>\n</figure>\n</section>\n";

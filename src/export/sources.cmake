@@ -5,7 +5,10 @@ list(APPEND CALLAWAY_SOURCES
   src/export/hole_statistics.cc
   src/export/html_text.cc
   src/export/long_date.cc
+  src/export/page_style.cc
   src/export/plain_decimal.cc
+  src/export/results_csv.cc
+  src/export/results_page.cc
 )
 list(APPEND CALLAWAY_TESTS
   src/export/csv_text_test.cc

@@ -97,8 +97,11 @@ IoStatus PosixFileSystem::readFile(const std::string& name, std::string& bytes) 
 IoStatus PosixFileSystem::replaceFile(const std::string& name, std::string_view bytes) {
   if (name.empty()) return IoStatus::error(kBadFileNameOrNumber);
   struct stat target;
-  if (::stat(name.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) {
-    return fileStatus(EISDIR, FileAction::kWrite, name);
+  if (::stat(name.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+    if (S_ISDIR(target.st_mode)) return fileStatus(EISDIR, FileAction::kWrite, name);
+    // A device, a FIFO or a socket (/dev/null, /dev/stdout) would be
+    // replaced by a plain file, not written.
+    return IoStatus::error(kPathFileAccessError);
   }
   std::string directory = directoryOf(name);
   std::string temporary = (directory == "/" ? "" : directory) + "/.callaway-save-XXXXXX";

@@ -94,6 +94,8 @@ TEST_F(PosixFileSystemTest, AFailedReplaceLeavesEverythingAsItWas) {
   fs::create_directory("SUBDIR");
   put("SUBDIR/DAY1.CSV", "in the directory");
   put("DAY1.CSV", "old");
+  ASSERT_EQ(0, ::mkfifo("PIPE", 0644));
+  fs::create_symlink("PIPE", "LINK");
   struct Case {
     std::string name;
     std::string error;
@@ -103,6 +105,10 @@ TEST_F(PosixFileSystemTest, AFailedReplaceLeavesEverythingAsItWas) {
       {"SUBDIR", "Path/File access error"},
       {"SUBDIR/", "Path/File access error"},
       {"", "Bad file name or number"},
+      // Not replaced by a plain file: a FIFO, and a link that leads to one
+      // (as /dev/stdout leads to a pipe or a terminal).
+      {"PIPE", "Path/File access error"},
+      {"LINK", "Path/File access error"},
   };
   std::set<std::string> before = allNames();
   for (const Case& c : cases) {
@@ -111,6 +117,8 @@ TEST_F(PosixFileSystemTest, AFailedReplaceLeavesEverythingAsItWas) {
     EXPECT_EQ("old", contents("DAY1.CSV")) << c.name;
     EXPECT_EQ("in the directory", contents("SUBDIR/DAY1.CSV")) << c.name;
   }
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status("PIPE")));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status("LINK")));
 }
 
 TEST_F(PosixFileSystemTest, ADiskTooSmallIsDiskFullAndKeepsTheOldFile) {
