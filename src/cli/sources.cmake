@@ -11,4 +11,5 @@ list(APPEND CALLAWAY_COMMAND_TESTS
   src/cli/command_line_test.cc
   src/cli/command_input_test.cc
   src/cli/results_command_test.cc
+  src/cli/export_command_test.cc
 )

@@ -17,4 +17,6 @@ list(APPEND CALLAWAY_TESTS
   src/export/html_text_test.cc
   src/export/long_date_test.cc
   src/export/plain_decimal_test.cc
+  src/export/results_csv_test.cc
+  src/export/results_page_test.cc
 )
