@@ -50,7 +50,7 @@ footer{max-width:64rem;margin:2rem auto 1rem;padding:0 1rem;font-size:.85rem;col
 body{font-size:10pt;color:#000;background:#fff}
 header,main,footer{max-width:none;padding:0}
 header{border-bottom:1.5pt solid #000}
-h2,.winners dt,thead th{color:#000}
+h2,.winners dt,thead th,.facts,figcaption,tr.nr td{color:#000}
 h2,h3{break-after:avoid;page-break-after:avoid}
 .scroll{overflow:visible}
 tr,.winners section,figure{break-inside:avoid;page-break-inside:avoid}
@@ -58,7 +58,6 @@ thead{display:table-header-group}
 th,td{border-bottom:.5pt solid #000}
 thead th{border-bottom:1.5pt solid #000}
 tbody tr:nth-child(even){background:none}
-tr.nr td{color:#000}
 .winners section{border:.5pt solid #000}
 .chart .bar,.chart .bar.under{fill:#000}
 .chart .bar.hardest{fill:#fff;stroke:#000;stroke-width:2}
