@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "e2e/program_process.h"
+#include "testing/screen_texts.h"
 #include "testing/tournament_fixture.h"
 
 namespace {
@@ -30,10 +31,6 @@ namespace fs = std::filesystem;
 
 using Lines = std::vector<std::string>;
 
-const std::string kSavePrompt = "ENTER THE FILENAME TO BE STORED:   ";
-const std::string kRetrievePrompt = "SELECT YOUR FILE FROM ABOVE:   ";
-const std::string kPressReturn = "PRESS RETURN TO CONTINUE";
-const std::string kMenuPrompt = "ENTER YOUR SELECTION:   ";
 
 void put(const fs::path& name, const std::string& bytes) {
   std::ofstream(name, std::ios::binary) << bytes;
@@ -64,7 +61,7 @@ std::string setupOnlyFile() {
 // ends; the bytes it saved.
 std::string saveInUndisturbedRun(const std::string& directory, const Lines& keys,
                                  const std::string& name) {
-  PipedRun run = runPiped({}, typedLines(concatLines({keys, {"4", name, "10"}})), directory);
+  PipedRun run = runPiped({}, typedLines(concat({keys, {"4", name, "10"}})), directory);
   EXPECT_TRUE(exitedWith(run.status, 0)) << run.status;
   return fileBytes(fs::path(directory) / name);
 }
@@ -150,7 +147,7 @@ TEST(FileFaultsTest, SaveOnAFullDiskOrAReadOnlyDirectoryKeepsTheEarlierFile) {
 
     PipedProgram program(disk.path());
     ASSERT_TRUE(program.started()) << c.what;
-    program.type(typedLines(concatLines({springOpenKeys(), {"4", "DAY1"}})));
+    program.type(typedLines(concat({springOpenKeys(), {"4", "DAY1"}})));
     ASSERT_TRUE(program.readUntilShown(kPressReturn)) << c.what << "\n" << program.out();
     EXPECT_EQ((Lines{c.error, "", kPressReturn}),
               linesAfter(program.out(), kSavePrompt + "DAY1", 3))
@@ -232,7 +229,7 @@ TEST(FileFaultsTest, APrinterFileThatCannotBeWrittenLosesNothing) {
     fs::create_directory(dir / "PRINTER.TXT");
 
     PipedRun run = runPiped(
-        {}, typedLines(concatLines({{"5", "DAY1"}, c.keys, {"", "4", "LATER", "10"}})),
+        {}, typedLines(concat({{"5", "DAY1"}, c.keys, {"", "4", "LATER", "10"}})),
         directory.path());
 
     EXPECT_TRUE(exitedWith(run.status, 0)) << c.what << ": " << run.status;
@@ -253,8 +250,8 @@ TEST(FileFaultsTest, SigtermWhileWaitingForInputLeavesTheSavedFilesWhole) {
     Lines keys;
     std::string waitingAt;  // shown after the save once all keys are answered
   } cases[] = {
-      {"at the menu after a save", concatLines({springOpenKeys(), {"4", "DAY2"}}), kMenuPrompt},
-      {"in the middle of score entry", concatLines({springOpenKeys(), {"4", "DAY2", "3", "6"}}),
+      {"at the menu after a save", concat({springOpenKeys(), {"4", "DAY2"}}), kMenuPrompt},
+      {"in the middle of score entry", concat({springOpenKeys(), {"4", "DAY2", "3", "6"}}),
        "PLAYER #  6 IS FINAL\nENTER PLAYER`S NAME ('END' TO STOP, 'NO' = NO CHANGE) "},
   };
   for (const Case& c : cases) {

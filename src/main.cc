@@ -9,13 +9,13 @@
 
 #include "cli/command_line.h"
 #include "io/devices.h"
+#include "menu/run_program.h"
 #include "platform/pipe_keyboard.h"
 #include "platform/posix_file_system.h"
 #include "platform/printer_file.h"
 #include "platform/stdout_screen.h"
 #include "platform/system_clock.h"
 #include "platform/terminal.h"
-#include "menu/run_program.h"
 #include "program/program.h"
 
 int main(int argc, char** argv) {

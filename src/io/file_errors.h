@@ -22,6 +22,8 @@ inline constexpr std::string_view kInputPastEndOfFile = "Input past end of file"
 inline constexpr std::string_view kDeviceTimeout = "Device timeout";
 inline constexpr std::string_view kOutOfPaper = "Out of paper";
 inline constexpr std::string_view kDeviceIoError = "Device I/O error";
+// Not a file's fault: the memory ran out while an operation was under way.
+inline constexpr std::string_view kOutOfMemory = "Out of memory";
 
 // What the operation was doing when the system said `errorNumber`; a
 // missing file reads "File not found" only where a file was to be read.

@@ -1,10 +1,13 @@
 #include "io/text_file.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "io/file_errors.h"
 #include "io/number_syntax.h"
+#include "io/text_columns.h"
 #include "io/text_items.h"
+#include "io/typed_text.h"
 
 namespace {
 
@@ -50,9 +53,22 @@ void TextFileReader::passSeparator() {
 IoStatus TextFileReader::readText(std::string& text) {
   skipBlanks();
   if (atEndOfFile()) return IoStatus::error(kInputPastEndOfFile);
+  bool quoted = bytes_[pos_] == '"';
   TextItem item = scanTextItem(std::string_view(bytes_).substr(0, end_), pos_, ",\r\n");
-  text = item.text;
   pos_ = item.end;
+  // Only what a typed text can hold is kept (cut between whole characters,
+  // as a typed line is), so a field of any length costs no memory; blanks
+  // before the cut go as trailing blanks do.
+  std::string_view kept = item.text;
+  if (kept.size() > kMaxTypedLine) {
+    kept = kept.substr(0, wholeCharactersWithin(kept, kMaxTypedLine));
+  }
+  if (!quoted) {
+    while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
+  }
+  text.assign(kept);
+  // An escape sequence in a file must not reach the screen or the printer.
+  replaceControlCharacters(text);
   passSeparator();
   return IoStatus::ok();
 }

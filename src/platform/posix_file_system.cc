@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <new>
 #include <vector>
 
 #include "platform/file_status.h"
@@ -20,6 +21,12 @@ namespace {
 // Far more than the largest tournament the tables can hold (about 650
 // bytes a player at most), and little enough to read into memory.
 constexpr std::size_t kLargestFile = std::size_t{256} << 20;
+
+// Closes a descriptor however the function that opened it returns.
+struct ClosedAtExit {
+  int fd;
+  ~ClosedAtExit() { ::close(fd); }
+};
 
 // The directory part of `name`: "." when it has none, "/" for a name in /.
 std::string directoryOf(const std::string& name) {
@@ -65,31 +72,35 @@ IoStatus PosixFileSystem::readFile(const std::string& name, std::string& bytes) 
   // /dev/zero would never end).
   int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return fileStatus(errno, FileAction::kRead, name);
+  ClosedAtExit closer{fd};
   struct stat info;
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
       info.st_size > static_cast<off_t>(kLargestFile)) {
-    ::close(fd);
     return IoStatus::error(kPathFileAccessError);
   }
   std::string content;
-  char buffer[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n > 0) {
-      content.append(buffer, static_cast<std::size_t>(n));
-      if (content.size() > kLargestFile) {  // grew while being read
-        ::close(fd);
-        return IoStatus::error(kPathFileAccessError);
+  try {
+    // Room for the whole file at once: growing by doubling would need up
+    // to twice its size, and three times while the string moves.
+    content.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+      ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n > 0) {
+        content.append(buffer, static_cast<std::size_t>(n));
+        if (content.size() > kLargestFile) {  // grew while being read
+          return IoStatus::error(kPathFileAccessError);
+        }
+      } else if (n == 0) {
+        break;
+      } else if (errno != EINTR) {
+        int error = errno;  // EISDIR for a directory
+        return fileStatus(error, FileAction::kRead, name);
       }
-    } else if (n == 0) {
-      break;
-    } else if (errno != EINTR) {
-      int error = errno;  // EISDIR for a directory
-      ::close(fd);
-      return fileStatus(error, FileAction::kRead, name);
     }
+  } catch (const std::bad_alloc&) {
+    return IoStatus::error(kOutOfMemory);
   }
-  ::close(fd);
   bytes = std::move(content);
   return IoStatus::ok();
 }

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "model/holes.h"
-#include "testing/sample_tournament.h"
 #include "testing/scripted_session.h"
+#include "testing/tournament_fixture.h"
 
 namespace {
 
@@ -176,6 +176,57 @@ TEST(ListPlayersTest, ScreenEntryCutsLongNames) {
   std::vector<std::string> expected = screenEntry(longName, " MENS MEMBER   ");
   ASSERT_EQ(closedWith(expected), session.screenLines());
   EXPECT_EQ("  2    BARTHOLOMEW JONES-S", session.screenLines()[0].substr(0, 26));
+}
+
+TEST(ListPlayersTest, NamesInAnyLanguageKeepTheirColumns) {
+  // The name field is 19 characters, whatever their bytes: a letter is
+  // never cut inside, and the columns after it stand where they always do,
+  // on the screen and on paper (where the break after the 80th character
+  // counts characters too). A byte that is no UTF-8 is one character.
+  struct Case {
+    const char* what;
+    std::string name;
+    std::string field;  // the 19 characters shown
+  } cases[] = {
+      {"ASCII", "ANN SMITH", "ANN SMITH          "},
+      {"two-byte letters, the 19th byte inside one", "JOS\xc3\x89 M\xc3\x9cLLER-GARC\xc3\x8d" "A JR",
+       "JOS\xc3\x89 M\xc3\x9cLLER-GARC\xc3\x8d" "A "},
+      {"exactly 19 characters, the last of two bytes",
+       "BJ\xc3\x96RN \xc3\x85KESSON-L\xc3\x96NN\xc3\x89",
+       "BJ\xc3\x96RN \xc3\x85KESSON-L\xc3\x96NN\xc3\x89"},
+      {"three-byte letters", "NGUY\xe1\xbb\x84N TH\xe1\xbb\x8a MINH KHAI",
+       "NGUY\xe1\xbb\x84N TH\xe1\xbb\x8a MINH KHA"},
+      {"an 8-bit byte of an old file", "M\xdcLLER", "M\xdcLLER             "},
+  };
+  // The expected lines are those of a 19-character ASCII stand-in, with the
+  // name put in its place.
+  const std::string standIn(19, '@');
+  auto withName = [&](std::string text, const std::string& field) {
+    std::size_t at = text.find(standIn);
+    EXPECT_NE(std::string::npos, at);
+    if (at != std::string::npos) text.replace(at, standIn.size(), field);
+    return text;
+  };
+  SampleCard placed = card(2);
+  placed.name = standIn;
+  for (const Case& c : cases) {
+    SampleCard named = card(2);
+    named.name = c.name;
+
+    ListingSession screen(6);
+    putCard(screen.program.state.players, named);
+    screen.list("2,2");
+    std::vector<std::string> expected = screenEntry(placed, " MENS MEMBER   ");
+    expected[0] = withName(expected[0], c.field);
+    EXPECT_EQ(closedWith(expected), screen.screenLines()) << c.what;
+
+    ListingSession printer(7);
+    putCard(printer.program.state.players, named);
+    printer.list("2,2");
+    EXPECT_EQ(withName(onPaper(printedEntry(placed, " MENS MEMBER   ")), c.field),
+              printer.printer.bytes())
+        << c.what;
+  }
 }
 
 TEST(ListPlayersTest, PrinterGetsTitleAndHeadingOnlyWithSlotOne) {

@@ -24,6 +24,7 @@ constexpr const char* kClassPrompt = "PLAYER CODE:  ";
 constexpr const char* kFirstConfirmation = "IS THE ABOVE ENTRY CORRECT?  (Y/N)  [S=STOP]  ";
 constexpr const char* kHolesHeading = "ENTER THE SCORES BY HOLE:  (-1 TO CORRECT ERROR)";
 constexpr const char* kSecondConfirmation = " CORRECT? (Y/N) ";
+constexpr const char* kFinalRefused = "FINAL MARKS THE END OF THE FILE: TYPE ANOTHER NAME";
 
 // Whether a player number or `slot` value addresses a slot of the tables:
 // its nearest whole number lies from 0 to slotLimit. Compared as a float,
@@ -85,13 +86,19 @@ void askClassCode(Program& program, int s) {
 enum class Identity { kConfirmed, kStop };
 
 // The name, the class and the first confirmation of slot `s`; "N" at the
-// confirmation asks for the name again without a new player line.
+// confirmation asks for the name again without a new player line. The
+// closing record's name is refused: a card of that name would end every
+// later retrieve of the file at it.
 Identity askIdentity(Program& program, int s) {
   State& state = program.state;
   PlayerTable& players = state.players;
   for (;;) {
     std::string name = inputText(program.console(), kNamePrompt);
     if (name == "NO") return Identity::kStop;
+    if (name == kFinalMark) {
+      print(program.screen).text(kFinalRefused).endLine();
+      continue;
+    }
     if (name == kEndMark) {
       markStop(players, s);
       return Identity::kStop;

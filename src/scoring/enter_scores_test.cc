@@ -8,6 +8,7 @@
 
 #include "model/holes.h"
 #include "model/player_table.h"
+#include "testing/screen_texts.h"
 #include "testing/scripted_session.h"
 
 namespace {
@@ -16,14 +17,12 @@ using Lines = std::vector<std::string>;
 
 // The screen texts of score entry, as the operator sees them.
 const std::string kNumberPrompt = "PLAYER NUMBER  (END - TO EXIT)  ";
-const std::string kNamePrompt = "ENTER PLAYER`S NAME ('END' TO STOP, 'NO' = NO CHANGE) ";
 const std::string kClassLine1 = " 1 = MENS MEMBER       2 = MENS GUEST   ";
 // The second class line is 40 characters; the "," after it moves to column 43.
 const std::string kClassLine2AndPrompt = " 3 = LADIES MEMBER     4 = LADIES GUEST   PLAYER CODE:  ";
 const std::string kFirstConfirmation = "IS THE ABOVE ENTRY CORRECT?  (Y/N)  [S=STOP]  ";
 const std::string kHolesHeading = "ENTER THE SCORES BY HOLE:  (-1 TO CORRECT ERROR)";
-const std::string kSavePrompt = "ENTER THE FILENAME TO BE STORED:   ";
-const std::string kPressReturn = "PRESS RETURN TO CONTINUE";
+const std::string kFinalRefused = "FINAL MARKS THE END OF THE FILE: TYPE ANOTHER NAME";
 
 // The one-and-a-half-holes card on the course below: 44 + 41 = 85, handicap
 // 11 (8 and half of 6), net 74.
@@ -32,12 +31,6 @@ const std::vector<std::string> kCard85 = {"5", "5", "4", "8", "5", "4", "3", "4"
 const std::string kTotals85 = " SCORE FOR FRONT 9 =  44   FOR BACK  9 =  41  FOR COURSE  =  85 ";
 const std::string kDeduction85 = "DEDUCT 1.5  BAD HOLES  8  6 = 11  ADJUSTMENT  0 ";
 const std::string kResult85 = std::string(49, ' ') + "HANDICAP 11 NET SCORE 74 ";
-
-Lines concat(std::initializer_list<Lines> parts) {
-  Lines all;
-  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
 
 // The hole prompts as shown, "HOLE: ", the hole number as a number item,
 // "? " and the typed score, for holes `first` onwards.
@@ -214,6 +207,22 @@ TEST(EnterScoresTest, TransitionsBeforeTheHoles) {
        7,
        "END",
        2},
+      {"FINAL at the name prompt is refused and the name asked again",
+       {"7", "FINAL", "NO"},
+       {kNumberPrompt + "7", "PLAYER #  7 IS ", kNamePrompt + "FINAL", kFinalRefused,
+        kNamePrompt + "NO", ""},
+       7,
+       "",
+       0},
+      {"FINAL is refused after N at the first confirmation too; final in lower case is a name",
+       {"7", "ANN LEE", "3", "N", "FINAL", "final", "4", "N", "NO"},
+       {kNumberPrompt + "7", "PLAYER #  7 IS ", kNamePrompt + "ANN LEE", kClassLine1,
+        kClassLine2AndPrompt + "3", kFirstConfirmation + "N", kNamePrompt + "FINAL", kFinalRefused,
+        kNamePrompt + "final", kClassLine1, kClassLine2AndPrompt + "4", kFirstConfirmation + "N",
+        kNamePrompt + "NO", ""},
+       7,
+       "final",
+       4},
       {"text that does not begin with a number, end in lower case too, selects slot 0",
        {"end", "NO"},
        {kNumberPrompt + "end", "PLAYER #  0 IS ", kNamePrompt + "NO", ""},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/holes.h"
+#include "testing/screen_texts.h"
 #include "testing/scripted_session.h"
 
 namespace {
@@ -19,12 +20,6 @@ const Lines kPars = {"4", "4", "3", "5", "4", "4", "3", "5", "4",
 void typeSetup(ScriptedSession& session, const Lines& answers) {
   session.keyboard.type({"2"});
   session.keyboard.type(answers);
-}
-
-Lines concat(std::initializer_list<Lines> parts) {
-  Lines all;
-  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
 }
 
 // The pars block as it stands on the screen: the course par, the heading

@@ -8,9 +8,6 @@
 IoStatus readTournamentFile(FileSystem& files, const std::string& name, TournamentFile& file) {
   std::string bytes;
   IoStatus status = openForReading(files, name, bytes);
-  if (status.isOk()) status = readTournament(std::move(bytes), file);
-  if (!status.isOk()) return status;
-  std::size_t players = file.records.size() - (file.closingRecordMet ? 1 : 0);
-  if (players > static_cast<std::size_t>(kMaxSlots)) return IoStatus::error(kTooManyRecords);
-  return IoStatus::ok();
+  if (status.isOk()) status = readTournament(std::move(bytes), file, kMaxSlots);
+  return status;
 }

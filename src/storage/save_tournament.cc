@@ -1,7 +1,9 @@
 #include "storage/save_tournament.h"
 
+#include <new>
 #include <string>
 
+#include "io/file_errors.h"
 #include "io/input_values.h"
 #include "io/notice.h"
 #include "io/text_file.h"
@@ -12,9 +14,15 @@ void saveTournament(Program& program) {
   if (!tournamentReady(program)) return;
   std::string name = inputText(program.console(), "ENTER THE FILENAME TO BE STORED:   ");
   State& state = program.state;
-  TextFileWriter writer;
-  writeTournament(writer.device(), state.tournament, state.players);
-  IoStatus status = writer.closeFile(program.files, name);
+  IoStatus status;
+  try {
+    TextFileWriter writer;
+    writeTournament(writer.device(), state.tournament, state.players);
+    status = writer.closeFile(program.files, name);
+  } catch (const std::bad_alloc&) {
+    // The file is composed in memory before anything is written.
+    status = IoStatus::error(kOutOfMemory);
+  }
   if (!status.isOk()) {
     // Nothing is marked: the tournament stays as it was before the save.
     showError(program.console(), status);

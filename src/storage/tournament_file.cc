@@ -106,7 +106,7 @@ void writeTournament(OutputDevice& file, const Tournament& tournament,
       .endLine();
 }
 
-IoStatus readTournament(std::string bytes, TournamentFile& file) {
+IoStatus readTournament(std::string bytes, TournamentFile& file, std::size_t playerLimit) {
   TextFileReader reader(std::move(bytes));
   IoStatus status = readHeader(reader, file);
   if (!status.isOk()) return status;
@@ -120,6 +120,9 @@ IoStatus readTournament(std::string bytes, TournamentFile& file) {
       file.closingRecordMet = true;
       break;
     }
+    // Known from the third field on: a file of commas alone would otherwise
+    // fill the memory with empty records before it is refused.
+    if (file.records.size() > playerLimit) return IoStatus::error(kTooManyRecords);
     // A file cut right after the third field of a record ends here.
     if (reader.atEndOfFile()) break;
     status = readScores(reader, record);

@@ -6,7 +6,9 @@
 #define CALLAWAY_STORAGE_TOURNAMENT_FILE_H_
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "io/io_status.h"
@@ -59,12 +61,20 @@ int closingSlot(const Tournament& tournament, const PlayerTable& players);
 void writeTournament(OutputDevice& file, const Tournament& tournament,
                      const PlayerTable& players);
 
+// The refusal of a file with more players than the tables can hold.
+inline constexpr std::string_view kTooManyRecords =
+    "FILE HAS MORE PLAYERS THAN THE TABLES HOLD - NOT RETRIEVED";
+
 // Reads the bytes of a tournament file into `file`: the header, the pars,
 // then records until one named "FINAL" or the end of the file (a byte 26
 // ends it too). A file that ends before a record, or right after a record's
 // third field, is read without error. Returns "Input past end of file"
-// when the file ends inside the header, the pars or a record; `file` is
-// then incomplete and must not be used.
-IoStatus readTournament(std::string bytes, TournamentFile& file);
+// when the file ends inside the header, the pars or a record, and
+// kTooManyRecords as soon as a record beyond `playerLimit` player records
+// is met that is not the closing record; `file` is then incomplete and
+// must not be used. So no file, however large, holds more than
+// `playerLimit` + 1 records in memory.
+IoStatus readTournament(std::string bytes, TournamentFile& file,
+                        std::size_t playerLimit = kMaxSlots);
 
 #endif  // CALLAWAY_STORAGE_TOURNAMENT_FILE_H_

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "io/text_file.h"
+#include "io/typed_text.h"
 #include "testing/tournament_fixture.h"
 
 namespace {
@@ -117,6 +118,33 @@ TEST(TournamentFileTest, ReaderRules) {
   }
 }
 
+// The players that fit are read; the first record beyond them that is not
+// the closing record refuses the file at once, whatever follows it.
+TEST(TournamentFileTest, AFileWithMorePlayersThanTheLimitIsRefusedAtTheFirstOneTooMany) {
+  const std::string player = " 1 ,ANN, 3 ," + kScores;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string error;    // with a limit of 3 players
+    std::size_t records;  // read, when the file was refused too
+  } cases[] = {
+      {"three players and the closing record", kHeader + player + player + player + kClosing, "",
+       4},
+      {"three players without the closing record", kHeader + player + player + player, "", 3},
+      {"a fourth player", kHeader + player + player + player + player + kClosing,
+       std::string(kTooManyRecords), 4},
+      {"a fourth player cut in its scores", kHeader + player + player + player + " 4 ,DAN, 1 , 5 ,",
+       std::string(kTooManyRecords), 4},
+      {"a megabyte of commas", kHeader + std::string(1 << 20, ','), std::string(kTooManyRecords),
+       4},
+  };
+  for (const Case& c : cases) {
+    TournamentFile file;
+    EXPECT_EQ(c.error, readTournament(c.bytes, file, 3).text()) << c.what;
+    EXPECT_EQ(c.records, file.records.size()) << c.what;
+  }
+}
+
 TEST(TournamentFileTest, OnlyTextsWithACommaOrALineEndAreQuoted) {
   struct Case {
     std::string title;
@@ -134,14 +162,17 @@ TEST(TournamentFileTest, OnlyTextsWithACommaOrALineEndAreQuoted) {
   };
   for (const Case& c : cases) {
     State state;
-    setUpTournament(state, c.title, "RIVERSIDE", 8);
+    makeTournament(state, c.title, "RIVERSIDE", 8);
     std::string bytes = writtenBytes(state);
     EXPECT_EQ(c.written + ", 10 ,RIVERSIDE, 72 ," + kPars + kClosing, bytes) << c.title;
     if (!c.readsBack) continue;
-    // It reads back whole, the fields after it in their places.
+    // It reads back whole, the fields after it in their places; a line end
+    // in it comes back as "?", as every control character read from a file.
     TournamentFile file;
     ASSERT_TRUE(readTournament(bytes, file).isOk()) << c.title;
-    EXPECT_EQ(c.title, file.tournamentTitle);
+    std::string shown = c.title;
+    replaceControlCharacters(shown);
+    EXPECT_EQ(shown, file.tournamentTitle);
     EXPECT_EQ("RIVERSIDE", file.courseName) << c.title;
     EXPECT_EQ(10, file.maxPlayers) << c.title;
   }
@@ -159,7 +190,7 @@ TEST(TournamentFileTest, ClosingRecordComesFromTheSlotAfterLastSlot) {
   };
   for (const Case& c : cases) {
     State state;
-    setUpTournament(state, "T", "C", 8);  // slots 0 to 10
+    makeTournament(state, "T", "C", 8);  // slots 0 to 10
     state.players.playerNumber[1] = 1;
     state.players.classCode[1] = 4;
     state.players.playerNumber[6] = 6;
@@ -174,15 +205,15 @@ TEST(TournamentFileTest, ClosingRecordComesFromTheSlotAfterLastSlot) {
 
 TEST(TournamentFileTest, RoundTripKeepsNegativeAndFractionalNumbersAndCommas) {
   State state;
-  setUpTournament(state, "FALL, MIXED", "OAK, HILL", 8);
+  makeTournament(state, "FALL, MIXED", "OAK, HILL", 8);
   state.tournament.coursePar = 70.5f;
   state.tournament.holePar[7] = -3;
   state.tournament.maxPlayers = 2.5f;
-  enterCard(state, 1, "LEE, ANN", 2.5f, {-1, 2.5f, -0.125f, 1234, 0.5f, 6, -45.75f, 3, 4,
+  scoreCard(state, {1, "LEE, ANN", 2.5f, {-1, 2.5f, -0.125f, 1234, 0.5f, 6, -45.75f, 3, 4,
                                          0.1f, 1e-8f, 5, 6, 7, 8, 9, 10, 11},
-            -1.5f);
-  enterCard(state, 3, "BOB KING", 4, {7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -9},
-            0.5f);
+            -1.5f});
+  scoreCard(state, {3, "BOB KING", 4, {7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -9},
+            0.5f});
   state.players.handicap[3] = 1e7f;
   state.players.netScore[3] = 9999999;
   state.players.playerNumber[4] = 4;  // the slot score entry moved to next

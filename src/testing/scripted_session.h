@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "testing/fake_devices.h"
 #include "program/program.h"
+#include "testing/fake_devices.h"
 
 struct ScriptedSession {
   ScriptedSession();
