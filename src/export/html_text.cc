@@ -2,45 +2,21 @@
 
 #include <cstdint>
 
+#include "io/text_columns.h"
+
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
-// The length of the valid UTF-8 sequence that `bytes` begins with and its
-// code point, or 0 when the first byte begins none.
-std::size_t decodeSequence(std::string_view bytes, std::uint32_t& codePoint) {
-  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-  unsigned char lead = byte(0);
-  if (lead < 0x80) {
-    codePoint = lead;
-    return 1;
+// The code point of the whole character `bytes` holds (1 to 4 bytes of
+// valid UTF-8, as characterLength found it).
+std::uint32_t codePointOf(std::string_view bytes) {
+  static constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  std::uint32_t c = static_cast<unsigned char>(bytes[0]) & kLeadBits[bytes.size()];
+  for (std::size_t i = 1; i < bytes.size(); ++i) {
+    c = (c << 6) | (static_cast<unsigned char>(bytes[i]) & 0x3F);
   }
-  std::size_t length = 0;
-  std::uint32_t lowest = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    lowest = 0x80;
-    codePoint = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    lowest = 0x800;
-    codePoint = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    lowest = 0x10000;
-    codePoint = lead & 0x07;
-  } else {
-    return 0;
-  }
-  if (bytes.size() < length) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-    codePoint = (codePoint << 6) | (byte(i) & 0x3F);
-  }
-  // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-  if (codePoint < lowest || codePoint > 0x10FFFF) return 0;
-  if (codePoint >= 0xD800 && codePoint <= 0xDFFF) return 0;
-  return length;
+  return c;
 }
 
 // Characters that HTML calls parse errors wherever they stand.
@@ -57,13 +33,14 @@ std::string validUtf8(std::string_view bytes) {
   std::string text;
   text.reserve(bytes.size());
   while (!bytes.empty()) {
-    std::uint32_t codePoint = 0;
-    std::size_t length = decodeSequence(bytes, codePoint);
-    if (length == 0 || forbiddenInPage(codePoint)) {
-      text += kReplacement;
-      length = length == 0 ? 1 : length;
+    // One rule for what is a character: the one the columns are counted by.
+    std::size_t length = characterLength(bytes);
+    std::string_view character = bytes.substr(0, length);
+    bool valid = length > 1 || static_cast<unsigned char>(bytes[0]) < 0x80;
+    if (valid && !forbiddenInPage(codePointOf(character))) {
+      text.append(character);
     } else {
-      text.append(bytes.substr(0, length));
+      text += kReplacement;
     }
     bytes.remove_prefix(length);
   }
