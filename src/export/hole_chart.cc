@@ -41,7 +41,10 @@ double scaleStep(double span) {
 std::string scaleText(double value, double step) {
   int decimals = step < 1 ? 1 : 0;
   if (std::abs(value) < step / 2) return "0";
-  return (value > 0 ? "+" : "") + fixedDecimals(value, decimals);
+  // Built in place: GCC 12 warns falsely (-Wrestrict) on "+" + a string.
+  std::string text = value > 0 ? "+" : "";
+  text += fixedDecimals(value, decimals);
+  return text;
 }
 
 }  // namespace
