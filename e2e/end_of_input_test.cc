@@ -3,6 +3,7 @@
 // the tournament file in its directory stays whole and readable.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -95,7 +96,12 @@ TEST(EndOfInputTest, AtEveryKindOfPromptTheProgramEndsAndTheFileStaysWhole) {
     EXPECT_TRUE(exitedWith(run.status, 0)) << c.what << ": " << run.status;
     EXPECT_EQ(c.prompt, lastLine(run.out)) << c.what;
     EXPECT_EQ("", run.err) << c.what;
-    EXPECT_EQ(std::set<std::string>{"DAY1"}, namesIn(dir)) << c.what;
+    // A run that retrieved the file has journaled it.
+    bool retrieves = std::search(c.keys.begin(), c.keys.end(), retrieved.begin(),
+                                 retrieved.end()) != c.keys.end();
+    std::set<std::string> names = {"DAY1"};
+    if (retrieves) names.insert(".callaway.journal");
+    EXPECT_EQ(names, namesIn(dir)) << c.what;
     EXPECT_EQ(springOpenFile(), fileBytes(dir / "DAY1")) << c.what;
 
     // A later run retrieves the file and saves it whole.

@@ -132,9 +132,10 @@ TEST(FileFaultsTest, SaveOnAFullDiskOrAReadOnlyDirectoryKeepsTheEarlierFile) {
          return true;
        },
        [](SmallDisk& disk) { return fs::remove(disk.path() / "FILLER"); }, "Disk full",
-       {"DAY1", "FILLER"}},
+       {".callaway.journal", "DAY1", "FILLER"}},
       {"read-only directory", [](SmallDisk& disk) { return disk.remount(MS_RDONLY); },
-       [](SmallDisk& disk) { return disk.remount(0); }, "Permission denied", {"DAY1"}},
+       [](SmallDisk& disk) { return disk.remount(0); }, "Permission denied",
+       {".callaway.journal", "DAY1"}},
   };
   for (const Case& c : cases) {
     WorkDirectory directory;
@@ -147,20 +148,31 @@ TEST(FileFaultsTest, SaveOnAFullDiskOrAReadOnlyDirectoryKeepsTheEarlierFile) {
 
     PipedProgram program(disk.path());
     ASSERT_TRUE(program.started()) << c.what;
-    program.type(typedLines(concat({springOpenKeys(), {"4", "DAY1"}})));
-    ASSERT_TRUE(program.readUntilShown(kPressReturn)) << c.what << "\n" << program.out();
+    // The journal cannot be started either: its error once, after setup.
+    Lines keys = springOpenKeys();
+    keys.insert(keys.begin() + static_cast<long>(springOpenSetupKeys().size()), "");
+    program.type(typedLines(concat({keys, {"4", "DAY1"}})));
+    const std::string saveShown = kSavePrompt + "DAY1\n";
+    ASSERT_TRUE(program.readUntilShown(saveShown)) << c.what << "\n" << program.out();
+    ASSERT_TRUE(program.readUntilShown(kPressReturn, program.out().find(saveShown)))
+        << c.what << "\n" << program.out();
+    EXPECT_EQ((Lines{c.error, "", kPressReturn}), linesAfter(program.out(), " 18   5", 3))
+        << c.what;
     EXPECT_EQ((Lines{c.error, "", kPressReturn}),
               linesAfter(program.out(), kSavePrompt + "DAY1", 3))
         << c.what;
     EXPECT_EQ(setupOnlyFile(), fileBytes(day1)) << c.what;
     EXPECT_EQ(c.namesWhileSpoilt, namesIn(disk.path())) << c.what;
 
-    // The operator makes room (or the disk writable) and saves again.
+    // The operator makes room (or the disk writable) and saves again; the
+    // save starts the run's journal with the whole tournament.
     ASSERT_TRUE(c.mend(disk)) << c.what;
     program.type(typedLines({"", "4", "DAY1", "10"}));
     EXPECT_TRUE(exitedWith(program.finish(), 0)) << c.what;
     EXPECT_EQ(springOpenFile(), fileBytes(day1)) << c.what;
-    EXPECT_EQ(std::set<std::string>{"DAY1"}, namesIn(disk.path())) << c.what;
+    EXPECT_EQ((std::set<std::string>{".callaway.journal", ".callaway.journal.1", "DAY1"}),
+              namesIn(disk.path()))
+        << c.what;
   }
 }
 
@@ -204,7 +216,7 @@ TEST(FileFaultsTest, RetrieveOfAMissingOrDamagedFileKeepsTheTournament) {
       EXPECT_EQ(*c.bytes, fileBytes(dir / "BAD")) << c.what;
     }
     EXPECT_EQ(good, fileBytes(dir / "LATER")) << c.what;
-    before.insert("LATER");
+    before.insert({"LATER", ".callaway.journal"});
     EXPECT_EQ(before, namesIn(dir)) << c.what;
   }
 }
@@ -274,7 +286,9 @@ TEST(FileFaultsTest, SigtermWhileWaitingForInputLeavesTheSavedFilesWhole) {
 
     EXPECT_EQ(setupOnlyFile(), fileBytes(dir / "DAY1")) << c.what;
     EXPECT_EQ(springOpenFile(), fileBytes(dir / "DAY2")) << c.what;
-    EXPECT_EQ((std::set<std::string>{"DAY1", "DAY2"}), namesIn(dir)) << c.what;
+    EXPECT_EQ((std::set<std::string>{".callaway.journal", ".callaway.journal.1", "DAY1", "DAY2"}),
+              namesIn(dir))
+        << c.what;
     retrieveAndSave(directory.path(), "DAY2", "LATER");
     EXPECT_EQ(springOpenFile(), fileBytes(dir / "LATER")) << c.what;
   }

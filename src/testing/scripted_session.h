@@ -27,6 +27,7 @@ struct ScriptedSession {
   FakeScreen screen;
   FakePrinter printer;
   FakeFileSystem files;
+  FakeJournal journal;
   FakeClock clock;
   Program program;
 };
