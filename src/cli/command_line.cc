@@ -8,6 +8,7 @@
 #include "cli/check_command.h"
 #include "cli/compare_command.h"
 #include "cli/explain_command.h"
+#include "cli/export_command.h"
 #include "cli/results_command.h"
 
 namespace {
@@ -27,6 +28,7 @@ void addCommands(CLI::App& app, CommandAction& chosen) {
   addExplainCommand(app, chosen);
   addCheckCommand(app, chosen);
   addCompareCommand(app, chosen);
+  addExportCommand(app, chosen);
 }
 
 // The command the parser got furthest into: the one whose usage to show.
