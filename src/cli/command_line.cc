@@ -10,6 +10,7 @@
 #include "cli/explain_command.h"
 #include "cli/export_command.h"
 #include "cli/results_command.h"
+#include "cli/serve_command.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void addCommands(CLI::App& app, CommandAction& chosen) {
   addCheckCommand(app, chosen);
   addCompareCommand(app, chosen);
   addExportCommand(app, chosen);
+  addServeCommand(app, chosen);
 }
 
 // The command the parser got furthest into: the one whose usage to show.

@@ -19,7 +19,8 @@ void addServeCommand(CLI::App& app, CommandAction& chosen) {
           [](std::string& text) -> std::string {
             if (parseListenAddress(text)) return "";
             return "takes a numeric address and a port, as 127.0.0.1:8080, 0.0.0.0:8080 or "
-                   "[::1]:8080, not " + text;
+                   "[::1]:8080, not " +
+                   text;
           },
           ""));
   command->callback([listen, &chosen] {

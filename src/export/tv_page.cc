@@ -40,15 +40,15 @@ tr.nr td{color:#c4d4c4;font-style:italic}
     style += "." + name + " .panel{animation:" + name + " " +
              std::to_string(n * kTvSecondsPerClass) + "s infinite}\n";
     for (int k = 2; k <= n; ++k) {
-      style += "." + name + " .panel:nth-child(" + std::to_string(k) + "){animation-delay:" +
-               std::to_string((k - 1) * kTvSecondsPerClass) + "s}\n";
+      style += "." + name + " .panel:nth-child(" + std::to_string(k) +
+               "){animation-delay:" + std::to_string((k - 1) * kTvSecondsPerClass) + "s}\n";
     }
     // Visible from the start of the cycle to its n-th, then hidden.
     double share = 100.0 / n;
     std::string end = std::to_string(share);
     end = end.substr(0, end.find('.') + 4);
-    style += "@keyframes " + name + "{0%{visibility:visible}" + end +
-             "%,100%{visibility:hidden}}\n";
+    style +=
+        "@keyframes " + name + "{0%{visibility:visible}" + end + "%,100%{visibility:hidden}}\n";
   }
   return style;
 }
@@ -70,8 +70,7 @@ void appendHead(std::string& page, std::string_view title, const std::string& st
 
 // The id of a block's panel: "tv-class-1" to "tv-class-4", "tv-class-other".
 std::string panelId(const StandingsBlock& block) {
-  return block.classCode == 0 ? "tv-class-other"
-                              : "tv-class-" + std::to_string(block.classCode);
+  return block.classCode == 0 ? "tv-class-other" : "tv-class-" + std::to_string(block.classCode);
 }
 
 void appendPanel(std::string& page, const StandingsBlock& block) {

@@ -18,8 +18,8 @@ std::string between(const std::string& page, const std::string& from, const std:
 TournamentFile twoClasses() {
   return testTournament({
       cardRecord(1, "ANN LEE", 3, "543744345/443544345", 2),
-      cardRecord(2, "BOB KING", 1, "554544465/454645345", 7),  // 82, back 40
-      cardRecord(3, "CARL DIX", 1, "454645345/554544465", 7),  // 82, back 42
+      cardRecord(2, "BOB KING", 1, "554544465/454645345", 7),              // 82, back 40
+      cardRecord(3, "CARL DIX", 1, "454645345/554544465", 7),              // 82, back 42
       cardRecord(4, "DAN <b>NOLL</b> & CO", 1, "444444444/044444444", 0),  // NR
   });
 }
@@ -93,9 +93,10 @@ TEST(TvPageTest, WithoutCardsAndBeforeTheFirstCard) {
   PageOptions options;
   options.extraHead = "<script>live()</script>\n";
   std::string waiting = waitingPage("", options);
-  EXPECT_EQ(0u, waiting.find("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-                             "<meta name=\"viewport\" content=\"width=device-width, "
-                             "initial-scale=1\">\n<title>Results</title>\n<style>\n"));
+  EXPECT_EQ(0u,
+            waiting.find("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+                         "<meta name=\"viewport\" content=\"width=device-width, "
+                         "initial-scale=1\">\n<title>Results</title>\n<style>\n"));
   EXPECT_EQ(
       "</style>\n<script>live()</script>\n</head>\n<body>\n"
       "<p class=\"waiting\">WAITING FOR THE FIRST CARD</p>\n</body>\n</html>\n",

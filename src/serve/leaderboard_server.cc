@@ -29,8 +29,8 @@ LeaderboardServer::LeaderboardServer(LivePagesSource pages, const ServerLimits& 
   // Nothing of a request beyond its head is ever used.
   set_payload_max_length(8192);
   // What the library tells clients in its Keep-Alive header.
-  set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(
-                             limits_.timeouts.keepAlive).count());
+  set_keep_alive_timeout(
+      std::chrono::duration_cast<std::chrono::seconds>(limits_.timeouts.keepAlive).count());
   set_keep_alive_max_count(limits_.maxRequestsPerConnection);
   // The library's own options add SO_REUSEPORT, with which a second server
   // could take the same port unnoticed; a port in use must be an error.
@@ -58,24 +58,22 @@ void LeaderboardServer::route() {
   Get("/tv", serve(&LivePages::tv, &LivePages::tvPolicy, kHtml));
   Get("/version", serve(&LivePages::version, nullptr, kPlainText));
 
-  set_pre_routing_handler(
-      [](const httplib::Request& request, httplib::Response& response) {
-        if (request.method == "GET" || request.method == "HEAD") {
-          return HandlerResponse::Unhandled;
-        }
-        response.status = 405;
-        response.set_header("Allow", "GET, HEAD");
-        return HandlerResponse::Handled;
-      });
+  set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+    if (request.method == "GET" || request.method == "HEAD") {
+      return HandlerResponse::Unhandled;
+    }
+    response.status = 405;
+    response.set_header("Allow", "GET, HEAD");
+    return HandlerResponse::Handled;
+  });
   // Every error (404, 405, and the library's own 400 and the like) as a
   // short text with the same headers as a page, and nothing allowed.
-  set_error_handler(HandlerWithResponse(
-      [](const httplib::Request&, httplib::Response& response) {
-        response.set_content(errorText(response.status), kPlainText);
-        response.set_header("Content-Security-Policy", std::string(kNothingAllowedPolicy));
-        addCommonHeaders(response);
-        return HandlerResponse::Handled;
-      }));
+  set_error_handler(HandlerWithResponse([](const httplib::Request&, httplib::Response& response) {
+    response.set_content(errorText(response.status), kPlainText);
+    response.set_header("Content-Security-Policy", std::string(kNothingAllowedPolicy));
+    addCommonHeaders(response);
+    return HandlerResponse::Handled;
+  }));
 }
 
 int LeaderboardServer::bind(const ListenAddress& address) {
@@ -130,8 +128,8 @@ bool LeaderboardServer::process_and_close_socket(int socket) {
     // setup: what follows it on the connection cannot be trusted either.
     bool closeAfter = true;
     bool clientClosed = false;
-    bool answered = process_request(
-        stream, count == 1, clientClosed, [&closeAfter](httplib::Request& request) {
+    bool answered =
+        process_request(stream, count == 1, clientClosed, [&closeAfter](httplib::Request& request) {
           closeAfter = false;
           // Whole pages only, sent as they are: no ranges, no compression
           // (the pages are small, and compressing each one for every client
@@ -143,8 +141,8 @@ bool LeaderboardServer::process_and_close_socket(int socket) {
           if (request.method != "GET" && request.method != "HEAD") closeAfter = true;
         });
     if (stream.headRefused()) {
-      stream.send(refusalResponse(
-          stream.headVerdict() == HeadVerdict::kRequestLineTooLong ? 414 : 431));
+      stream.send(
+          refusalResponse(stream.headVerdict() == HeadVerdict::kRequestLineTooLong ? 414 : 431));
       break;
     }
     if (!answered || clientClosed || closeAfter) break;

@@ -1,12 +1,11 @@
 #include "serve/leaderboard_server.h"
 
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <chrono>
@@ -166,8 +165,8 @@ TEST_F(ServerFixture, ServesThePagesAndTheVersionWithTheirHeaders) {
        "default-src 'none'; style-src 'sha256-page'"},
       {"/?from=tv", "<!DOCTYPE html><title>t</title><p>the page</p>", "text/html; charset=utf-8",
        "default-src 'none'; style-src 'sha256-page'"},
-      {"/tv", "<!DOCTYPE html><title>t</title><p>the television</p>",
-       "text/html; charset=utf-8", "default-src 'none'; style-src 'sha256-tv'"},
+      {"/tv", "<!DOCTYPE html><title>t</title><p>the television</p>", "text/html; charset=utf-8",
+       "default-src 'none'; style-src 'sha256-tv'"},
       {"/version", "0123456789abcdef", "text/plain; charset=utf-8",
        std::string(kNothingAllowedPolicy)},
   };
@@ -238,7 +237,8 @@ TEST_F(ServerFixture, RefusesWhatItDoesNotServe) {
     }
   }
   // And the page is served to the next one who asks.
-  EXPECT_EQ("HTTP/1.1 200 OK", statusLine(ask(std::string("GET / HTTP/1.1\r\n") + kClose + "\r\n")));
+  EXPECT_EQ("HTTP/1.1 200 OK",
+            statusLine(ask(std::string("GET / HTTP/1.1\r\n") + kClose + "\r\n")));
 }
 
 TEST_F(ServerFixture, KeepsAConnectionForManyRequestsAndClosesItAfterARefusal) {

@@ -18,15 +18,13 @@ bool ListenAddress::loopback() const {
     return ::inet_pton(AF_INET6, host.c_str(), &address) == 1 && IN6_IS_ADDR_LOOPBACK(&address);
   }
   in_addr address{};
-  return ::inet_pton(AF_INET, host.c_str(), &address) == 1 &&
-         (ntohl(address.s_addr) >> 24) == 127;
+  return ::inet_pton(AF_INET, host.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
 }
 
 bool ListenAddress::everyAddress() const {
   if (isIpv6(host)) {
     in6_addr address{};
-    return ::inet_pton(AF_INET6, host.c_str(), &address) == 1 &&
-           IN6_IS_ADDR_UNSPECIFIED(&address);
+    return ::inet_pton(AF_INET6, host.c_str(), &address) == 1 && IN6_IS_ADDR_UNSPECIFIED(&address);
   }
   return host == "0.0.0.0";
 }

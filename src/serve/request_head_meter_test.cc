@@ -55,13 +55,13 @@ TEST(RequestHeadMeterTest, BoundsTheRequestLineAndTheFields) {
       {"GET / HTTP/1.1\r\n" + fieldsOf(8192), HeadVerdict::kComplete},
       {"GET / HTTP/1.1\r\n" + fieldsOf(8193), HeadVerdict::kHeaderTooLong},
       // One field as long as the whole allowance, and a flood of short ones.
-      {"GET / HTTP/1.1\r\nX: " + std::string(9000, 'v') + "\r\n\r\n",
-       HeadVerdict::kHeaderTooLong},
-      {"GET / HTTP/1.1\r\n" + [] {
-         std::string flood;
-         for (int i = 0; i < 5000; ++i) flood += "A: b\r\n";
-         return flood + "\r\n";
-       }(),
+      {"GET / HTTP/1.1\r\nX: " + std::string(9000, 'v') + "\r\n\r\n", HeadVerdict::kHeaderTooLong},
+      {"GET / HTTP/1.1\r\n" +
+           [] {
+             std::string flood;
+             for (int i = 0; i < 5000; ++i) flood += "A: b\r\n";
+             return flood + "\r\n";
+           }(),
        HeadVerdict::kHeaderTooLong},
   };
   for (const Case& c : cases) {

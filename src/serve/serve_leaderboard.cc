@@ -38,8 +38,8 @@ int serveLeaderboard(const ListenAddress& address, const std::string& directory,
         << "\n";
     return 2;
   }
-  std::string notice = networkNotice(address, machineAddresses(address.host.find(':') !=
-                                                                std::string::npos));
+  std::string notice =
+      networkNotice(address, machineAddresses(address.host.find(':') != std::string::npos));
   if (!notice.empty()) err << notice << "\n" << std::flush;
 
   StopSwitch following;

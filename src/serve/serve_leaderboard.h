@@ -15,7 +15,6 @@
 // port in use, an address not of this machine, a port it may not use) is
 // one line on `err` and gives 2. It reads the journal and nothing else, and
 // writes no file.
-int serveLeaderboard(const ListenAddress& address, const std::string& directory,
-                     std::ostream& err);
+int serveLeaderboard(const ListenAddress& address, const std::string& directory, std::ostream& err);
 
 #endif  // CALLAWAY_SERVE_SERVE_LEADERBOARD_H_

@@ -19,6 +19,8 @@ list(APPEND CALLAWAY_COMMAND_SOURCES
   src/serve/network_notice.cc
   src/serve/journal_follower.cc
   src/serve/live_board.cc
+  src/serve/live_page_maker.cc
+  src/serve/serve_leaderboard.cc
 )
 list(APPEND CALLAWAY_COMMAND_TESTS
   src/serve/connection_threads_test.cc
