@@ -226,6 +226,14 @@ class ServeTest(unittest.TestCase):
         self.stoppers.append(program.kill)
         return program
 
+    def assertPassesTheHtmlChecker(self, page, where):
+        descriptor, path = tempfile.mkstemp(dir=OUTPUT, suffix=".html")
+        with os.fdopen(descriptor, "wb") as f:
+            f.write(page)
+        checked = subprocess.run(["tidy", "-errors", "-q", path], capture_output=True)
+        os.remove(path)
+        self.assertEqual((0, b""), (checked.returncode, checked.stderr), where)
+
     def wait_for_page(self, server, path, text):
         """Waits until the page at `path` holds `text`; its bytes."""
         deadline = time.monotonic() + TIMEOUT
@@ -355,6 +363,7 @@ class ServeTest(unittest.TestCase):
             self.assertEqual(1, len(inline_texts(body, "script")), path)
             self.assertEqual("nosniff", headers["X-Content-Type-Options"], path)
             self.assertEqual("no-store", headers["Cache-Control"], path)
+            self.assertPassesTheHtmlChecker(body, path)
         status, headers, body = server.get("/version")
         self.assertEqual(200, status)
         self.assertRegex(body.decode(), r"^[0-9a-f]{16}$")
@@ -444,6 +453,7 @@ class ServeTest(unittest.TestCase):
             status, headers, body = server.get(page)
             self.assertEqual(200, status, page)
             self.assertIn(b"<p class=\"waiting\">WAITING FOR THE FIRST CARD</p>", body, page)
+            self.assertPassesTheHtmlChecker(body, page)
         self.assertEqual([], [name for name in os.listdir(self.directory)])
 
         # Set up but no card yet: the title, still waiting.

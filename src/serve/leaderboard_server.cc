@@ -92,10 +92,10 @@ int LeaderboardServer::bind(const ListenAddress& address) {
   return 0;
 }
 
-void LeaderboardServer::serve() {
+bool LeaderboardServer::serve() {
   acceptingThread_ = std::this_thread::get_id();
-  if (stop_.pulled()) return;
-  listen_after_bind();
+  if (!stop_.pulled()) listen_after_bind();
+  return stop_.pulled();
 }
 
 void LeaderboardServer::stop() {

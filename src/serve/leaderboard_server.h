@@ -36,8 +36,9 @@ class LeaderboardServer : private httplib::Server {
   // The port bound to.
   int port() const { return port_; }
 
-  // Serves on the calling thread until stop().
-  void serve();
+  // Serves on the calling thread until stop(), and then gives true; false
+  // when the listening socket failed first.
+  bool serve();
 
   // Ends serve() and every wait of its connections at once. Safe from any
   // thread, before serve() too.

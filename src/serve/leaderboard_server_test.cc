@@ -130,12 +130,13 @@ class ServerFixture : public ::testing::Test {
     pages->version = "0123456789abcdef";
     server_ = std::make_unique<LeaderboardServer>([pages] { return pages; }, limits);
     ASSERT_EQ(0, server_->bind(ListenAddress{"127.0.0.1", 0}));
-    served_ = std::async(std::launch::async, [this] { server_->serve(); });
+    served_ = std::async(std::launch::async, [this] { return server_->serve(); });
   }
   void TearDown() override {
     if (server_ == nullptr) return;
     server_->stop();
-    EXPECT_EQ(std::future_status::ready, served_.wait_for(std::chrono::seconds(20)));
+    ASSERT_EQ(std::future_status::ready, served_.wait_for(std::chrono::seconds(20)));
+    EXPECT_TRUE(served_.get());
   }
   int port() const { return server_->port(); }
 
@@ -148,7 +149,7 @@ class ServerFixture : public ::testing::Test {
   }
 
   std::unique_ptr<LeaderboardServer> server_;
-  std::future<void> served_;
+  std::future<bool> served_;
 };
 
 constexpr const char* kClose = "Connection: close\r\n";
@@ -303,7 +304,7 @@ TEST(LeaderboardServerTest, APortInUseIsAnError) {
   EXPECT_EQ(EADDRINUSE, second.bind(ListenAddress{"127.0.0.1", first.port()}));
   // Stopped before it serves, it does not serve.
   first.stop();
-  first.serve();
+  EXPECT_TRUE(first.serve());
 }
 
 }  // namespace

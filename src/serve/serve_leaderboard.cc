@@ -2,6 +2,7 @@
 
 #include <signal.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -45,8 +46,13 @@ int serveLeaderboard(const ListenAddress& address, const std::string& directory,
   StopSwitch following;
   std::thread follower([&board, &following] { board.follow(kJournalLook, following.fd()); });
   signals.start([&server] { server.stop(); });
-  server.serve();
+  bool stopped = server.serve();
   following.pull();
   follower.join();
+  if (!stopped) {
+    err << "callaway serve: stopped listening on " << address.text() << ": " << std::strerror(errno)
+        << "\n";
+    return 2;
+  }
   return 0;
 }
