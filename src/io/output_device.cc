@@ -12,6 +12,13 @@ int OutputDevice::columnsLeft() const {
 }
 
 void OutputDevice::write(std::string_view text) {
+  if (kind_ == DeviceKind::kFile) {
+    // A file's lines are never broken: the text goes on whole, which the
+    // saves of a large tournament need to be quick.
+    pending_.append(text);
+    column_ += static_cast<int>(text.size());
+    return;
+  }
   for (char c : text) {
     if (kind_ == DeviceKind::kScreen && column_ > kLineWidth) {
       lineEnd();
@@ -72,6 +79,12 @@ void OutputDevice::flush() {
   put(pending_);
   pending_.clear();
   sink_.flush();
+}
+
+void OutputDevice::endJob() {
+  put(pending_);
+  pending_.clear();
+  sink_.endJob();
 }
 
 IoStatus OutputDevice::takeError() {

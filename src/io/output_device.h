@@ -46,6 +46,9 @@ class OutputDevice {
   void eraseLastCharacter();
   // Pushes everything written so far to the sink and flushes it.
   void flush();
+  // Pushes everything written so far and ends the sink's print job (see
+  // PrintJob); the next line begins another.
+  void endJob();
 
   // The first write error since the last call, and forgets it. Writes after
   // an error are dropped until it is taken.

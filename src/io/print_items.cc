@@ -17,7 +17,9 @@ PrintStatement& PrintStatement::piece(std::string_view piece) {
 PrintStatement& PrintStatement::text(std::string_view text) { return piece(text); }
 
 PrintStatement& PrintStatement::number(float value) {
-  return piece(numberText(value) + " ");
+  std::string text = numberText(value);
+  text.push_back(' ');
+  return piece(text);
 }
 
 PrintStatement& PrintStatement::tab(int column) {

@@ -16,15 +16,26 @@ IoStatus failure(int errorNumber) {
 
 }  // namespace
 
+PrinterFile::~PrinterFile() { endJob(); }
+
 IoStatus PrinterFile::write(std::string_view bytes) {
-  // Opened for each line: a line is on disk once write() returns, and a
-  // PRINTER.TXT taken away between two printouts is simply made again.
-  int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) return failure(errno);
-  if (int error = writeAll(fd, bytes); error != 0) {
-    ::close(fd);
+  if (fd_ < 0) {
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd_ < 0) return failure(errno);
+  }
+  // Written through, not buffered: the line is the kernel's once write()
+  // returns.
+  if (int error = writeAll(fd_, bytes); error != 0) {
+    endJob();
     return failure(error);
   }
-  if (::close(fd) != 0 && errno != EINTR) return failure(errno);
   return IoStatus::ok();
+}
+
+void PrinterFile::endJob() {
+  if (fd_ < 0) return;
+  // Every line was handed over by write(), which reports a full disk or a
+  // failing device; close() has nothing left to say about a local file.
+  ::close(fd_);
+  fd_ = -1;
 }

@@ -16,13 +16,23 @@ class PrinterFile : public ByteSink {
   // `path` is PRINTER.TXT in the current directory unless a test gives
   // another file.
   explicit PrinterFile(std::string path = std::string(kFileName)) : path_(std::move(path)) {}
+  ~PrinterFile() override;
+  PrinterFile(const PrinterFile&) = delete;
+  PrinterFile& operator=(const PrinterFile&) = delete;
 
-  // Appends the bytes (one printed line) to the file at once and whole.
-  // Errors read as for PRINTER.TXT ("Disk full", "Path/File access error").
+  // Appends the bytes (one printed line) to the file at once and whole, so
+  // a crash loses at most the line being printed. The file is opened by the
+  // first line of a print job and kept open until the job ends; after a
+  // failed line the next one opens it again. Errors read as for
+  // PRINTER.TXT ("Disk full", "Path/File access error").
   IoStatus write(std::string_view bytes) override;
+  // Closes the file: a PRINTER.TXT taken away between two jobs is made
+  // again by the next one.
+  void endJob() override;
 
  private:
   std::string path_;
+  int fd_ = -1;
 };
 
 #endif  // CALLAWAY_IO_PRINTER_FILE_H_

@@ -12,7 +12,7 @@ void saveTournament(Program& program) {
   std::string name = inputText(program.console(), "ENTER THE FILENAME TO BE STORED:   ");
   State& state = program.state;
   TextFileWriter writer;
-  writeTournament(writer.device(), state.tournament, state.players);
+  writeTournament(writer.device(), state.tournament, state.players, program.savedRecords);
   IoStatus status = writer.closeFile(program.files, name);
   if (!status.isOk()) {
     // Nothing is marked: the tournament stays as it was before the save.

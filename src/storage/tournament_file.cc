@@ -1,6 +1,8 @@
 #include "storage/tournament_file.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -33,7 +35,8 @@ int lastSavedSlot(const Tournament& tournament, const PlayerTable& players) {
   return std::clamp(last, 0, players.slotLimit);
 }
 
-void writePlayerRecord(OutputDevice& file, const PlayerTable& players, int s) {
+// The record of slot `s` without its line end.
+void composePlayerRecord(OutputDevice& file, const PlayerTable& players, int s) {
   PrintStatement line = print(file);
   line.number(players.playerNumber[s]).text(",");
   line.text(fieldText(players.playerName[s])).text(",");
@@ -43,7 +46,60 @@ void writePlayerRecord(OutputDevice& file, const PlayerTable& players, int s) {
   line.number(players.backNine[s]).text(",");
   line.number(players.grossScore[s]).text(",");
   line.number(players.handicap[s]).text(",");
-  line.number(players.netScore[s]).endLine();
+  line.number(players.netScore[s]);
+}
+
+// The numbers of slot `s`'s record, in the order of SavedRecord::numbers.
+std::array<float, 25> recordNumbers(const PlayerTable& players, int s) {
+  std::array<float, 25> numbers;
+  numbers[0] = players.playerNumber[s];
+  numbers[1] = players.classCode[s];
+  for (int h = 1; h <= kHoles; ++h) numbers[1 + h] = players.holeScore[s][h];
+  numbers[20] = players.frontNine[s];
+  numbers[21] = players.backNine[s];
+  numbers[22] = players.grossScore[s];
+  numbers[23] = players.handicap[s];
+  numbers[24] = players.netScore[s];
+  return numbers;
+}
+
+// Where a record's text is composed on its own, to be kept in the memo.
+class RecordComposer {
+ public:
+  RecordComposer() : device_(DeviceKind::kFile, sink_) {}
+  // The text of slot `s`'s record, without its line end.
+  std::string compose(const PlayerTable& players, int s) {
+    sink_.bytes.clear();
+    composePlayerRecord(device_, players, s);
+    device_.flush();
+    return sink_.bytes;
+  }
+
+ private:
+  struct StringSink : ByteSink {
+    IoStatus write(std::string_view data) override {
+      bytes.append(data);
+      return IoStatus::ok();
+    }
+    std::string bytes;
+  };
+  StringSink sink_;
+  OutputDevice device_;
+};
+
+// The memo's text for slot `s`, made afresh when its fields have changed.
+// The fields are compared bit for bit: equal bits give equal text.
+const std::string& recordText(RecordComposer& composer, const PlayerTable& players, int s,
+                              SavedRecord& saved) {
+  std::array<float, 25> numbers = recordNumbers(players, s);
+  if (saved.text.empty() ||
+      std::memcmp(numbers.data(), saved.numbers.data(), sizeof numbers) != 0 ||
+      saved.name != players.playerName[s]) {
+    saved.numbers = numbers;
+    saved.name = players.playerName[s];
+    saved.text = composer.compose(players, s);
+  }
+  return saved.text;
 }
 
 // Reads the number items in order, stopping at the first failure.
@@ -83,6 +139,12 @@ int closingSlot(const Tournament& tournament, const PlayerTable& players) {
 
 void writeTournament(OutputDevice& file, const Tournament& tournament,
                      const PlayerTable& players) {
+  SavedRecords memo;
+  writeTournament(file, tournament, players, memo);
+}
+
+void writeTournament(OutputDevice& file, const Tournament& tournament, const PlayerTable& players,
+                     SavedRecords& memo) {
   PrintStatement header = print(file);
   header.text(fieldText(tournament.tournamentTitle)).text(",");
   header.number(tournament.maxPlayers).text(",");
@@ -91,8 +153,12 @@ void writeTournament(OutputDevice& file, const Tournament& tournament,
   for (int h = 1; h <= kHoles; ++h) header.number(tournament.holePar[h]).text(",");
 
   int last = lastSavedSlot(tournament, players);
+  if (memo.size() <= static_cast<std::size_t>(last)) memo.resize(last + 1);
+  RecordComposer composer;
   for (int s = 1; s <= last; ++s) {
-    if (players.holdsCard(s)) writePlayerRecord(file, players, s);
+    if (!players.holdsCard(s)) continue;
+    file.write(recordText(composer, players, s, memo[s]));
+    file.endLine();
   }
 
   // The slot after the tables' last one has a name but no number or class.

@@ -12,6 +12,7 @@
 #include "io/io_status.h"
 #include "io/output_device.h"
 #include "model/player_table.h"
+#include "model/saved_records.h"
 #include "model/tournament.h"
 
 // One record of the file as it was read. The closing record, and a record
@@ -57,6 +58,11 @@ int closingSlot(const Tournament& tournament, const PlayerTable& players);
 // written as held.
 void writeTournament(OutputDevice& file, const Tournament& tournament,
                      const PlayerTable& players);
+// The same bytes, taking the text of each record whose fields are as in
+// `memo` from there and keeping in `memo` what every record written was
+// made from. Any memo will do, an empty one or one from other tables.
+void writeTournament(OutputDevice& file, const Tournament& tournament, const PlayerTable& players,
+                     SavedRecords& memo);
 
 // Reads the bytes of a tournament file into `file`: the header, the pars,
 // then records until one named "FINAL" or the end of the file (a byte 26
