@@ -9,14 +9,14 @@
 
 #include "cli/command_line.h"
 #include "io/devices.h"
-#include "io/pipe_keyboard.h"
-#include "io/posix_file_system.h"
-#include "io/printer_file.h"
-#include "io/stdout_screen.h"
-#include "io/system_clock.h"
-#include "io/terminal.h"
+#include "platform/pipe_keyboard.h"
+#include "platform/posix_file_system.h"
+#include "platform/printer_file.h"
+#include "platform/stdout_screen.h"
+#include "platform/system_clock.h"
+#include "platform/terminal.h"
 #include "menu/run_program.h"
-#include "model/program.h"
+#include "program/program.h"
 
 int main(int argc, char** argv) {
   if (argc > 1) return runCommandLine(argc, argv);

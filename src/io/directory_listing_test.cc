@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "io/fake_devices.h"
+#include "testing/fake_devices.h"
 
 namespace {
 

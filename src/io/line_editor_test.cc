@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "io/fake_devices.h"
+#include "testing/fake_devices.h"
 #include "io/output_device.h"
-#include "io/screen_model.h"
+#include "testing/screen_model.h"
 
 namespace {
 

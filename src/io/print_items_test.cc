@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "io/fake_devices.h"
+#include "testing/fake_devices.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-# Sources of src/io: the library, its tests beside them, test-only support.
+# Sources of src/io: the library, its tests beside them.
 list(APPEND CALLAWAY_SOURCES
   src/io/output_device.cc
   src/io/number_text.cc
@@ -14,13 +14,6 @@ list(APPEND CALLAWAY_SOURCES
   src/io/directory_listing.cc
   src/io/line_splitter.cc
   src/io/line_editor.cc
-  src/io/stdout_screen.cc
-  src/io/pipe_keyboard.cc
-  src/io/terminal.cc
-  src/io/printer_file.cc
-  src/io/write_all.cc
-  src/io/posix_file_system.cc
-  src/io/system_clock.cc
 )
 list(APPEND CALLAWAY_TESTS
   src/io/output_device_test.cc
@@ -37,16 +30,4 @@ list(APPEND CALLAWAY_TESTS
   src/io/fatal_error_test.cc
   src/io/line_splitter_test.cc
   src/io/line_editor_test.cc
-  src/io/posix_file_system_test.cc
-  src/io/printer_file_test.cc
-  src/io/pipe_keyboard_test.cc
-  src/io/system_clock_test.cc
-  src/io/terminal_pty_test.cc
-)
-list(APPEND CALLAWAY_TEST_SUPPORT
-  src/io/screen_model.cc
-  src/io/program_process.cc
-)
-list(APPEND CALLAWAY_FAKES
-  src/io/fake_devices.cc
 )

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "io/fake_devices.h"
+#include "testing/fake_devices.h"
 #include "io/input_values.h"
 #include "io/print_items.h"
 

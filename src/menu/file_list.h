@@ -2,7 +2,7 @@
 #ifndef CALLAWAY_MENU_FILE_LIST_H_
 #define CALLAWAY_MENU_FILE_LIST_H_
 
-#include "model/program.h"
+#include "program/program.h"
 
 // Clears the screen, lists the directory and waits for a line. When the
 // directory cannot be listed, shows the error text and waits instead.

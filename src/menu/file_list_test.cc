@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "menu/scripted_session.h"
+#include "testing/scripted_session.h"
 
 namespace {
 

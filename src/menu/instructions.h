@@ -2,7 +2,7 @@
 #ifndef CALLAWAY_MENU_INSTRUCTIONS_H_
 #define CALLAWAY_MENU_INSTRUCTIONS_H_
 
-#include "model/program.h"
+#include "program/program.h"
 
 // Clears the screen, shows the 23 lines and waits for a line at the prompt
 // in column 50.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "menu/scripted_session.h"
+#include "testing/scripted_session.h"
 
 namespace {
 

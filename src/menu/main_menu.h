@@ -3,7 +3,7 @@
 #ifndef CALLAWAY_MENU_MAIN_MENU_H_
 #define CALLAWAY_MENU_MAIN_MENU_H_
 
-#include "model/program.h"
+#include "program/program.h"
 
 // Shows the menu and runs the chosen dialogues until the program ends
 // (choice 10 or the end of input throws ProgramEnd). Never returns.

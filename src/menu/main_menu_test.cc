@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "menu/menu_choice_lines.h"
-#include "menu/scripted_session.h"
+#include "testing/menu_choice_lines.h"
+#include "testing/scripted_session.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #ifndef CALLAWAY_MENU_RUN_PROGRAM_H_
 #define CALLAWAY_MENU_RUN_PROGRAM_H_
 
-#include "model/program.h"
+#include "program/program.h"
 
 // Runs the main menu on the program's devices and returns the exit status:
 // 0 after choice 10 or the end of input, 1 after a fatal error.

@@ -1,4 +1,4 @@
-# Sources of src/menu: the library, its tests beside them, test-only support.
+# Sources of src/menu: the library, its tests beside them.
 list(APPEND CALLAWAY_SOURCES
   src/menu/main_menu.cc
   src/menu/instructions.cc
@@ -9,9 +9,4 @@ list(APPEND CALLAWAY_TESTS
   src/menu/main_menu_test.cc
   src/menu/instructions_test.cc
   src/menu/file_list_test.cc
-  src/menu/tournament_day_test.cc
-  src/menu/end_of_input_test.cc
-)
-list(APPEND CALLAWAY_FAKES
-  src/menu/scripted_session.cc
 )

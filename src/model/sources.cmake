@@ -4,7 +4,6 @@ list(APPEND CALLAWAY_SOURCES
   src/model/player_table.cc
   src/model/player_class.cc
   src/model/state.cc
-  src/model/program.cc
 )
 list(APPEND CALLAWAY_TESTS
   src/model/rounding_test.cc

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/sample_tournament.h"
+#include "testing/sample_tournament.h"
 
 namespace {
 

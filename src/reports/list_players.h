@@ -2,7 +2,7 @@
 #ifndef CALLAWAY_REPORTS_LIST_PLAYERS_H_
 #define CALLAWAY_REPORTS_LIST_PLAYERS_H_
 
-#include "model/program.h"
+#include "program/program.h"
 
 void listPlayers(Program& program);
 

@@ -9,6 +9,3 @@ list(APPEND CALLAWAY_TESTS
   src/reports/class_statistics_test.cc
   src/reports/statistics_report_test.cc
 )
-list(APPEND CALLAWAY_TEST_SUPPORT
-  src/reports/sample_tournament.cc
-)

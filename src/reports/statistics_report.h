@@ -2,7 +2,7 @@
 #ifndef CALLAWAY_REPORTS_STATISTICS_REPORT_H_
 #define CALLAWAY_REPORTS_STATISTICS_REPORT_H_
 
-#include "model/program.h"
+#include "program/program.h"
 
 void printStatisticsReport(Program& program);
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "menu/scripted_session.h"
-#include "reports/sample_tournament.h"
+#include "testing/scripted_session.h"
+#include "testing/sample_tournament.h"
 
 namespace {
 

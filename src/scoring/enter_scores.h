@@ -2,7 +2,7 @@
 #ifndef CALLAWAY_SCORING_ENTER_SCORES_H_
 #define CALLAWAY_SCORING_ENTER_SCORES_H_
 
-#include "model/program.h"
+#include "program/program.h"
 
 void enterScores(Program& program);
 

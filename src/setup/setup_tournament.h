@@ -3,7 +3,7 @@
 #ifndef CALLAWAY_SETUP_SETUP_TOURNAMENT_H_
 #define CALLAWAY_SETUP_SETUP_TOURNAMENT_H_
 
-#include "model/program.h"
+#include "program/program.h"
 
 // Asks for the settings of the day and stores them in the tournament:
 // maxPlayers gets the number of players plus a quarter (rounded down), and

@@ -2,7 +2,7 @@
 #ifndef CALLAWAY_STORAGE_RETRIEVE_TOURNAMENT_H_
 #define CALLAWAY_STORAGE_RETRIEVE_TOURNAMENT_H_
 
-#include "model/program.h"
+#include "program/program.h"
 
 // The players the first retrieve of a run makes room for at least.
 inline constexpr int kRetrieveSlots = 250;

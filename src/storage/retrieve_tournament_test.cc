@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "menu/scripted_session.h"
-#include "storage/tournament_fixture.h"
+#include "testing/scripted_session.h"
+#include "testing/tournament_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #ifndef CALLAWAY_STORAGE_SAVE_TOURNAMENT_H_
 #define CALLAWAY_STORAGE_SAVE_TOURNAMENT_H_
 
-#include "model/program.h"
+#include "program/program.h"
 
 // Asks for a file name and replaces that file, atomically, with the whole
 // tournament; then names the slot after the last one saved "FINAL" in

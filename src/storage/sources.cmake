@@ -8,11 +8,4 @@ list(APPEND CALLAWAY_TESTS
   src/storage/tournament_file_test.cc
   src/storage/save_tournament_test.cc
   src/storage/retrieve_tournament_test.cc
-  src/storage/file_faults_test.cc
-)
-list(APPEND CALLAWAY_TEST_SUPPORT
-  src/storage/tournament_fixture.cc
-)
-list(APPEND CALLAWAY_BENCHMARKS
-  src/storage/tournament_file_benchmark.cc
 )

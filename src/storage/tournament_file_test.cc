@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "io/text_file.h"
-#include "storage/tournament_fixture.h"
+#include "testing/tournament_fixture.h"
 
 namespace {
 

@@ -1,0 +1,4 @@
+# Google Benchmark sources, built into callaway_benchmarks.
+list(APPEND CALLAWAY_BENCHMARKS
+  bench/tournament_file_benchmark.cc
+)

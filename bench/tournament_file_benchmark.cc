@@ -1,0 +1,107 @@
+// Save and retrieve of large tournaments: the file's bytes alone, and the
+// whole dialogues on the in-memory devices.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "io/text_file.h"
+#include "testing/scripted_session.h"
+#include "storage/retrieve_tournament.h"
+#include "storage/save_tournament.h"
+#include "storage/tournament_file.h"
+
+namespace {
+
+// A tournament of `players` scored cards in slots 1 up, with room for the
+// closing record a retrieve loads after them.
+void fillTournament(State& state, int players) {
+  Tournament& t = state.tournament;
+  t.tournamentTitle = "SPRING OPEN";
+  t.courseName = "RIVERSIDE";
+  t.coursePar = 72;
+  for (int h = 1; h <= 18; ++h) t.holePar[h] = 4;
+  t.maxPlayers = static_cast<float>(players + 1);
+  allocateTables(t, state.players);
+  PlayerTable& p = state.players;
+  for (int s = 1; s <= players; ++s) {
+    p.playerNumber[s] = static_cast<float>(s);
+    p.playerName[s] = "PLAYER NUMBER " + std::to_string(s);
+    p.classCode[s] = static_cast<float>(s % 4 + 1);
+    for (int h = 1; h <= 18; ++h) p.holeScore[s][h] = static_cast<float>(3 + (s + h) % 5);
+    p.frontNine[s] = 45;
+    p.backNine[s] = 44;
+    p.grossScore[s] = 89;
+    p.handicap[s] = 12.5f;
+    p.netScore[s] = 76.5f;
+  }
+  t.lastSlot = static_cast<float>(players);
+}
+
+std::string fileBytes(const State& state) {
+  TextFileWriter writer;
+  writeTournament(writer.device(), state.tournament, state.players);
+  return writer.bytes();
+}
+
+void BM_WriteBytes(benchmark::State& bench) {
+  State state;
+  fillTournament(state, static_cast<int>(bench.range(0)));
+  std::size_t bytes = 0;
+  for (auto _ : bench) {
+    std::string written = fileBytes(state);
+    bytes = written.size();
+    benchmark::DoNotOptimize(written);
+  }
+  bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * bytes));
+  bench.SetItemsProcessed(bench.iterations() * bench.range(0));
+}
+
+void BM_ParseBytes(benchmark::State& bench) {
+  State state;
+  fillTournament(state, static_cast<int>(bench.range(0)));
+  const std::string bytes = fileBytes(state);
+  for (auto _ : bench) {
+    TournamentFile file;
+    if (!readTournament(bytes, file).isOk()) bench.SkipWithError("file did not read");
+    benchmark::DoNotOptimize(file.records.data());
+  }
+  bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * bytes.size()));
+  bench.SetItemsProcessed(bench.iterations() * bench.range(0));
+}
+
+void BM_SaveDialogue(benchmark::State& bench) {
+  ScriptedSession session;
+  fillTournament(session.program.state, static_cast<int>(bench.range(0)));
+  for (auto _ : bench) {
+    session.keyboard.type({"BENCH"});
+    saveTournament(session.program);
+  }
+  if (session.files.files["BENCH"] != fileBytes(session.program.state)) {
+    bench.SkipWithError("saved file differs");
+  }
+  bench.SetItemsProcessed(bench.iterations() * bench.range(0));
+}
+
+void BM_RetrieveDialogue(benchmark::State& bench) {
+  int players = static_cast<int>(bench.range(0));
+  ScriptedSession session;
+  fillTournament(session.program.state, players);
+  session.files.files["BENCH"] = fileBytes(session.program.state);
+  for (auto _ : bench) {
+    session.keyboard.type({"BENCH"});
+    retrieveTournament(session.program);
+  }
+  if (session.program.state.tournament.lastSlot != static_cast<float>(players + 1)) {
+    bench.SkipWithError("file was not retrieved");
+  }
+  bench.SetItemsProcessed(bench.iterations() * bench.range(0));
+}
+
+BENCHMARK(BM_WriteBytes)->Arg(250)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseBytes)->Arg(250)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveDialogue)->Arg(250)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RetrieveDialogue)->Arg(250)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,103 @@
+// Test only: the built program (CALLAWAY_BINARY) as a process, in a
+// temporary directory, with pipes for its standard input, output and error.
+#ifndef CALLAWAY_E2E_PROGRAM_PROCESS_H_
+#define CALLAWAY_E2E_PROGRAM_PROCESS_H_
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <initializer_list>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Long enough for a sanitizer build on a busy machine, short enough that a
+// program that hangs fails the test instead of the run.
+inline constexpr auto kProgramTimeout = std::chrono::seconds(20);
+
+// A new directory under the system's temporary directory, removed with
+// everything in it at the end.
+class WorkDirectory {
+ public:
+  WorkDirectory();
+  ~WorkDirectory();
+  WorkDirectory(const WorkDirectory&) = delete;
+  WorkDirectory& operator=(const WorkDirectory&) = delete;
+
+  const std::string& path() const { return path_; }
+  bool empty() const;
+
+ private:
+  std::string path_;
+};
+
+// Waits up to kProgramTimeout for the child; its status as waitpid gives
+// it, or nullopt when it has not ended in time.
+std::optional<int> waitForExit(pid_t pid);
+
+bool exitedWith(int status, int code);
+
+// The program running on pipes. Input is typed as it goes, output is read
+// as it comes; a program still running at the end is killed.
+class PipedProgram {
+ public:
+  explicit PipedProgram(const std::string& directory,
+                        const std::vector<std::string>& arguments = {});
+  ~PipedProgram();
+  PipedProgram(const PipedProgram&) = delete;
+  PipedProgram& operator=(const PipedProgram&) = delete;
+
+  bool started() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
+  // Writes to the program's standard input (small amounts: a pipe's worth).
+  void type(std::string_view bytes);
+  void closeInput();
+  // Closes the test's end of standard output: the program's writes fail.
+  void closeOutput();
+  // Reads the output until standard output holds `text` after the first
+  // `from` bytes; false on a timeout or at the end of the output.
+  bool readUntilShown(std::string_view text, std::size_t from = 0);
+  // Closes the input, reads the output to its end and waits for the exit:
+  // the status as waitpid gives it, -1 when the program did not end in time
+  // (it is then killed).
+  int finish();
+
+  const std::string& out() const { return out_; }
+  const std::string& err() const { return err_; }
+
+ private:
+  // Reads once what is there within `milliseconds`; false when both
+  // outputs have ended.
+  bool readSome(int milliseconds);
+
+  pid_t pid_ = -1;
+  int in_ = -1;
+  int outFd_ = -1;
+  int errFd_ = -1;
+  std::string out_;
+  std::string err_;
+  std::optional<int> status_;
+};
+
+// The lines as the keyboard input of a pipe: each followed by "\n".
+std::string typedLines(const std::vector<std::string>& lines);
+// Keyboard lines made of several parts, in order.
+std::vector<std::string> concatLines(std::initializer_list<std::vector<std::string>> parts);
+
+// What the program left on disk: the bytes of a file ("" when there is
+// none), and every name in a directory, hidden ones included.
+std::string fileBytes(const std::string& name);
+std::set<std::string> namesIn(const std::string& directory);
+
+// A whole run: `input` typed at once, then the end of input.
+struct PipedRun {
+  int status = -1;  // as waitpid gives it; -1 when it did not end in time
+  std::string out;
+  std::string err;
+};
+PipedRun runPiped(const std::vector<std::string>& arguments, const std::string& input,
+                  const std::string& directory, bool closeOutputAtOnce = false);
+
+#endif  // CALLAWAY_E2E_PROGRAM_PROCESS_H_

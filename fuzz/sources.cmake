@@ -1,0 +1,6 @@
+# Fuzz targets, name:source; each is seeded from fuzz/corpus/<name>.
+list(APPEND CALLAWAY_FUZZERS
+  typed_line_fuzzer:fuzz/typed_line_fuzzer.cc
+  program_fuzzer:fuzz/program_fuzzer.cc
+  tournament_file_fuzzer:fuzz/tournament_file_fuzzer.cc
+)

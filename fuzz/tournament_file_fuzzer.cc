@@ -1,0 +1,68 @@
+// Fuzz target: the tournament file reader. The fuzzer's bytes are a file;
+// it is read by readTournament and then retrieved from the main menu, saved
+// and retrieved again. Whatever the bytes, nothing may crash or read
+// outside a table, and a tournament once retrieved must save to a file
+// that reads back to the same players.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "testing/scripted_session.h"
+#include "storage/tournament_file.h"
+
+namespace {
+
+void check(bool condition) {
+  if (!condition) __builtin_trap();
+}
+
+// The reader's own promises: only the last record may lack its scores, and
+// a closing record is the last one read.
+void checkRead(const TournamentFile& file) {
+  for (std::size_t i = 0; i + 1 < file.records.size(); ++i) {
+    check(file.records[i].hasScores);
+    check(file.records[i].playerName != "FINAL");
+  }
+  if (file.closingRecordMet) {
+    check(!file.records.empty() && file.records.back().playerName == "FINAL");
+  }
+}
+
+// Retrieves `bytes` as a file from the main menu, saves the tournament as
+// `saved` and returns what was saved.
+std::string retrieveAndSave(const std::string& bytes, const char* saved) {
+  ScriptedSession session;
+  session.files.files["IN"] = bytes;
+  session.keyboard.type({"5", "IN", "", "4", saved, "", "10"});
+  check(session.run() == 0);
+  check(session.files.files["IN"] == bytes);
+  auto found = session.files.files.find(saved);
+  check(found != session.files.files.end());
+  return found->second;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string bytes(reinterpret_cast<const char*>(data), size);
+  TournamentFile file;
+  if (readTournament(bytes, file).isOk()) checkRead(file);
+
+  // Whatever was retrieved (or the empty tournament a failed retrieve
+  // leaves) is saved; that file and the one saved from it read alike.
+  std::string first = retrieveAndSave(bytes, "OUT");
+  std::string second = retrieveAndSave(first, "OUT");
+  TournamentFile a, b;
+  check(readTournament(first, a).isOk());
+  check(readTournament(second, b).isOk());
+  checkRead(a);
+  checkRead(b);
+  check(a.tournamentTitle == b.tournamentTitle && a.courseName == b.courseName);
+  check(a.records.size() == b.records.size());
+  for (std::size_t i = 0; i < a.records.size(); ++i) {
+    check(a.records[i].playerName == b.records[i].playerName);
+    check(a.records[i].hasScores == b.records[i].hasScores);
+  }
+  return 0;
+}

@@ -1,9 +1,0 @@
-#include "model/program.h"
-
-#include "io/notice.h"
-
-bool tournamentReady(Program& program) {
-  if (program.state.players.exists()) return true;
-  showNotice(program.console(), "NO TOURNAMENT YET: SET UP (2) OR RETRIEVE (5) ONE FIRST");
-  return false;
-}

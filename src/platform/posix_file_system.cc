@@ -1,0 +1,149 @@
+#include "platform/posix_file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include "io/file_errors.h"
+#include "platform/write_all.h"
+
+namespace {
+
+// Far more than the largest tournament the tables can hold (about 650
+// bytes a player at most), and little enough to read into memory.
+constexpr std::size_t kLargestFile = std::size_t{256} << 20;
+
+// The directory part of `name`: "." when it has none, "/" for a name in /.
+std::string directoryOf(const std::string& name) {
+  std::size_t slash = name.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return name.substr(0, slash);
+}
+
+// The permissions the new file gets: those of the file it replaces, or what
+// creating a file would give.
+mode_t modeFor(const std::string& name) {
+  struct stat info;
+  if (::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 07777;
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// Makes the rename itself durable; a file system that cannot sync a
+// directory has still renamed the file, so failure is not reported.
+void syncDirectory(const std::string& directory) {
+  int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+std::string currentDirectory() {
+  std::vector<char> buffer(4096);
+  for (;;) {
+    if (::getcwd(buffer.data(), buffer.size()) != nullptr) return std::string(buffer.data());
+    if (errno != ERANGE) return std::string();
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+}  // namespace
+
+IoStatus PosixFileSystem::readFile(const std::string& name, std::string& bytes) {
+  // O_NONBLOCK: a FIFO of that name must not hang the open; it is refused
+  // below with everything else that is not a plain file (a device such as
+  // /dev/zero would never end).
+  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return statusFromErrno(errno, FileAction::kRead, name);
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+      info.st_size > static_cast<off_t>(kLargestFile)) {
+    ::close(fd);
+    return IoStatus::error(kPathFileAccessError);
+  }
+  std::string content;
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+      content.append(buffer, static_cast<std::size_t>(n));
+      if (content.size() > kLargestFile) {  // grew while being read
+        ::close(fd);
+        return IoStatus::error(kPathFileAccessError);
+      }
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      int error = errno;  // EISDIR for a directory
+      ::close(fd);
+      return statusFromErrno(error, FileAction::kRead, name);
+    }
+  }
+  ::close(fd);
+  bytes = std::move(content);
+  return IoStatus::ok();
+}
+
+IoStatus PosixFileSystem::replaceFile(const std::string& name, std::string_view bytes) {
+  if (name.empty()) return IoStatus::error(kBadFileNameOrNumber);
+  struct stat target;
+  if (::stat(name.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) {
+    return statusFromErrno(EISDIR, FileAction::kWrite, name);
+  }
+  std::string directory = directoryOf(name);
+  std::string temporary = (directory == "/" ? "" : directory) + "/.callaway-save-XXXXXX";
+  int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return statusFromErrno(errno, FileAction::kWrite, name);
+
+  int error = 0;
+  if (::fchmod(fd, modeFor(name)) != 0) error = errno;
+  if (error == 0) error = writeAll(fd, bytes);
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  // close() can be the first to hear of a failed write on some file systems.
+  if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+  if (error == 0 && ::rename(temporary.c_str(), name.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temporary.c_str());
+    return statusFromErrno(error, FileAction::kWrite, name);
+  }
+  syncDirectory(directory);
+  return IoStatus::ok();
+}
+
+IoStatus PosixFileSystem::listDirectory(DirectoryContents& contents) {
+  std::string path = currentDirectory();
+  if (path.empty()) return statusFromErrno(errno, FileAction::kList, ".");
+  DIR* directory = ::opendir(".");
+  if (directory == nullptr) return statusFromErrno(errno, FileAction::kList, ".");
+  std::vector<DirectoryEntry> entries;
+  errno = 0;
+  while (dirent* entry = ::readdir(directory)) {
+    std::string name = entry->d_name;
+    if (name.empty() || name[0] == '.') continue;
+    struct stat info;
+    // A link that leads nowhere is listed as a file.
+    bool isDirectory = ::stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    entries.push_back({std::move(name), isDirectory});
+    errno = 0;
+  }
+  int readError = errno;
+  ::closedir(directory);
+  if (readError != 0) return statusFromErrno(readError, FileAction::kList, ".");
+  std::sort(entries.begin(), entries.end(),
+            [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.name < b.name; });
+
+  struct statvfs space;
+  if (::statvfs(".", &space) != 0) return statusFromErrno(errno, FileAction::kList, ".");
+  contents.path = std::move(path);
+  contents.entries = std::move(entries);
+  contents.freeBytes = static_cast<std::uint64_t>(space.f_bavail) * space.f_frsize;
+  return IoStatus::ok();
+}

@@ -1,0 +1,30 @@
+// The file system on the real machine: files named as typed, relative to
+// the current directory, and the listing of the current directory.
+#ifndef CALLAWAY_PLATFORM_POSIX_FILE_SYSTEM_H_
+#define CALLAWAY_PLATFORM_POSIX_FILE_SYSTEM_H_
+
+#include <string>
+#include <string_view>
+
+#include "io/devices.h"
+
+class PosixFileSystem : public FileSystem {
+ public:
+  // Reads the whole file. A missing file is "File not found", a missing
+  // directory in the name "Path not found", a directory "Path/File access
+  // error".
+  IoStatus readFile(const std::string& name, std::string& bytes) override;
+  // Writes the bytes to a new file in the target's directory whose name
+  // begins with "." (so listings never show it), flushes it to disk and
+  // renames it over `name`. On any failure the temporary file is removed
+  // and the earlier file of that name is left as it was. A new file gets
+  // the usual permissions (0666 less the umask), a replaced one keeps its
+  // own.
+  IoStatus replaceFile(const std::string& name, std::string_view bytes) override;
+  // The absolute path of the current directory, its entries sorted by name
+  // without the names that begin with ".", and the bytes free for the user
+  // on its file system.
+  IoStatus listDirectory(DirectoryContents& contents) override;
+};
+
+#endif  // CALLAWAY_PLATFORM_POSIX_FILE_SYSTEM_H_

@@ -1,0 +1,16 @@
+# Sources of src/platform: the POSIX devices, their own library and tests.
+list(APPEND CALLAWAY_PLATFORM_SOURCES
+  src/platform/stdout_screen.cc
+  src/platform/pipe_keyboard.cc
+  src/platform/terminal.cc
+  src/platform/printer_file.cc
+  src/platform/write_all.cc
+  src/platform/posix_file_system.cc
+  src/platform/system_clock.cc
+)
+list(APPEND CALLAWAY_PLATFORM_TESTS
+  src/platform/posix_file_system_test.cc
+  src/platform/printer_file_test.cc
+  src/platform/pipe_keyboard_test.cc
+  src/platform/system_clock_test.cc
+)

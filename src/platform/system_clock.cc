@@ -1,0 +1,12 @@
+#include "platform/system_clock.h"
+
+#include <ctime>
+
+LocalTime localTimeOf(std::chrono::system_clock::time_point moment) {
+  std::time_t seconds =
+      std::chrono::system_clock::to_time_t(std::chrono::round<std::chrono::seconds>(moment));
+  std::tm parts{};
+  if (::localtime_r(&seconds, &parts) == nullptr) return LocalTime{};
+  return LocalTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
+                   parts.tm_hour,        parts.tm_min,     parts.tm_sec};
+}

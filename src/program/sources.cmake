@@ -1,0 +1,4 @@
+# Sources of src/program: the context every dialogue takes.
+list(APPEND CALLAWAY_SOURCES
+  src/program/program.cc
+)

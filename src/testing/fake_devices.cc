@@ -1,0 +1,101 @@
+#include "testing/fake_devices.h"
+
+#include <cerrno>
+
+#include "io/file_errors.h"
+#include "io/output_device.h"
+
+void FakeKeyboard::type(std::initializer_list<std::string_view> lines) {
+  for (std::string_view line : lines) {
+    input_.append(line);
+    input_.append("\n");
+  }
+}
+
+void FakeKeyboard::type(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    input_.append(line);
+    input_.append("\n");
+  }
+}
+
+std::optional<std::string> FakeKeyboard::readLine(OutputDevice& echo) {
+  input_.markEnded();
+  std::optional<std::string> line = input_.takeLine();
+  if (line) echo.write(*line);
+  return line;
+}
+
+bool FakeKeyboard::readKey() {
+  input_.markEnded();
+  return input_.takeByte().has_value();
+}
+
+namespace {
+
+std::vector<std::string> splitLines(std::string_view bytes) {
+  std::vector<std::string> lines(1);
+  for (char c : bytes) {
+    if (c == '\n') {
+      lines.emplace_back();
+    } else if (c == '\f') {
+      if (!lines.back().empty()) lines.emplace_back();
+      lines.back().push_back('\f');
+      lines.emplace_back();
+    } else {
+      lines.back().push_back(c);
+    }
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> FakeScreen::lines() const { return splitLines(bytes_); }
+
+std::vector<std::string> FakeScreen::linesSinceLastClear() const {
+  std::size_t clear = bytes_.rfind('\f');
+  return splitLines(clear == std::string::npos ? std::string_view(bytes_)
+                                               : std::string_view(bytes_).substr(clear + 1));
+}
+
+IoStatus FakePrinter::write(std::string_view bytes) {
+  if (errorNumber_ != 0) return statusFromErrno(errorNumber_, FileAction::kWrite, "PRINTER.TXT");
+  bytes_.append(bytes);
+  return IoStatus::ok();
+}
+
+IoStatus FakeFileSystem::readFile(const std::string& name, std::string& bytes) {
+  if (readError_ != 0) {
+    int error = readError_;
+    readError_ = 0;
+    return statusFromErrno(error, FileAction::kRead, name);
+  }
+  auto it = files.find(name);
+  if (it == files.end()) return IoStatus::error(kFileNotFound);
+  bytes = it->second;
+  return IoStatus::ok();
+}
+
+IoStatus FakeFileSystem::replaceFile(const std::string& name, std::string_view bytes) {
+  if (replaceError_ != 0) {
+    int error = replaceError_;
+    replaceError_ = 0;
+    return statusFromErrno(error, FileAction::kWrite, name);
+  }
+  files[name] = std::string(bytes);
+  return IoStatus::ok();
+}
+
+IoStatus FakeFileSystem::listDirectory(DirectoryContents& contents) {
+  contents.path = kPath;
+  contents.entries.clear();
+  std::set<std::string> names(directories_);
+  for (const auto& [name, bytes] : files) names.insert(name);
+  for (const std::string& name : names) {
+    if (name.empty() || name[0] == '.') continue;
+    contents.entries.push_back({name, directories_.count(name) > 0});
+  }
+  contents.freeBytes = freeBytes_;
+  return IoStatus::ok();
+}

@@ -1,0 +1,112 @@
+// Test only: the devices in memory. Scripted keyboard input, captured
+// screen and printer bytes, files in a map that can be made to fail, and a
+// clock that stands still.
+#ifndef CALLAWAY_TESTING_FAKE_DEVICES_H_
+#define CALLAWAY_TESTING_FAKE_DEVICES_H_
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "io/console.h"
+#include "io/devices.h"
+#include "io/line_splitter.h"
+#include "io/output_device.h"
+
+// Reads its input as a pipe would be read: line by line, each line echoed
+// after its prompt; the end of the script is the end of input.
+class FakeKeyboard : public Keyboard {
+ public:
+  // Adds typed lines, each followed by Enter.
+  void type(std::initializer_list<std::string_view> lines);
+  void type(const std::vector<std::string>& lines);
+  // Adds raw input bytes.
+  void typeBytes(std::string_view bytes) { input_.append(bytes); }
+
+  std::optional<std::string> readLine(OutputDevice& echo) override;
+  bool readKey() override;
+
+ private:
+  LineSplitter input_;
+};
+
+class FakeScreen : public ScreenSink {
+ public:
+  IoStatus write(std::string_view bytes) override {
+    bytes_.append(bytes);
+    return IoStatus::ok();
+  }
+  // A clear is recorded as a form feed, as on a screen that is not a terminal.
+  void clear() override { bytes_.push_back('\f'); }
+
+  const std::string& bytes() const { return bytes_; }
+  // Everything shown, split at "\n"; a clear starts a new line holding "\f".
+  std::vector<std::string> lines() const;
+  // The lines shown after the last clear.
+  std::vector<std::string> linesSinceLastClear() const;
+
+ private:
+  std::string bytes_;
+};
+
+class FakePrinter : public ByteSink {
+ public:
+  IoStatus write(std::string_view bytes) override;
+  // From now on every write fails as the system would with `errorNumber`.
+  void failWith(int errorNumber) { errorNumber_ = errorNumber; }
+  const std::string& bytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+  int errorNumber_ = 0;
+};
+
+class FakeFileSystem : public FileSystem {
+ public:
+  IoStatus readFile(const std::string& name, std::string& bytes) override;
+  IoStatus replaceFile(const std::string& name, std::string_view bytes) override;
+  IoStatus listDirectory(DirectoryContents& contents) override;
+
+  // The next replaceFile (or readFile) fails with `errorNumber`, the files
+  // unchanged.
+  void failNextReplace(int errorNumber) { replaceError_ = errorNumber; }
+  void failNextRead(int errorNumber) { readError_ = errorNumber; }
+  void addDirectory(const std::string& name) { directories_.insert(name); }
+  void setFreeBytes(std::uint64_t bytes) { freeBytes_ = bytes; }
+
+  // The files by name; tests put files here and read them back.
+  std::map<std::string, std::string> files;
+  static constexpr std::string_view kPath = "/home/club/golf";
+
+ private:
+  int replaceError_ = 0;
+  int readError_ = 0;
+  std::set<std::string> directories_;
+  std::uint64_t freeBytes_ = 1457664;
+};
+
+class FakeClock : public Clock {
+ public:
+  // 12-22-2026 14:05:09 unless set.
+  LocalTime now() override { return time; }
+  LocalTime time{2026, 12, 22, 14, 5, 9};
+};
+
+// A screen with its column count and a scripted keyboard: what a test of
+// one screen or one prompt needs, without a whole Program.
+struct FakeConsole {
+  Console console() { return Console{screen, keyboard}; }
+  // Everything shown so far, split at "\n" (pending output included).
+  std::vector<std::string> lines() {
+    screen.flush();
+    return screenSink.lines();
+  }
+
+  FakeScreen screenSink;
+  OutputDevice screen{DeviceKind::kScreen, screenSink, &screenSink};
+  FakeKeyboard keyboard;
+};
+
+#endif  // CALLAWAY_TESTING_FAKE_DEVICES_H_

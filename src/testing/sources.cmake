@@ -1,0 +1,9 @@
+# Sources of src/testing: the test-support library (fakes, the scripted
+# session, tournament fixtures, shared texts), for tests, fuzzers, benchmarks.
+list(APPEND CALLAWAY_TESTING_SOURCES
+  src/testing/fake_devices.cc
+  src/testing/screen_model.cc
+  src/testing/scripted_session.cc
+  src/testing/tournament_fixture.cc
+  src/testing/sample_tournament.cc
+)
