@@ -19,18 +19,23 @@ for players in "${sizes[@]}"; do
   day="$work/day"
   mkdir "$day" "$work/floor"
   python3 "$here/day_script.py" "$players" > "$work/input.txt"
-  ( cd "$day" && /usr/bin/time -f "%e %M" -o "$work/day_time.txt" \
+  # Wall times from the shell's clock (microseconds; time(1) shows only
+  # hundredths), peak memory from time(1).
+  start=$EPOCHREALTIME
+  ( cd "$day" && /usr/bin/time -f "%M" -o "$work/day_memory.txt" \
       "$program" < "$work/input.txt" > screen.txt )
-  read -r seconds kilobytes < "$work/day_time.txt"
+  seconds=$(echo "$EPOCHREALTIME - $start" | bc -l)
+  read -r kilobytes < "$work/day_memory.txt"
   # The saves in the order the script made them: the backups, then DAY.
   { for ((p = 20; p <= players; p += 20)); do echo "B$p"; done; echo DAY; } > "$day/saves.txt"
-  ( cd "$work/floor" && /usr/bin/time -f "%e" -o "$work/floor_time.txt" \
+  start=$EPOCHREALTIME
+  ( cd "$work/floor" && /usr/bin/time -f "%M" -o "$work/floor_memory.txt" \
       "$floor" "$day" > screen.txt )
-  read -r floorSeconds < "$work/floor_time.txt"
+  floorSeconds=$(echo "$EPOCHREALTIME - $start" | bc -l)
   records=$(grep -c . "$day/DAY" || true)
   printf '%6d players: day %7.3f s wall, %6.1f MB peak; floor %7.3f s wall; day/floor %5.2f' \
     "$players" "$seconds" "$(echo "$kilobytes / 1024" | bc -l)" "$floorSeconds" \
-    "$(echo "$seconds / ($floorSeconds + 0.0005)" | bc -l)"
+    "$(echo "$seconds / $floorSeconds" | bc -l)"
   printf ' (%d file lines, %d printer bytes)\n' "$records" "$(stat -c %s "$day/PRINTER.TXT")"
   rm -rf "$work"
 done

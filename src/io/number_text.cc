@@ -44,18 +44,55 @@ bool eighthDigitInDoubt(const std::string& digits) {
 }  // namespace
 
 std::string numberText(float value) {
-  std::string text = std::signbit(value) && value != 0.0f ? "-" : " ";
-  if (std::isnan(value)) return " NAN";
-  if (std::isinf(value)) return text + "INF";
+  std::string text;
+  appendNumberText(text, value);
+  return text;
+}
+
+void appendNumberText(std::string& text, float value) {
+  if (std::isnan(value)) {
+    text += " NAN";
+    return;
+  }
+  text.push_back(std::signbit(value) && value != 0.0f ? '-' : ' ');
+  if (std::isinf(value)) {
+    text += "INF";
+    return;
+  }
   double magnitude = std::fabs(static_cast<double>(value));
-  if (magnitude == 0.0) return " 0";
+  if (magnitude == 0.0) {
+    text.push_back('0');
+    return;
+  }
 
   // Whole numbers of up to seven digits, most of what the program writes,
   // are their own digits.
   if (magnitude < 1e7 && magnitude == std::floor(magnitude)) {
     char buffer[16];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long>(magnitude));
-    return text.append(buffer, result.ptr);
+    text.append(buffer, result.ptr);
+    return;
+  }
+
+  // Short exact decimals (72.5, .25), most of the rest: a float times a
+  // power of ten up to 10^7 is exact in a double (24 bits times at most 17),
+  // so a whole product below 10^7 is the float's complete expansion, of at
+  // most seven digits, which needs no rounding. The first such power gives
+  // the digits without trailing zeros.
+  double scale = 10;
+  for (int places = 1; places <= 7 && magnitude * scale < 1e7; ++places, scale *= 10) {
+    double scaled = magnitude * scale;
+    if (scaled != std::floor(scaled)) continue;
+    char buffer[16];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long>(scaled));
+    std::string_view digits(buffer, result.ptr - buffer);
+    int whole = static_cast<int>(digits.size()) - places;
+    if (whole > 0) {
+      text.append(digits.substr(0, whole)).append(1, '.').append(digits.substr(whole));
+    } else {
+      text.append(1, '.').append(-whole, '0').append(digits);
+    }
+    return;
   }
 
   std::string digits;
@@ -95,7 +132,7 @@ std::string numberText(float value) {
       text.append(-(e10 + n), '0');
       text += digits;
     }
-    return text;
+    return;
   }
   text += digits[0];
   if (n > 1) {
@@ -107,5 +144,4 @@ std::string numberText(float value) {
   int absolute = shown < 0 ? -shown : shown;
   if (absolute < 10) text += '0';
   text += std::to_string(absolute);
-  return text;
 }

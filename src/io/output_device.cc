@@ -13,9 +13,9 @@ int OutputDevice::columnsLeft() const {
 
 void OutputDevice::write(std::string_view text) {
   if (kind_ == DeviceKind::kFile) {
-    // A file's lines are never broken: the text goes on whole, which the
-    // saves of a large tournament need to be quick.
-    pending_.append(text);
+    // A file's lines are never broken: the text goes to the sink whole,
+    // which the saves of a large tournament need to be quick.
+    put(text);
     column_ += static_cast<int>(text.size());
     return;
   }

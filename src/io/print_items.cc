@@ -16,9 +16,14 @@ PrintStatement& PrintStatement::piece(std::string_view piece) {
 
 PrintStatement& PrintStatement::text(std::string_view text) { return piece(text); }
 
-PrintStatement& PrintStatement::number(float value) {
-  std::string text = numberText(value);
+void appendNumberItem(std::string& text, float value) {
+  appendNumberText(text, value);
   text.push_back(' ');
+}
+
+PrintStatement& PrintStatement::number(float value) {
+  std::string text;
+  appendNumberItem(text, value);
   return piece(text);
 }
 

@@ -7,6 +7,7 @@
 #define CALLAWAY_MODEL_SAVED_RECORDS_H_
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,11 @@ struct SavedRecord {
   std::string text;
 };
 
-// Indexed by slot; as long as the last save needed.
-using SavedRecords = std::vector<SavedRecord>;
+struct SavedRecords {
+  // Indexed by slot; as long as the last save needed.
+  std::vector<SavedRecord> slots;
+  // The length of the file the last save wrote, to make room for the next.
+  std::size_t fileBytes = 0;
+};
 
 #endif  // CALLAWAY_MODEL_SAVED_RECORDS_H_

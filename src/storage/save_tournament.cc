@@ -12,7 +12,12 @@ void saveTournament(Program& program) {
   std::string name = inputText(program.console(), "ENTER THE FILENAME TO BE STORED:   ");
   State& state = program.state;
   TextFileWriter writer;
-  writeTournament(writer.device(), state.tournament, state.players, program.savedRecords);
+  SavedRecords& memo = program.savedRecords;
+  // Room for the last save's length and a little more: the tournament grows
+  // between saves.
+  writer.reserve(memo.fileBytes + memo.fileBytes / 8);
+  writeTournament(writer.device(), state.tournament, state.players, memo);
+  memo.fileBytes = writer.bytes().size();
   IoStatus status = writer.closeFile(program.files, name);
   if (!status.isOk()) {
     // Nothing is marked: the tournament stays as it was before the save.

@@ -35,18 +35,24 @@ int lastSavedSlot(const Tournament& tournament, const PlayerTable& players) {
   return std::clamp(last, 0, players.slotLimit);
 }
 
-// The record of slot `s` without its line end.
-void composePlayerRecord(OutputDevice& file, const PlayerTable& players, int s) {
-  PrintStatement line = print(file);
-  line.number(players.playerNumber[s]).text(",");
-  line.text(fieldText(players.playerName[s])).text(",");
-  line.number(players.classCode[s]).text(",");
-  for (int h = 1; h <= kHoles; ++h) line.number(players.holeScore[s][h]).text(",");
-  line.number(players.frontNine[s]).text(",");
-  line.number(players.backNine[s]).text(",");
-  line.number(players.grossScore[s]).text(",");
-  line.number(players.handicap[s]).text(",");
-  line.number(players.netScore[s]);
+// Replaces `line` with the record of slot `s`, without its line end: its
+// items side by side, as print() puts them on a file, whose lines never
+// break. Composed here rather than item by item on the device, for speed.
+void composePlayerRecord(const PlayerTable& players, int s, std::string& line) {
+  auto number = [&line](float value) {
+    appendNumberItem(line, value);
+    line.push_back(',');
+  };
+  line.clear();
+  number(players.playerNumber[s]);
+  line.append(fieldText(players.playerName[s])).push_back(',');
+  number(players.classCode[s]);
+  for (int h = 1; h <= kHoles; ++h) number(players.holeScore[s][h]);
+  number(players.frontNine[s]);
+  number(players.backNine[s]);
+  number(players.grossScore[s]);
+  number(players.handicap[s]);
+  appendNumberItem(line, players.netScore[s]);
 }
 
 // The numbers of slot `s`'s record, in the order of SavedRecord::numbers.
@@ -63,41 +69,17 @@ std::array<float, 25> recordNumbers(const PlayerTable& players, int s) {
   return numbers;
 }
 
-// Where a record's text is composed on its own, to be kept in the memo.
-class RecordComposer {
- public:
-  RecordComposer() : device_(DeviceKind::kFile, sink_) {}
-  // The text of slot `s`'s record, without its line end.
-  std::string compose(const PlayerTable& players, int s) {
-    sink_.bytes.clear();
-    composePlayerRecord(device_, players, s);
-    device_.flush();
-    return sink_.bytes;
-  }
-
- private:
-  struct StringSink : ByteSink {
-    IoStatus write(std::string_view data) override {
-      bytes.append(data);
-      return IoStatus::ok();
-    }
-    std::string bytes;
-  };
-  StringSink sink_;
-  OutputDevice device_;
-};
 
 // The memo's text for slot `s`, made afresh when its fields have changed.
 // The fields are compared bit for bit: equal bits give equal text.
-const std::string& recordText(RecordComposer& composer, const PlayerTable& players, int s,
-                              SavedRecord& saved) {
+const std::string& recordText(const PlayerTable& players, int s, SavedRecord& saved) {
   std::array<float, 25> numbers = recordNumbers(players, s);
   if (saved.text.empty() ||
       std::memcmp(numbers.data(), saved.numbers.data(), sizeof numbers) != 0 ||
       saved.name != players.playerName[s]) {
     saved.numbers = numbers;
     saved.name = players.playerName[s];
-    saved.text = composer.compose(players, s);
+    composePlayerRecord(players, s, saved.text);
   }
   return saved.text;
 }
@@ -131,20 +113,9 @@ IoStatus readScores(TextFileReader& reader, PlayerRecord& record) {
   return status;
 }
 
-}  // namespace
-
-int closingSlot(const Tournament& tournament, const PlayerTable& players) {
-  return lastSavedSlot(tournament, players) + 1;
-}
-
-void writeTournament(OutputDevice& file, const Tournament& tournament,
-                     const PlayerTable& players) {
-  SavedRecords memo;
-  writeTournament(file, tournament, players, memo);
-}
-
-void writeTournament(OutputDevice& file, const Tournament& tournament, const PlayerTable& players,
-                     SavedRecords& memo) {
+// The file, with the records' texts from `memo` when there is one.
+void writeFile(OutputDevice& file, const Tournament& tournament, const PlayerTable& players,
+               SavedRecords* memo) {
   PrintStatement header = print(file);
   header.text(fieldText(tournament.tournamentTitle)).text(",");
   header.number(tournament.maxPlayers).text(",");
@@ -153,11 +124,18 @@ void writeTournament(OutputDevice& file, const Tournament& tournament, const Pla
   for (int h = 1; h <= kHoles; ++h) header.number(tournament.holePar[h]).text(",");
 
   int last = lastSavedSlot(tournament, players);
-  if (memo.size() <= static_cast<std::size_t>(last)) memo.resize(last + 1);
-  RecordComposer composer;
+  if (memo != nullptr && memo->slots.size() <= static_cast<std::size_t>(last)) {
+    memo->slots.resize(last + 1);
+  }
+  std::string line;
   for (int s = 1; s <= last; ++s) {
     if (!players.holdsCard(s)) continue;
-    file.write(recordText(composer, players, s, memo[s]));
+    if (memo != nullptr) {
+      file.write(recordText(players, s, memo->slots[s]));
+    } else {
+      composePlayerRecord(players, s, line);
+      file.write(line);
+    }
     file.endLine();
   }
 
@@ -173,7 +151,27 @@ void writeTournament(OutputDevice& file, const Tournament& tournament, const Pla
       .endLine();
 }
 
+}  // namespace
+
+int closingSlot(const Tournament& tournament, const PlayerTable& players) {
+  return lastSavedSlot(tournament, players) + 1;
+}
+
+void writeTournament(OutputDevice& file, const Tournament& tournament,
+                     const PlayerTable& players) {
+  writeFile(file, tournament, players, nullptr);
+}
+
+void writeTournament(OutputDevice& file, const Tournament& tournament, const PlayerTable& players,
+                     SavedRecords& memo) {
+  writeFile(file, tournament, players, &memo);
+}
+
 IoStatus readTournament(std::string bytes, TournamentFile& file) {
+  // About one record a line: room made once rather than grown step by step,
+  // within what a record's shortest line ("0,A,0" CR LF) and the tables allow.
+  std::size_t lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+  file.records.reserve(std::min({lines, bytes.size() / 7, static_cast<std::size_t>(kMaxSlots) + 1}));
   TextFileReader reader(std::move(bytes));
   IoStatus status = readHeader(reader, file);
   if (!status.isOk()) return status;
