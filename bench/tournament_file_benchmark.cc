@@ -5,10 +5,11 @@
 #include <string>
 
 #include "io/text_file.h"
-#include "testing/scripted_session.h"
+#include "model/holes.h"
 #include "storage/retrieve_tournament.h"
 #include "storage/save_tournament.h"
 #include "storage/tournament_file.h"
+#include "testing/scripted_session.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ void fillTournament(State& state, int players) {
   t.tournamentTitle = "SPRING OPEN";
   t.courseName = "RIVERSIDE";
   t.coursePar = 72;
-  for (int h = 1; h <= 18; ++h) t.holePar[h] = 4;
+  for (int h = 1; h <= kHoles; ++h) t.holePar[h] = 4;
   t.maxPlayers = static_cast<float>(players + 1);
   allocateTables(t, state.players);
   PlayerTable& p = state.players;
@@ -27,7 +28,7 @@ void fillTournament(State& state, int players) {
     p.playerNumber[s] = static_cast<float>(s);
     p.playerName[s] = "PLAYER NUMBER " + std::to_string(s);
     p.classCode[s] = static_cast<float>(s % 4 + 1);
-    for (int h = 1; h <= 18; ++h) p.holeScore[s][h] = static_cast<float>(3 + (s + h) % 5);
+    for (int h = 1; h <= kHoles; ++h) p.holeScore[s][h] = static_cast<float>(3 + (s + h) % 5);
     p.frontNine[s] = 45;
     p.backNine[s] = 44;
     p.grossScore[s] = 89;

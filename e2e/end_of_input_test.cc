@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "e2e/program_process.h"
+#include "model/holes.h"
 #include "testing/tournament_fixture.h"
 
 namespace {
@@ -30,7 +31,7 @@ std::string lastLine(const std::string& out) {
 // Player 20's card: its save prompt comes after it.
 Lines cardOfPlayer20() {
   Lines keys = {"3", "20", "DAN", "4", "Y"};
-  for (int h = 1; h <= 18; ++h) keys.push_back("5");
+  for (int h = 1; h <= kHoles; ++h) keys.push_back("5");
   keys.push_back("Y");
   return keys;
 }

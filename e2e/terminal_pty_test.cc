@@ -218,6 +218,34 @@ TEST(TerminalPtyTest, MenuLineEditingAndChoice10LeaveTheTerminalAsItWas) {
   EXPECT_TRUE(program.settingsRestored());
 }
 
+TEST(TerminalPtyTest, BackspaceTakesBackAWholeAccentedLetter) {
+  PtyProgram program;
+  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.readUntilShown(kPrompt)) << program.output();
+  ASSERT_TRUE(program.waitUntilRaw());
+  const ScreenModel& screen = program.screen();
+  // The letter's two bytes arrive apart, as a slow terminal may send them;
+  // it is one column on the screen.
+  program.type("1\xc3");
+  program.settle(100);
+  program.type("\x89");
+  ASSERT_TRUE(program.readUntil([&] { return screen.nextColumn() == 27; })) << program.output();
+  EXPECT_EQ(std::string(kPrompt) + "1\xc3\x89", screen.row(kPromptRow));
+  // One Backspace takes the whole letter back, from the screen and the
+  // line: what is left, with a 0 typed, is the choice 10 that ends the run.
+  program.type("\x7f");
+  ASSERT_TRUE(program.readUntil([&] { return screen.nextColumn() == 26; })) << program.output();
+  EXPECT_EQ(std::string(kPrompt) + "1", screen.row(kPromptRow));
+  program.type("0\r");
+  std::optional<int> status = program.exitStatus();
+  ASSERT_TRUE(status.has_value()) << "the program did not end: " << program.output();
+  ASSERT_TRUE(WIFEXITED(*status)) << *status;
+  EXPECT_EQ(0, WEXITSTATUS(*status));
+  EXPECT_EQ(std::string::npos, program.output().find("Redo from start"));
+  EXPECT_EQ(std::string(kPrompt) + "10", screen.row(kPromptRow));
+  EXPECT_TRUE(program.settingsRestored());
+}
+
 TEST(TerminalPtyTest, SignalsWhileWaitingAtThePromptRestoreTheTerminal) {
   struct Case {
     const char* how;

@@ -1,15 +1,17 @@
 // Fuzz target: the tournament file reader. The fuzzer's bytes are a file;
 // it is read by readTournament and then retrieved from the main menu, saved
 // and retrieved again. Whatever the bytes, nothing may crash or read
-// outside a table, and a tournament once retrieved must save to a file
-// that reads back to the same players.
+// outside a table, every text read must be one that could have been typed,
+// and a tournament once retrieved must save to a file that reads back to
+// the same players.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "testing/scripted_session.h"
+#include "io/typed_text.h"
 #include "storage/tournament_file.h"
+#include "testing/scripted_session.h"
 
 namespace {
 
@@ -17,9 +19,18 @@ void check(bool condition) {
   if (!condition) __builtin_trap();
 }
 
-// The reader's own promises: only the last record may lack its scores, and
-// a closing record is the last one read.
+// A text as a typed one: at most 255 characters, no control character.
+void checkText(const std::string& text) {
+  check(text.size() <= kMaxTypedLine);
+  for (char c : text) check(!isControlCharacter(c));
+}
+
+// The reader's own promises: only the last record may lack its scores, a
+// closing record is the last one read, and every text could have been typed.
 void checkRead(const TournamentFile& file) {
+  checkText(file.tournamentTitle);
+  checkText(file.courseName);
+  for (const PlayerRecord& record : file.records) checkText(record.playerName);
   for (std::size_t i = 0; i + 1 < file.records.size(); ++i) {
     check(file.records[i].hasScores);
     check(file.records[i].playerName != "FINAL");

@@ -1,12 +1,18 @@
 // Fuzz target: the keyboard line parser. The first byte chooses the values
-// asked for (one to four, text or number); the rest is the typed line.
+// asked for (one to four, text or number); the rest is the typed line. The
+// same bytes as piped input, split into lines, must give lines that could
+// have been typed: at most 255 characters, no control character.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "io/input_values.h"
+#include "io/line_splitter.h"
 #include "io/number_syntax.h"
+#include "io/typed_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
@@ -22,5 +28,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (parsed.outcome != ParsedLine::kAccepted && !parsed.values.empty()) __builtin_trap();
   textToNumber(line);
+
+  LineSplitter input;
+  input.append(line);
+  input.markEnded();
+  while (std::optional<std::string> typed = input.takeLine()) {
+    if (typed->size() > kMaxTypedLine) __builtin_trap();
+    for (char c : *typed) {
+      if (isControlCharacter(c)) __builtin_trap();
+    }
+  }
   return 0;
 }

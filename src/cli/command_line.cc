@@ -5,6 +5,8 @@
 #include <iostream>
 #include <memory>
 
+#include "cli/results_command.h"
+
 namespace {
 
 constexpr const char* kVersion = "callaway 1.0";
@@ -17,10 +19,7 @@ constexpr const char* kDescription =
     "change it.";
 
 // Each companion command adds itself here.
-void addCommands(CLI::App& app, CommandAction& chosen) {
-  (void)app;
-  (void)chosen;
-}
+void addCommands(CLI::App& app, CommandAction& chosen) { addResultsCommand(app, chosen); }
 
 // The command the parser got furthest into: the one whose usage to show.
 const CLI::App* deepestParsed(const CLI::App& app) {
@@ -64,8 +63,9 @@ int runCommandLine(const std::vector<std::string>& arguments, CommandStreams& st
   try {
     app.parse(words);
   } catch (const CLI::CallForHelp&) {
-    const CLI::App* asked = deepestParsed(app);
-    streams.out << app.help(fullName(asked) == "callaway" ? "" : asked->get_name());
+    // help() goes down to the command asked about and names it with the
+    // program's name before it.
+    streams.out << app.help();
     return 0;
   } catch (const CLI::CallForAllHelp&) {
     streams.out << app.help("", CLI::AppFormatMode::All);

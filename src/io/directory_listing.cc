@@ -2,6 +2,8 @@
 
 #include "io/file_errors.h"
 #include "io/print_items.h"
+#include "io/text_columns.h"
+#include "io/typed_text.h"
 
 namespace {
 
@@ -10,9 +12,13 @@ constexpr std::size_t kExtensionWidth = 4;
 constexpr std::size_t kEntryWidth = 18;
 constexpr int kLastEntryEnd = 62;  // an entry ending here or later ends the line
 
+// Widths are in characters, so a name in UTF-8 keeps the entries in line.
+std::size_t columnsOf(std::string_view text) { return static_cast<std::size_t>(textColumns(text)); }
+
 std::string padded(std::string_view text, std::size_t width) {
   std::string result(text);
-  if (result.size() < width) result.resize(width, ' ');
+  std::size_t columns = columnsOf(text);
+  if (columns < width) result.append(width - columns, ' ');
   return result;
 }
 
@@ -22,9 +28,7 @@ std::string directoryEntryText(const DirectoryEntry& entry) {
   // A control character in a name (a line end, an escape) would move the
   // cursor or break the entries' lines; it is shown as "?".
   std::string name = entry.name;
-  for (char& c : name) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-  }
+  replaceControlCharacters(name);
   std::size_t dot = name.rfind('.');
   std::string_view base = name;
   std::string_view extension;
@@ -33,11 +37,11 @@ std::string directoryEntryText(const DirectoryEntry& entry) {
     extension = std::string_view(name).substr(dot);
   }
   std::string text;
-  if (base.size() <= kNameWidth && extension.size() <= kExtensionWidth) {
+  if (columnsOf(base) <= kNameWidth && columnsOf(extension) <= kExtensionWidth) {
     text = padded(base, kNameWidth) + padded(extension, kExtensionWidth);
   } else {
     std::size_t width = kNameWidth + kExtensionWidth;
-    while (width < name.size()) width += kEntryWidth;
+    while (width < columnsOf(name)) width += kEntryWidth;
     text = padded(name, width);
   }
   text += entry.isDirectory ? "<DIR> " : "      ";

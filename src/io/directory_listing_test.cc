@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "io/text_columns.h"
 #include "testing/fake_devices.h"
 
 namespace {
@@ -24,6 +25,11 @@ TEST(DirectoryEntryTextTest, NamePartsAndWideNames) {
       // Names that do not fit 8 + 4 are shown whole in 18-column units.
       {"DAY1.HTML", false, "DAY1.HTML         "},
       {"X\nY.CSV", false, "X?Y     .CSV      "},  // control characters as "?"
+      // Widths count characters: a UTF-8 name keeps the entries in line.
+      {"M\xc3\x9cLLER.CSV", false, "M\xc3\x9cLLER  .CSV      "},
+      {"\xc3\x89T\xc3\x89-JOUR.CSV", false, "\xc3\x89T\xc3\x89-JOUR.CSV      "},
+      {"\xc3\x89T\xc3\x89-JOURS.CSV", false,
+       "\xc3\x89T\xc3\x89-JOURS.CSV" + std::string(17, ' ') + "      "},
       {"ABCDEFGHI.CSV", false, "ABCDEFGHI.CSV" + std::string(17, ' ') + "      "},
       {std::string(30, 'N'), true, std::string(30, 'N') + "<DIR> "},
       {std::string(31, 'N'), false, std::string(31, 'N') + std::string(17 + 6, ' ')},
@@ -31,7 +37,7 @@ TEST(DirectoryEntryTextTest, NamePartsAndWideNames) {
   for (const Case& c : cases) {
     std::string text = directoryEntryText({c.name, c.isDirectory});
     EXPECT_EQ(c.text, text) << c.name;
-    EXPECT_EQ(0u, text.size() % 18) << c.name;
+    EXPECT_EQ(0, textColumns(text) % 18) << c.name;
   }
 }
 

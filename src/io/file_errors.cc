@@ -1,30 +1,14 @@
 #include "io/file_errors.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
-#include <string>
 
-namespace {
-
-// True when the directory part of `name` (if it has one) exists.
-bool directoryOfNameExists(std::string_view name) {
-  std::size_t slash = name.rfind('/');
-  if (slash == std::string_view::npos) return true;
-  std::string directory(name.substr(0, slash == 0 ? 1 : slash));
-  struct stat info;
-  return ::stat(directory.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-}  // namespace
-
-IoStatus statusFromErrno(int errorNumber, FileAction action, std::string_view name) {
+IoStatus statusFromErrno(int errorNumber, FileAction action, DirectoryOfName directory) {
   switch (errorNumber) {
     case 0:
       return IoStatus::ok();
     case ENOENT:
       if (action == FileAction::kList) return IoStatus::error(kFileNotFound);
-      if (!directoryOfNameExists(name)) return IoStatus::error(kPathNotFound);
+      if (directory == DirectoryOfName::kMissing) return IoStatus::error(kPathNotFound);
       return IoStatus::error(action == FileAction::kRead ? kFileNotFound : kPathNotFound);
     case ENOTDIR:
     case ELOOP:

@@ -22,13 +22,22 @@ inline constexpr std::string_view kInputPastEndOfFile = "Input past end of file"
 inline constexpr std::string_view kDeviceTimeout = "Device timeout";
 inline constexpr std::string_view kOutOfPaper = "Out of paper";
 inline constexpr std::string_view kDeviceIoError = "Device I/O error";
+// Not a file's fault: the memory ran out while an operation was under way.
+inline constexpr std::string_view kOutOfMemory = "Out of memory";
 
 // What the operation was doing when the system said `errorNumber`; a
 // missing file reads "File not found" only where a file was to be read.
 enum class FileAction { kRead, kWrite, kList };
 
-// Translates an errno value into the error text for `action` on `name`.
-// ENOENT becomes "Path not found" when a directory in the name is missing.
-IoStatus statusFromErrno(int errorNumber, FileAction action, std::string_view name);
+// Whether the directory part of the file's name exists (a name without one
+// is in the current directory, which does).
+enum class DirectoryOfName { kExists, kMissing };
+
+// Translates an errno value into the error text for `action`; 0 is ok.
+// ENOENT becomes "Path not found" when the file's directory is missing.
+// Pure: the caller that can look at the disk says whether the directory is
+// there (platform/file_status.h does).
+IoStatus statusFromErrno(int errorNumber, FileAction action,
+                         DirectoryOfName directory = DirectoryOfName::kExists);
 
 #endif  // CALLAWAY_IO_FILE_ERRORS_H_

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "io/text_columns.h"
+
 std::string formatField(std::string_view field, float value) {
   // std::round rounds halves away from zero; in double so that a float of
   // any size keeps all its digits.
@@ -17,8 +19,10 @@ std::string formatField(std::string_view field, float value) {
 }
 
 std::string formatField(std::string_view field, std::string_view text) {
-  size_t width = field.size();
-  std::string result(text.substr(0, width));
-  result.resize(width, ' ');
+  // The width is in characters: a letter of several bytes is kept whole or
+  // left out whole, and takes one position.
+  int width = static_cast<int>(field.size());
+  std::string result(text.substr(0, columnsPrefix(text, width)));
+  result.append(static_cast<std::size_t>(width - textColumns(result)), ' ');
   return result;
 }

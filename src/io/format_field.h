@@ -14,7 +14,8 @@ std::string formatField(std::string_view field, float value);
 
 // A text field "\  \": its width is the count of all its characters, both
 // backslashes included. The text is left-aligned and padded with blanks, or
-// cut to the width.
+// cut to the width; both count characters (text_columns.h), so the result
+// is `width` characters and never ends inside one.
 std::string formatField(std::string_view field, std::string_view text);
 
 #endif  // CALLAWAY_IO_FORMAT_FIELD_H_

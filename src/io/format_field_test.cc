@@ -55,6 +55,14 @@ TEST(FormatFieldTest, TextFields) {
       {"\\  \\", "", "    "},
       {field19, "ABCDEFGHIJKLMNOPQRSTUVWXY", "ABCDEFGHIJKLMNOPQRS"},
       {field15, "SMITH", "SMITH          "},
+      // Widths count characters: a letter of two or three bytes is one
+      // position, never cut inside; a byte that is no UTF-8 is one too.
+      {"\\  \\", "\xc3\x89T\xc3\x89", "\xc3\x89T\xc3\x89 "},
+      {"\\  \\", "\xc3\x89T\xc3\x89S!", "\xc3\x89T\xc3\x89S"},
+      {"\\  \\", "\xe6\x9d\xb1\xe4\xba\xac", "\xe6\x9d\xb1\xe4\xba\xac  "},
+      {"\\  \\", "M\xdcLLER", "M\xdcLL"},
+      {field19, "JOS\xc3\x89 M\xc3\x9cLLER-GARC\xc3\x8d" "A JR",
+       "JOS\xc3\x89 M\xc3\x9cLLER-GARC\xc3\x8d" "A "},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.result, formatField(c.field, c.text)) << c.field << "|" << c.text;

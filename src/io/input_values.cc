@@ -2,18 +2,9 @@
 
 #include "io/number_syntax.h"
 #include "io/program_end.h"
+#include "io/text_items.h"
 
 namespace {
-
-std::size_t skipBlanks(std::string_view line, std::size_t pos) {
-  while (pos < line.size() && line[pos] == ' ') ++pos;
-  return pos;
-}
-
-std::string_view trimTrailingBlanks(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
 
 void showPrompt(OutputDevice& screen, std::string_view prompt, bool question) {
   screen.write(prompt);
@@ -30,23 +21,11 @@ ParsedLine parseTypedLine(std::string_view line, std::span<const ValueType> type
     Value value;
     std::size_t comma = line.find(',', pos);
     if (types[i] == ValueType::kText) {
-      std::size_t start = skipBlanks(line, pos);
-      if (start < line.size() && line[start] == '"') {
-        std::size_t close = line.find('"', start + 1);
-        if (close == std::string_view::npos) {
-          // An unclosed quote runs to the end of the line.
-          value.text = line.substr(start + 1);
-          pos = line.size();
-        } else {
-          value.text = line.substr(start + 1, close - start - 1);
-          pos = skipBlanks(line, close + 1);
-          if (pos < line.size() && line[pos] != ',') return parsed;
-        }
-      } else {
-        std::size_t end = comma == std::string_view::npos ? line.size() : comma;
-        value.text = trimTrailingBlanks(line.substr(start, end - start));
-        pos = end;
-      }
+      TextItem item = scanTextItem(line, pos, ",");
+      value.text = item.text;
+      // After a closing quote only blanks may come before the comma.
+      pos = skipBlanks(line, item.end);
+      if (pos < line.size() && line[pos] != ',') return parsed;
     } else {
       std::size_t end = comma == std::string_view::npos ? line.size() : comma;
       std::string_view field = line.substr(pos, end - pos);

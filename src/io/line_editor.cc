@@ -1,5 +1,7 @@
 #include "io/line_editor.h"
 
+#include "io/text_columns.h"
+
 namespace {
 
 constexpr char kCtrlC = 0x03;
@@ -12,7 +14,32 @@ constexpr char kDelete = 0x7f;
 
 void LineEditor::startLine() {
   line_.clear();
+  partial_.clear();
   escape_ = Escape::kNone;
+}
+
+LineEditor::Step LineEditor::insert(std::string_view character, OutputDevice& echo) {
+  // The limit is one of bytes, as the tournament file and every typed line
+  // have always had it; the character is refused whole.
+  if (line_.size() + character.size() > kMaxLine) return Step::kRefused;
+  line_.append(character);
+  echo.write(character);
+  return Step::kEditing;
+}
+
+bool LineEditor::takePartial(OutputDevice& echo) {
+  bool taken = true;
+  for (std::size_t i = 0; i < partial_.size() && taken; ++i) {
+    taken = insert(std::string_view(partial_).substr(i, 1), echo) == Step::kEditing;
+  }
+  partial_.clear();
+  return taken;
+}
+
+void LineEditor::eraseLastCharacter(OutputDevice& echo) {
+  if (line_.empty()) return;
+  line_.resize(line_.size() - lastCharacterLength(line_));
+  echo.eraseLastCharacter();
 }
 
 LineEditor::Step LineEditor::take(char byte, OutputDevice& echo) {
@@ -35,14 +62,35 @@ LineEditor::Step LineEditor::take(char byte, OutputDevice& echo) {
     return Step::kEditing;
   }
 
-  // Texts are 8-bit characters: everything but the control codes is typed
-  // into the line, so a name the directory listing shows can be typed.
-  if ((code >= 0x20 && code <= 0x7e) || code >= 0x80) {
-    if (line_.size() >= kMaxLine) return Step::kRefused;
-    line_.push_back(byte);
-    echo.write(std::string_view(&byte, 1));
+  // Texts are UTF-8: the bytes of a character are gathered and the
+  // character is inserted whole. A byte that begins no valid character (an
+  // 8-bit character typed on a terminal that is not UTF-8) is a character
+  // of its own, as the columns count it, so any name the directory listing
+  // shows can be typed.
+  if (code >= 0x80) {
+    partial_.push_back(byte);
+    while (!partial_.empty()) {
+      std::size_t length = characterLength(partial_);
+      if (length == 1 && beginsCharacter(partial_)) return Step::kEditing;  // more to come
+      Step step = insert(partial_.substr(0, length), echo);
+      partial_.erase(0, length);
+      if (step == Step::kRefused) {
+        partial_.clear();
+        return step;
+      }
+    }
     return Step::kEditing;
   }
+  // Any other byte ends a character begun: its bytes count one each. The
+  // byte is still taken when they do not fit, and the bell rung for them.
+  bool refused = !takePartial(echo);
+  Step step = takeAscii(byte, afterCarriageReturn, echo);
+  return refused && step == Step::kEditing ? Step::kRefused : step;
+}
+
+LineEditor::Step LineEditor::takeAscii(char byte, bool afterCarriageReturn, OutputDevice& echo) {
+  auto code = static_cast<unsigned char>(byte);
+  if (code >= 0x20 && code <= 0x7e) return insert(std::string_view(&byte, 1), echo);
   switch (byte) {
     case '\r':
       afterCarriageReturn_ = true;
@@ -52,16 +100,10 @@ LineEditor::Step LineEditor::take(char byte, OutputDevice& echo) {
       return Step::kEnter;
     case kDelete:
     case kCtrlH:
-      if (!line_.empty()) {
-        line_.pop_back();
-        echo.eraseLastCharacter();
-      }
+      eraseLastCharacter(echo);
       return Step::kEditing;
     case kCtrlU:
-      while (!line_.empty()) {
-        line_.pop_back();
-        echo.eraseLastCharacter();
-      }
+      while (!line_.empty()) eraseLastCharacter(echo);
       return Step::kEditing;
     case kEsc:
       escape_ = Escape::kStarted;

@@ -6,6 +6,7 @@
 
 #include "testing/fake_devices.h"
 #include "io/output_device.h"
+#include "io/text_columns.h"
 #include "testing/screen_model.h"
 
 namespace {
@@ -33,19 +34,23 @@ class LineEditorTest : public ::testing::Test {
 
   // The terminal shows the prompt and the line, wrapped at 80 columns, with
   // nothing after them, and the next character would go right after them.
+  // A column is a character, whatever its bytes.
   void expectShown(const std::string& where) {
     std::string text = std::string(kPrompt) + editor_.line();
-    int rows = static_cast<int>(text.size()) / ScreenModel::kColumns + 1;
+    int columns = textColumns(text);
+    int rows = columns / ScreenModel::kColumns + 1;
     for (int r = 0; r < std::max(rows, terminal_.rowCount()); ++r) {
-      std::string expected = r < rows ? text.substr(std::min(text.size(), std::size_t(r) * 80), 80)
-                                      : std::string();
+      std::string expected;
+      if (r < rows) {
+        std::size_t from = columnsPrefix(text, r * 80);
+        expected = text.substr(from, columnsPrefix(text.substr(from), 80));
+      }
       while (!expected.empty() && expected.back() == ' ') expected.pop_back();
       ASSERT_EQ(expected, terminal_.row(r)) << where << ", row " << r;
     }
-    ASSERT_EQ(static_cast<int>(text.size()) / 80, terminal_.nextRow()) << where;
-    ASSERT_EQ(static_cast<int>(text.size()) % 80 + 1, terminal_.nextColumn()) << where;
-    ASSERT_EQ(static_cast<int>(text.size()) % 80 + 1, screen_.column() > 80 ? 1 : screen_.column())
-        << where;
+    ASSERT_EQ(columns / 80, terminal_.nextRow()) << where;
+    ASSERT_EQ(columns % 80 + 1, terminal_.nextColumn()) << where;
+    ASSERT_EQ(columns % 80 + 1, screen_.column() > 80 ? 1 : screen_.column()) << where;
   }
 
   FakeScreen sink_;
@@ -111,6 +116,82 @@ TEST_F(LineEditorTest, EightBitCharactersAreTypedAndEscAloneLosesNoKey) {
   EXPECT_EQ("M\xc3\x9cLLER1", editor_.line());
   type('\x7f');
   EXPECT_EQ("M\xc3\x9cLLER", editor_.line());
+}
+
+TEST_F(LineEditorTest, LettersOfSeveralBytesAreTypedAndErasedWhole) {
+  // Nothing is echoed until a letter's bytes are all there; Backspace takes
+  // the whole letter back, from the line and from the screen.
+  type("JOS\xc3");
+  EXPECT_EQ("JOS", editor_.line());
+  expectShown("after the first byte of a letter");
+  type('\x89');
+  EXPECT_EQ("JOS\xc3\x89", editor_.line());
+  expectShown("after the letter");
+  type('\x7f');
+  EXPECT_EQ("JOS", editor_.line());
+  expectShown("after Backspace over the letter");
+  type("\xe1\xba\x9e\xf0\x9f\x8f\x8c");  // a three-byte letter, a four-byte character
+  EXPECT_EQ("JOS\xe1\xba\x9e\xf0\x9f\x8f\x8c", editor_.line());
+  expectShown("after three- and four-byte characters");
+  type("\x7f\x7f");
+  EXPECT_EQ("JOS", editor_.line());
+  expectShown("after erasing them");
+
+  // Bytes that begin no character, or a character cut short by the next
+  // key, are characters of one byte each, as the columns count them.
+  struct Case {
+    std::string keys;
+    std::string line;
+  } cases[] = {
+      {"\xc9L", "\xc9L"},                  // an 8-bit letter and an ASCII one
+      {"\xe1\xba" "A", "\xe1\xba" "A"},    // a letter cut short
+      {"\xc3\xc3\x89", "\xc3\xc3\x89"},  // a lone first byte, then a whole letter
+      {"\x89\xff", "\x89\xff"},            // bytes that begin nothing
+      {"\xe1\xba\x7f", "\xe1"},            // Backspace takes the last byte of a cut letter
+  };
+  for (const Case& c : cases) {
+    type('\x15');
+    type(c.keys);
+    EXPECT_EQ(c.line, editor_.line()) << testing::PrintToString(c.keys);
+    expectShown("after " + testing::PrintToString(c.keys));
+  }
+  // A character cut short by Enter is kept, and the line ends.
+  type('\x15');
+  type("AB\xe1\xba");
+  EXPECT_EQ(LineEditor::Step::kEnter, type('\r'));
+  EXPECT_EQ("AB\xe1\xba", editor_.line());
+}
+
+TEST_F(LineEditorTest, TheLimitIs255BytesAndALetterIsRefusedWhole) {
+  // 127 two-byte letters (254 bytes) break at the 80th column by letters,
+  // not bytes; a 128th would take the line to 256 bytes and is refused,
+  // while a one-byte character still fits.
+  for (int i = 0; i < 127; ++i) {
+    type(i % 2 == 0 ? "\xc3\x89" : "\xc3\x9c");
+    ASSERT_EQ(2u * (i + 1), editor_.line().size());
+  }
+  expectShown("after 127 letters");
+  type('\xc3');
+  EXPECT_EQ(LineEditor::Step::kRefused, type('\x89'));
+  EXPECT_EQ(254u, editor_.line().size());
+  expectShown("after the refused letter");
+  EXPECT_EQ(LineEditor::Step::kEditing, type('A'));
+  EXPECT_EQ(LineEditor::Step::kRefused, type('B'));
+  expectShown("after the 255th byte");
+
+  // Backspace back over the breaks, a whole letter at a time.
+  for (int i = 0; i < 128; ++i) {
+    type('\x7f');
+    ASSERT_EQ(i == 0 ? 254u : 2u * (127 - i), editor_.line().size());
+    expectShown("after erasing " + std::to_string(i + 1));
+  }
+
+  // An unfinished letter that cannot fit is refused, and the Enter after it
+  // still ends the line.
+  type(std::string(255, 'x'));
+  type("\xe1\xba");
+  EXPECT_EQ(LineEditor::Step::kEnter, type('\r'));
+  EXPECT_EQ(std::string(255, 'x'), editor_.line());
 }
 
 TEST_F(LineEditorTest, EnterIsCarriageReturnOrLineFeedButNotBoth) {

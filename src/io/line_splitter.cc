@@ -1,12 +1,20 @@
 #include "io/line_splitter.h"
 
+#include "io/text_columns.h"
+#include "io/typed_text.h"
+
 void LineSplitter::append(std::string_view bytes) {
   for (char c : bytes) {
     if (c == '\n') {
       buffer_.push_back(c);
       ++newlines_;
       lastLineKept_ = 0;
-    } else if (lastLineKept_ <= kMaxLine) {
+    } else if (isControlCharacter(c)) {
+      // Dropped, as the line editor ignores them on a terminal: a Ctrl-Z
+      // or a carriage return typed into a name would end a saved file or a
+      // field of it early, a NUL would cut a file name. The carriage return
+      // before a line end goes the same way.
+    } else if (lastLineKept_ < kKeptOfLine) {
       buffer_.push_back(c);
       ++lastLineKept_;
     }
@@ -33,8 +41,7 @@ std::optional<std::string> LineSplitter::takeLine() {
     pos_ = end;
     lastLineKept_ = 0;
   }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (line.size() > kMaxLine) line.resize(kMaxLine);
+  if (line.size() > kMaxLine) line.resize(wholeCharactersWithin(line, kMaxLine));
   compact();
   return line;
 }

@@ -8,21 +8,31 @@
 #include <string>
 #include <string_view>
 
+#include "io/typed_text.h"
+
 class LineSplitter {
  public:
-  static constexpr std::size_t kMaxLine = 255;
+  // A line's limit in bytes; it is cut there between whole UTF-8
+  // characters (text_columns.h).
+  static constexpr std::size_t kMaxLine = kMaxTypedLine;
+  // Bytes kept of a line: the limit, and room for the rest of a character
+  // that begins before the limit.
+  static constexpr std::size_t kKeptOfLine = kMaxLine + 3;
 
-  // Adds bytes that arrived. Of a line, only the first 255 characters (and
-  // one more, for a "\r" before its "\n") are kept, however long it grows.
+  // Adds bytes that arrived. Control characters (bytes below 32 and 127,
+  // "\r" included) other than "\n" are dropped; of a line, only the first
+  // kKeptOfLine bytes are kept, however long it grows.
   void append(std::string_view bytes);
   void markEnded() { ended_ = true; }
   bool ended() const { return ended_; }
 
-  // The next whole line, without "\n" and a "\r" before it, cut to 255
-  // characters; a last line without "\n" counts once input has ended.
-  // Nothing when no whole line has arrived yet.
+  // The next whole line, without its "\n" and its control characters, cut
+  // to at most 255 bytes of whole characters; a last line without "\n"
+  // counts once input has ended. Nothing when no whole line has arrived
+  // yet.
   std::optional<std::string> takeLine();
-  // One byte of input, or nothing when none has arrived.
+  // One byte of input (never a control character but "\n"), or nothing
+  // when none has arrived.
   std::optional<char> takeByte();
   // Whether a line or a byte can be taken at once.
   bool hasLine() const { return newlines_ > 0 || (ended_ && pos_ < buffer_.size()); }

@@ -23,9 +23,23 @@ TEST(LineSplitterTest, Lines) {
       {"ABC\r\nDEF\n", {"ABC", "DEF"}, {}},
       {"ABC\nDEF", {"ABC"}, {"DEF"}},
       {"\n\r\n", {"", ""}, {}},
-      {"A\rB\n", {"A\rB"}, {}},
+      {"A\rB\n", {"AB"}, {}},
       {std::string(300, 'x') + "\r\nY\n", {std::string(255, 'x'), "Y"}, {}},
+      {std::string(255, 'x') + "\r\n", {std::string(255, 'x')}, {}},
+      // The limit is 255 bytes, and a line is cut between whole UTF-8
+      // characters: the letter that would cross it goes whole.
+      {std::string(254, 'x') + "\xc3\x89\n", {std::string(254, 'x')}, {}},
+      {std::string(253, 'x') + "\xc3\x89\n", {std::string(253, 'x') + "\xc3\x89"}, {}},
+      {std::string(253, 'x') + "\xf0\x9f\x8f\x8c" "x\n", {std::string(253, 'x')}, {}},
+      // A byte that begins no character is one of its own and fits.
+      {std::string(254, 'x') + "\xc3" "xx\n", {std::string(254, 'x') + "\xc3"}, {}},
       {"", {}, {}},
+      // Control characters are dropped wherever they stand, and do not
+      // count towards the 255 characters a line keeps.
+      {"AL\x1aX\nA\"B\rC\n", {"ALX", "A\"BC"}, {}},
+      {std::string("F1\0.bak\n", 8) + "\t\x1b[2J\x7f\n", {"F1.bak", "[2J"}, {}},
+      {std::string(300, '\x01') + std::string(255, 'y') + "\x01z\n", {std::string(255, 'y')}, {}},
+      {"\x1b\x1b\n\x04", {""}, {}},
   };
   for (const Case& c : cases) {
     LineSplitter input;
@@ -44,7 +58,7 @@ TEST(LineSplitterTest, ALineThatNeverEndsKeepsOnlyWhatCanBeTaken) {
   LineSplitter input;
   for (int i = 0; i < 1000; ++i) input.append(std::string(4096, 'z'));
   EXPECT_FALSE(input.hasLine());
-  EXPECT_EQ(256u, input.buffered());  // 255 characters and room for a "\r"
+  EXPECT_EQ(LineSplitter::kKeptOfLine, input.buffered());
   input.append("\r\nNEXT\n");
   EXPECT_EQ(std::optional<std::string>(std::string(255, 'z')), input.takeLine());
   EXPECT_EQ(std::optional<std::string>("NEXT"), input.takeLine());
@@ -77,8 +91,8 @@ TEST(LineSplitterTest, SplitsLinesAndBytes) {
   EXPECT_FALSE(input.hasByte());
 
   LineSplitter bytes;
-  bytes.append("\x1a\n");
-  EXPECT_EQ(std::optional<char>('\x1a'), bytes.takeByte());
+  bytes.append("\x1a" "K\n");  // a control character is no key either
+  EXPECT_EQ(std::optional<char>('K'), bytes.takeByte());
   EXPECT_EQ(std::optional<std::string>(""), bytes.takeLine());
   EXPECT_EQ(std::nullopt, bytes.takeByte());
 

@@ -7,15 +7,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "io/text_items.h"
+
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Position of the next character that is not a blank, from `pos`.
-std::size_t skipBlanks(std::string_view text, std::size_t pos) {
-  while (pos < text.size() && text[pos] == ' ') ++pos;
-  return pos;
-}
 
 }  // namespace
 

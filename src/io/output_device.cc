@@ -3,6 +3,8 @@
 #include <climits>
 #include <string>
 
+#include "io/text_columns.h"
+
 OutputDevice::OutputDevice(DeviceKind kind, ByteSink& sink, ScreenSink* screen)
     : kind_(kind), sink_(sink), screen_(screen) {}
 
@@ -16,15 +18,19 @@ void OutputDevice::write(std::string_view text) {
     // A file's lines are never broken: the text goes to the sink whole,
     // which the saves of a large tournament need to be quick.
     put(text);
-    column_ += static_cast<int>(text.size());
+    column_ += textColumns(text);
     return;
   }
-  for (char c : text) {
+  // Columns are characters (text_columns.h), so a letter of several bytes
+  // is never split by a break.
+  while (!text.empty()) {
+    std::size_t length = characterLength(text);
     if (kind_ == DeviceKind::kScreen && column_ > kLineWidth) {
       lineEnd();
       ++brokenLines_;
     }
-    pending_.push_back(c);
+    pending_.append(text.substr(0, length));
+    text.remove_prefix(length);
     ++column_;
     // The printer ends its line at once after the 80th character, so a line
     // end that follows leaves an empty printed line.
@@ -35,6 +41,15 @@ void OutputDevice::write(std::string_view text) {
 void OutputDevice::endLine() {
   lineEnd();
   brokenLines_ = 0;
+}
+
+void OutputDevice::writeLine(std::string_view text) {
+  if (kind_ == DeviceKind::kFile) {
+    put(text);
+  } else {
+    write(text);
+  }
+  endLine();
 }
 
 void OutputDevice::lineEnd() {

@@ -1,5 +1,6 @@
 // One output device with its current column: the screen and the printer
-// break lines at 80 columns, a text file never does. Every character the
+// break lines at 80 columns, a text file never does. A column is one
+// character of UTF-8 text, whatever its bytes (text_columns.h). Every character the
 // program shows, prints or stores passes through here.
 #ifndef CALLAWAY_IO_OUTPUT_DEVICE_H_
 #define CALLAWAY_IO_OUTPUT_DEVICE_H_
@@ -32,17 +33,22 @@ class OutputDevice {
   // room for anything.
   int columnsLeft() const;
 
-  // Writes the characters, breaking the line where the device breaks it.
+  // Writes the characters, breaking the line where the device breaks it;
+  // a break never falls inside a character. `text` should hold whole
+  // characters: a character cut between two writes counts as its bytes.
   void write(std::string_view text);
   // Ends the line: "\n" on the screen, CR LF on the printer and in a file.
   void endLine();
+  // write(text), then endLine(); on a file, whose lines never break, without
+  // counting the text's columns, which the line end sets back to 1.
+  void writeLine(std::string_view text);
   // Screen only: clears the screen; the cursor goes to column 1.
   void clearScreen();
-  // Screen only: takes back the last character written (the line editor's
-  // Backspace), also back over the screen's own 80-column break to the end
-  // of the line above; nothing at column 1 of a line the program began.
-  // Moving back past the 80th column uses ANSI cursor controls, which only
-  // a terminal (where a line editor runs) understands.
+  // Screen only: takes back the last character written, one column (the
+  // line editor's Backspace), also back over the screen's own 80-column
+  // break to the end of the line above; nothing at column 1 of a line the
+  // program began. Moving back past the 80th column uses ANSI cursor
+  // controls, which only a terminal (where a line editor runs) understands.
   void eraseLastCharacter();
   // Pushes everything written so far to the sink and flushes it.
   void flush();

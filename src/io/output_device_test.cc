@@ -62,6 +62,52 @@ TEST(OutputDeviceTest, LineBreaksOfEachDevice) {
     device.flush();
     EXPECT_EQ(c.bytes, sink.bytes()) << c.name;
     EXPECT_EQ(c.column, device.column()) << c.name;
+    // writeLine is the same as write and endLine.
+    if (!c.endLine) continue;
+    RecordingSink lineSink;
+    OutputDevice lineDevice(c.kind, lineSink);
+    lineDevice.writeLine(xs(c.written));
+    lineDevice.flush();
+    EXPECT_EQ(c.bytes, lineSink.bytes()) << c.name << " by writeLine";
+    EXPECT_EQ(1, lineDevice.column()) << c.name << " by writeLine";
+  }
+}
+
+TEST(OutputDeviceTest, BreaksCountCharactersNotBytes) {
+  // Each letter is one column, whatever its bytes, and a break never falls
+  // inside one; a byte that is no UTF-8 is one column too.
+  auto repeated = [](std::string_view letter, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += letter;
+    return text;
+  };
+  const std::string e = "\xc3\x89";        // two bytes
+  const std::string ng = "\xe1\xbb\x84";  // three bytes
+  struct Case {
+    const char* name;
+    DeviceKind kind;
+    std::string written;
+    std::string bytes;
+    int column;
+  } cases[] = {
+      {"screen 80 letters", DeviceKind::kScreen, repeated(e, 80), repeated(e, 80), 81},
+      {"screen 81 letters", DeviceKind::kScreen, repeated(e, 81), repeated(e, 80) + "\n" + e, 2},
+      {"screen 79 and a three-byte letter", DeviceKind::kScreen, xs(79) + ng + ng,
+       xs(79) + ng + "\n" + ng, 2},
+      {"printer 80 letters", DeviceKind::kPrinter, repeated(e, 80), repeated(e, 80) + "\r\n", 1},
+      {"printer 81 letters", DeviceKind::kPrinter, repeated(e, 81),
+       repeated(e, 80) + "\r\n" + e, 2},
+      {"printer 8-bit bytes", DeviceKind::kPrinter, repeated("\xdc", 81),
+       repeated("\xdc", 80) + "\r\n\xdc", 2},
+      {"file", DeviceKind::kFile, repeated(e, 100), repeated(e, 100), 101},
+  };
+  for (const Case& c : cases) {
+    RecordingSink sink;
+    OutputDevice device(c.kind, sink);
+    device.write(c.written);
+    device.flush();
+    EXPECT_EQ(c.bytes, sink.bytes()) << c.name;
+    EXPECT_EQ(c.column, device.column()) << c.name;
   }
 }
 

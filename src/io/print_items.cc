@@ -4,9 +4,10 @@
 
 #include "io/format_field.h"
 #include "io/number_text.h"
+#include "io/text_columns.h"
 
 PrintStatement& PrintStatement::piece(std::string_view piece) {
-  if (static_cast<long>(piece.size()) > device_.columnsLeft() &&
+  if (textColumns(piece) > device_.columnsLeft() &&
       device_.column() != 1) {
     device_.endLine();
   }

@@ -21,8 +21,8 @@ class PrintStatement {
 
   explicit PrintStatement(OutputDevice& device) : device_(device) {}
 
-  // A text item: when it is longer than the columns left and the cursor is
-  // not in column 1, the line is ended first.
+  // A text item: when it has more characters than the columns left and the
+  // cursor is not in column 1, the line is ended first.
   PrintStatement& text(std::string_view text);
   // A number item: its numberText and one blank, kept together as one piece
   // by the same rule as a text.

@@ -11,6 +11,12 @@ namespace {
 
 std::string xs(int count) { return std::string(count, 'x'); }
 std::string blanks(int count) { return std::string(count, ' '); }
+// `count` letters of two bytes each (\xc3\x89, an E with an acute accent).
+std::string letters(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += "\xc3\x89";
+  return text;
+}
 
 struct Case {
   const char* name;
@@ -63,6 +69,17 @@ TEST(PrintItemsTest, NumberAndTextPieces) {
        xs(300) + " 7 " + xs(300) + "\r\n"},
       {"an open statement leaves the line open", kScreen, [](PrintStatement& p) { p.text("A"); },
        "A"},
+      // A text's length is its characters: ten two-byte letters (20 bytes)
+      // fit the last ten columns, eleven do not.
+      {"letters of two bytes just fit", kScreen,
+       [](PrintStatement& p) { p.text(xs(70)).text(letters(10)).endLine(); },
+       xs(70) + letters(10) + "\n"},
+      {"letters of two bytes one too many", kPrinter,
+       [](PrintStatement& p) { p.text(xs(70)).text(letters(11)).endLine(); },
+       xs(70) + "\r\n" + letters(11) + "\r\n"},
+      {"a zone after letters", kScreen,
+       [](PrintStatement& p) { p.text(letters(14)).zone().text("A").endLine(); },
+       letters(14) + blanks(14) + "A\n"},
   });
 }
 

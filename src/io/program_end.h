@@ -1,5 +1,5 @@
-// The one way the program's run ends: choice 10, the end of keyboard input
-// and a fatal error throw ProgramEnd, and only runProgram catches it.
+// The one way the program's run ends: choice 10 and the end of keyboard
+// input throw ProgramEnd, and only runProgram catches it.
 #ifndef CALLAWAY_IO_PROGRAM_END_H_
 #define CALLAWAY_IO_PROGRAM_END_H_
 

@@ -1,9 +1,13 @@
 #include "io/text_file.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "io/file_errors.h"
 #include "io/number_syntax.h"
+#include "io/text_columns.h"
+#include "io/text_items.h"
+#include "io/typed_text.h"
 
 namespace {
 
@@ -29,7 +33,7 @@ TextFileReader::TextFileReader(std::string bytes) : bytes_(std::move(bytes)) {
 bool TextFileReader::atEndOfFile() const { return pos_ >= end_; }
 
 void TextFileReader::skipBlanks() {
-  while (pos_ < end_ && bytes_[pos_] == ' ') ++pos_;
+  pos_ = ::skipBlanks(std::string_view(bytes_).substr(0, end_), pos_);
 }
 
 void TextFileReader::passSeparator() {
@@ -49,18 +53,22 @@ void TextFileReader::passSeparator() {
 IoStatus TextFileReader::readText(std::string& text) {
   skipBlanks();
   if (atEndOfFile()) return IoStatus::error(kInputPastEndOfFile);
-  if (bytes_[pos_] == '"') {
-    std::size_t close = bytes_.find('"', pos_ + 1);
-    if (close == std::string::npos || close > end_) close = end_;
-    text = bytes_.substr(pos_ + 1, close - pos_ - 1);
-    pos_ = close < end_ ? close + 1 : end_;
-  } else {
-    std::size_t start = pos_;
-    while (pos_ < end_ && bytes_[pos_] != ',' && !isLineEnd(bytes_[pos_])) ++pos_;
-    std::size_t stop = pos_;
-    while (stop > start && bytes_[stop - 1] == ' ') --stop;
-    text = bytes_.substr(start, stop - start);
+  bool quoted = bytes_[pos_] == '"';
+  TextItem item = scanTextItem(std::string_view(bytes_).substr(0, end_), pos_, ",\r\n");
+  pos_ = item.end;
+  // Only what a typed text can hold is kept (cut between whole characters,
+  // as a typed line is), so a field of any length costs no memory; blanks
+  // before the cut go as trailing blanks do.
+  std::string_view kept = item.text;
+  if (kept.size() > kMaxTypedLine) {
+    kept = kept.substr(0, wholeCharactersWithin(kept, kMaxTypedLine));
   }
+  if (!quoted) {
+    while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
+  }
+  text.assign(kept);
+  // An escape sequence in a file must not reach the screen or the printer.
+  replaceControlCharacters(text);
   passSeparator();
   return IoStatus::ok();
 }

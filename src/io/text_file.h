@@ -45,9 +45,11 @@ class TextFileReader {
   // True when no character is left.
   bool atEndOfFile() const;
   // The next text item: after leading blanks, up to the next comma or line
-  // end with trailing blanks removed, or between double quotes. Then blanks
-  // and one comma or one CR LF are passed over. "Input past end of file"
-  // when nothing is left.
+  // end with trailing blanks removed, or between double quotes. Of a longer
+  // item only the whole characters within its first 255 bytes are kept
+  // (what a typed text holds), and each control character is given as "?".
+  // Then blanks and one comma or one CR LF are passed over. "Input past end
+  // of file" when nothing is left.
   IoStatus readText(std::string& text);
   // The next number item: up to the next comma, blank or line end, read by
   // textToNumber (0 when it is not a number). Same passing over and error.

@@ -31,8 +31,10 @@ TEST(TextFileTest, FileLineWrittenAndReadBack) {
   EXPECT_EQ(7, number);
   EXPECT_EQ("SMITH", text);
   EXPECT_FALSE(reader.atEndOfFile());
+  // The line is written whole; the text reads back as the 255 characters a
+  // typed text can hold.
   ASSERT_TRUE(reader.readText(text).isOk());
-  EXPECT_EQ(std::string(300, 'x'), text);
+  EXPECT_EQ(std::string(255, 'x'), text);
   EXPECT_TRUE(reader.atEndOfFile());
   EXPECT_EQ("Input past end of file", reader.readText(text).text());
   EXPECT_EQ("Input past end of file", reader.readNumber(number).text());
@@ -103,6 +105,18 @@ TEST(TextFileTest, ReadItems) {
       {"Ctrl-Z right after a text", "ABC\x1A", {text("ABC")}},
       {"Ctrl-Z inside a quote", "\"AB\x1A\"", {text("AB")}},
       {"an empty file", "", {}},
+      {"a text keeps its first 255 characters",
+       std::string(300, 'x') + ",\"" + std::string(256, 'y') + "\",Z",
+       {text(std::string(255, 'x')), text(std::string(255, 'y')), text("Z")}},
+      {"the cut falls between whole characters",
+       std::string(254, 'e') + "\xc3\x89,Z",
+       {text(std::string(254, 'e')), text("Z")}},
+      {"blanks at the cut are dropped as trailing blanks",
+       std::string(254, 'a') + "   b,C",
+       {text(std::string(254, 'a')), text("C")}},
+      {"control characters are shown as ?",
+       "\x1b]0;OWNED\x07,\x1b[2JX,\"A\r\nB\x7f\",A\tB\x01",
+       {text("?]0;OWNED?"), text("?[2JX"), text("A??B?"), text("A?B?")}},
   };
   for (const Case& c : cases) {
     TextFileReader reader(c.bytes);

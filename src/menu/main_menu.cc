@@ -1,7 +1,11 @@
 #include "menu/main_menu.h"
 
+#include <new>
+
 #include "io/clock_text.h"
+#include "io/file_errors.h"
 #include "io/input_values.h"
+#include "io/notice.h"
 #include "io/print_items.h"
 #include "io/program_end.h"
 #include "menu/file_list.h"
@@ -82,6 +86,13 @@ void mainMenu(Program& program) {
     showMenu(program);
     program.state.tournament.menuChoice =
         inputNumber(program.console(), "ENTER YOUR SELECTION:   ");
-    runChoice(program, program.state.tournament.menuChoice);
+    try {
+      runChoice(program, program.state.tournament.menuChoice);
+    } catch (const std::bad_alloc&) {
+      // Running out of memory (tables too large for the machine, say) ends
+      // the dialogue like a file error, never the program with the day's
+      // tournament in it.
+      showError(program.console(), IoStatus::error(kOutOfMemory));
+    }
   }
 }

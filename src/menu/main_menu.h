@@ -6,7 +6,9 @@
 #include "program/program.h"
 
 // Shows the menu and runs the chosen dialogues until the program ends
-// (choice 10 or the end of input throws ProgramEnd). Never returns.
+// (choice 10 or the end of input throws ProgramEnd). A dialogue that runs
+// out of memory ends with "Out of memory" shown as a file error is, and the
+// menu comes again. Never returns.
 [[noreturn]] void mainMenu(Program& program);
 
 // Runs the dialogue of the choice typed (menuChoice rounded to the nearest

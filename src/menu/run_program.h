@@ -6,7 +6,7 @@
 #include "program/program.h"
 
 // Runs the main menu on the program's devices and returns the exit status:
-// 0 after choice 10 or the end of input, 1 after a fatal error.
+// 0 after choice 10 or the end of input.
 int runProgram(Program& program);
 
 #endif  // CALLAWAY_MENU_RUN_PROGRAM_H_

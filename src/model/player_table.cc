@@ -11,7 +11,7 @@ void PlayerTable::clearSlot(int s) {
   classCode[s] = 0;
 }
 
-void allocateTables(Tournament& tournament, PlayerTable& players) {
+void allocateTables(const Tournament& tournament, PlayerTable& players) {
   int limit = static_cast<int>(wholeNumber(tournament.maxPlayers));
   std::size_t slots = static_cast<std::size_t>(limit) + 1;
   players.playerNumber.assign(slots, 0);
@@ -25,5 +25,4 @@ void allocateTables(Tournament& tournament, PlayerTable& players) {
   players.netScore.assign(slots, 0);
   players.classCode.assign(slots, 0);
   players.slotLimit = limit;
-  tournament.tablesAllocated = 1;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/holes.h"
 #include "model/tournament.h"
 
 // The names that mark slots: where score entry was stopped, and the slot
@@ -23,9 +24,9 @@ struct PlayerTable {
   // -1 while the tables do not exist.
   int slotLimit = -1;
   std::vector<float> playerNumber;
-  std::vector<std::array<float, 19>> holeScore;  // holes 1 to 18
+  std::vector<HoleScores> holeScore;  // holes 1 to 18
   std::vector<std::string> playerName;
-  std::vector<std::array<float, 17>> cappedScore;  // holes 1 to 16
+  std::vector<CappedScores> cappedScore;  // holes 1 to 16
   std::vector<float> frontNine;
   std::vector<float> backNine;
   std::vector<float> grossScore;
@@ -33,6 +34,8 @@ struct PlayerTable {
   std::vector<float> netScore;
   std::vector<float> classCode;
 
+  // Whether the tables exist: the one question, asked before any dialogue
+  // that needs a tournament, and by setup and retrieve before allocating.
   bool exists() const { return slotLimit >= 0; }
   // Whether slot `s` (already a whole number) is one of the tables' slots.
   bool hasSlot(int s) const { return s >= 0 && s <= slotLimit; }
@@ -43,8 +46,8 @@ struct PlayerTable {
 };
 
 // Creates the tables for slots 0 to wholeNumber(maxPlayers), every element
-// 0 or "", and sets tablesAllocated to 1. Needs tablesAllocated not 1 and a
-// maxPlayers from 0 to kMaxSlots.
-void allocateTables(Tournament& tournament, PlayerTable& players);
+// 0 or "", after which players.exists(). Needs tables that do not exist yet
+// and a maxPlayers from 0 to kMaxSlots.
+void allocateTables(const Tournament& tournament, PlayerTable& players);
 
 #endif  // CALLAWAY_MODEL_PLAYER_TABLE_H_

@@ -4,14 +4,16 @@
 
 #include <array>
 
+#include "model/holes.h"
+
 namespace {
 
 // Checks that every element of every table is as freshly allocated.
 void expectAllEmpty(const PlayerTable& players) {
   for (std::size_t s = 0; s < players.playerNumber.size(); ++s) {
     EXPECT_EQ(0, players.playerNumber[s]) << s;
-    EXPECT_EQ((std::array<float, 19>{}), players.holeScore[s]) << s;
-    EXPECT_EQ((std::array<float, 17>{}), players.cappedScore[s]) << s;
+    EXPECT_EQ((HoleScores{}), players.holeScore[s]) << s;
+    EXPECT_EQ((CappedScores{}), players.cappedScore[s]) << s;
     EXPECT_EQ(0, players.frontNine[s]) << s;
     EXPECT_EQ(0, players.backNine[s]) << s;
     EXPECT_EQ(0, players.grossScore[s]) << s;
@@ -50,7 +52,6 @@ TEST(PlayerTableTest, AllocateTablesSizesEveryTableFromMaxPlayers) {
 
     const std::size_t slots = static_cast<std::size_t>(c.slotLimit) + 1;
     EXPECT_EQ(c.slotLimit, players.slotLimit) << c.maxPlayers;
-    EXPECT_EQ(1, tournament.tablesAllocated) << c.maxPlayers;
     EXPECT_EQ(c.maxPlayers, tournament.maxPlayers) << c.maxPlayers;
     EXPECT_TRUE(players.exists()) << c.maxPlayers;
     EXPECT_TRUE(players.hasSlot(c.slotLimit)) << c.maxPlayers;

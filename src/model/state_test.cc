@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/holes.h"
+
 namespace {
 
 // A state right after program start, with tables for slots 0 to 9 whose
@@ -21,9 +23,9 @@ TEST(StateTest, StartsWithZerosAndEmptyTexts) {
   EXPECT_EQ("", t.tournamentTitle);
   EXPECT_EQ("", t.courseName);
   EXPECT_EQ(0, t.coursePar);
-  EXPECT_EQ((std::array<float, 19>{}), t.holePar);
+  EXPECT_EQ((HoleScores{}), t.holePar);
   EXPECT_EQ(0, t.maxPlayers);
-  EXPECT_EQ(0, t.tablesAllocated);
+  EXPECT_FALSE(state.players.exists());
   EXPECT_EQ(0, t.menuChoice);
   EXPECT_EQ(0, t.lastSlot);
   EXPECT_EQ(0, state.slot);

@@ -5,13 +5,14 @@
 #include <array>
 #include <string>
 
+#include "model/holes.h"
+
 struct Tournament {
   std::string tournamentTitle;
   std::string courseName;
   float coursePar = 0;
-  std::array<float, 19> holePar{};  // holes 1 to 18; element 0 is unused
+  HoleScores holePar{};             // holes 1 to 18; element 0 is unused
   float maxPlayers = 0;             // slots asked for at setup, or the file's value
-  float tablesAllocated = 0;        // 1 once allocateTables has run
   float menuChoice = 0;             // the number last typed at the main menu
   float lastSlot = 0;               // highest slot shown by score entry or loaded
 };

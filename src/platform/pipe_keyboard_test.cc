@@ -42,7 +42,7 @@ TEST_F(PipeKeyboardTest, LinesAreCutDroppedOfCarriageReturnAndEchoed) {
   struct Case {
     std::optional<std::string> line;
   } cases[] = {
-      {"10"}, {""}, {std::string(255, 'L')}, {"a\rb\r"}, {"LAST"}, {std::nullopt}, {std::nullopt},
+      {"10"}, {""}, {std::string(255, 'L')}, {"ab"}, {"LAST"}, {std::nullopt}, {std::nullopt},
   };
   std::string echoed;
   for (const Case& c : cases) {

@@ -8,9 +8,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
 #include <vector>
 
-#include "io/file_errors.h"
+#include "platform/file_status.h"
 #include "platform/write_all.h"
 
 namespace {
@@ -18,6 +19,12 @@ namespace {
 // Far more than the largest tournament the tables can hold (about 650
 // bytes a player at most), and little enough to read into memory.
 constexpr std::size_t kLargestFile = std::size_t{256} << 20;
+
+// Closes a descriptor however the function that opened it returns.
+struct ClosedAtExit {
+  int fd;
+  ~ClosedAtExit() { ::close(fd); }
+};
 
 // The directory part of `name`: "." when it has none, "/" for a name in /.
 std::string directoryOf(const std::string& name) {
@@ -62,32 +69,36 @@ IoStatus PosixFileSystem::readFile(const std::string& name, std::string& bytes) 
   // below with everything else that is not a plain file (a device such as
   // /dev/zero would never end).
   int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return statusFromErrno(errno, FileAction::kRead, name);
+  if (fd < 0) return fileStatus(errno, FileAction::kRead, name);
+  ClosedAtExit closer{fd};
   struct stat info;
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
       info.st_size > static_cast<off_t>(kLargestFile)) {
-    ::close(fd);
     return IoStatus::error(kPathFileAccessError);
   }
   std::string content;
-  char buffer[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n > 0) {
-      content.append(buffer, static_cast<std::size_t>(n));
-      if (content.size() > kLargestFile) {  // grew while being read
-        ::close(fd);
-        return IoStatus::error(kPathFileAccessError);
+  try {
+    // Room for the whole file at once: growing by doubling would need up
+    // to twice its size, and three times while the string moves.
+    content.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+      ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n > 0) {
+        content.append(buffer, static_cast<std::size_t>(n));
+        if (content.size() > kLargestFile) {  // grew while being read
+          return IoStatus::error(kPathFileAccessError);
+        }
+      } else if (n == 0) {
+        break;
+      } else if (errno != EINTR) {
+        int error = errno;  // EISDIR for a directory
+        return fileStatus(error, FileAction::kRead, name);
       }
-    } else if (n == 0) {
-      break;
-    } else if (errno != EINTR) {
-      int error = errno;  // EISDIR for a directory
-      ::close(fd);
-      return statusFromErrno(error, FileAction::kRead, name);
     }
+  } catch (const std::bad_alloc&) {
+    return IoStatus::error(kOutOfMemory);
   }
-  ::close(fd);
   bytes = std::move(content);
   return IoStatus::ok();
 }
@@ -96,12 +107,12 @@ IoStatus PosixFileSystem::replaceFile(const std::string& name, std::string_view 
   if (name.empty()) return IoStatus::error(kBadFileNameOrNumber);
   struct stat target;
   if (::stat(name.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) {
-    return statusFromErrno(EISDIR, FileAction::kWrite, name);
+    return fileStatus(EISDIR, FileAction::kWrite, name);
   }
   std::string directory = directoryOf(name);
   std::string temporary = (directory == "/" ? "" : directory) + "/.callaway-save-XXXXXX";
   int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return statusFromErrno(errno, FileAction::kWrite, name);
+  if (fd < 0) return fileStatus(errno, FileAction::kWrite, name);
 
   int error = 0;
   if (::fchmod(fd, modeFor(name)) != 0) error = errno;
@@ -112,7 +123,7 @@ IoStatus PosixFileSystem::replaceFile(const std::string& name, std::string_view 
   if (error == 0 && ::rename(temporary.c_str(), name.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(temporary.c_str());
-    return statusFromErrno(error, FileAction::kWrite, name);
+    return fileStatus(error, FileAction::kWrite, name);
   }
   syncDirectory(directory);
   return IoStatus::ok();
@@ -120,9 +131,9 @@ IoStatus PosixFileSystem::replaceFile(const std::string& name, std::string_view 
 
 IoStatus PosixFileSystem::listDirectory(DirectoryContents& contents) {
   std::string path = currentDirectory();
-  if (path.empty()) return statusFromErrno(errno, FileAction::kList, ".");
+  if (path.empty()) return fileStatus(errno, FileAction::kList, ".");
   DIR* directory = ::opendir(".");
-  if (directory == nullptr) return statusFromErrno(errno, FileAction::kList, ".");
+  if (directory == nullptr) return fileStatus(errno, FileAction::kList, ".");
   std::vector<DirectoryEntry> entries;
   errno = 0;
   while (dirent* entry = ::readdir(directory)) {
@@ -136,12 +147,12 @@ IoStatus PosixFileSystem::listDirectory(DirectoryContents& contents) {
   }
   int readError = errno;
   ::closedir(directory);
-  if (readError != 0) return statusFromErrno(readError, FileAction::kList, ".");
+  if (readError != 0) return fileStatus(readError, FileAction::kList, ".");
   std::sort(entries.begin(), entries.end(),
             [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.name < b.name; });
 
   struct statvfs space;
-  if (::statvfs(".", &space) != 0) return statusFromErrno(errno, FileAction::kList, ".");
+  if (::statvfs(".", &space) != 0) return fileStatus(errno, FileAction::kList, ".");
   contents.path = std::move(path);
   contents.entries = std::move(entries);
   contents.freeBytes = static_cast<std::uint64_t>(space.f_bavail) * space.f_frsize;

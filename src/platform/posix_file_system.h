@@ -12,7 +12,7 @@ class PosixFileSystem : public FileSystem {
  public:
   // Reads the whole file. A missing file is "File not found", a missing
   // directory in the name "Path not found", a directory "Path/File access
-  // error".
+  // error", a file the memory cannot hold "Out of memory".
   IoStatus readFile(const std::string& name, std::string& bytes) override;
   // Writes the bytes to a new file in the target's directory whose name
   // begins with "." (so listings never show it), flushes it to disk and

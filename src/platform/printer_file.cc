@@ -5,13 +5,13 @@
 
 #include <cerrno>
 
-#include "io/file_errors.h"
+#include "platform/file_status.h"
 #include "platform/write_all.h"
 
 namespace {
 
 IoStatus failure(int errorNumber) {
-  return statusFromErrno(errorNumber, FileAction::kWrite, PrinterFile::kFileName);
+  return fileStatus(errorNumber, FileAction::kWrite, PrinterFile::kFileName);
 }
 
 }  // namespace

@@ -7,10 +7,13 @@ list(APPEND CALLAWAY_PLATFORM_SOURCES
   src/platform/write_all.cc
   src/platform/posix_file_system.cc
   src/platform/system_clock.cc
+  src/platform/file_status.cc
 )
 list(APPEND CALLAWAY_PLATFORM_TESTS
   src/platform/posix_file_system_test.cc
   src/platform/printer_file_test.cc
   src/platform/pipe_keyboard_test.cc
   src/platform/system_clock_test.cc
+  src/platform/file_status_test.cc
+  src/platform/write_all_test.cc
 )

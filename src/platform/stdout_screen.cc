@@ -1,9 +1,8 @@
 #include "platform/stdout_screen.h"
 
-#include <poll.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include "platform/write_all.h"
 
 namespace {
 
@@ -29,22 +28,8 @@ void StdoutScreen::clear() {
 }
 
 void StdoutScreen::flush() {
-  std::size_t done = 0;
-  while (!gone_ && done < buffer_.size()) {
-    ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
-    if (n > 0) {
-      done += static_cast<std::size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      // A descriptor left non-blocking by someone else: wait until it drains.
-      pollfd ready{fd_, POLLOUT, 0};
-      ::poll(&ready, 1, 1000);
-    } else {
-      // EPIPE (SIGPIPE is ignored), EIO after a hangup, ...: nobody is
-      // looking any more, and the program still has to reach its end.
-      gone_ = true;
-    }
-  }
+  // EPIPE (SIGPIPE is ignored), EIO after a hangup, ...: nobody is looking
+  // any more, and the program still has to reach its end.
+  if (!gone_ && writeAll(fd_, buffer_, WhenBusy::kWait) != 0) gone_ = true;
   buffer_.clear();
 }

@@ -1,13 +1,18 @@
-// Writing a whole buffer to a file descriptor, as the real file system and
-// the printer file both need.
+// Writing a whole buffer to a file descriptor, as the real file system, the
+// printer file and the standard output screen all need.
 #ifndef CALLAWAY_PLATFORM_WRITE_ALL_H_
 #define CALLAWAY_PLATFORM_WRITE_ALL_H_
 
 #include <string_view>
 
+// Whether a descriptor that would block (EAGAIN, left non-blocking by
+// someone else) is waited for or counts as an error.
+enum class WhenBusy { kFail, kWait };
+
 // Writes all of `bytes` to `fd`, going on after short writes and
-// interruptions. Returns 0, or the error number; a write that takes nothing
-// without an error number counts as a full disk (ENOSPC).
-int writeAll(int fd, std::string_view bytes);
+// interruptions (and, with WhenBusy::kWait, after waiting for a busy
+// descriptor to drain). Returns 0, or the error number; a write that takes
+// nothing without an error number counts as a full disk (ENOSPC).
+int writeAll(int fd, std::string_view bytes, WhenBusy whenBusy = WhenBusy::kFail);
 
 #endif  // CALLAWAY_PLATFORM_WRITE_ALL_H_

@@ -40,8 +40,4 @@ class Program {
   Clock& clock;
 };
 
-// Whether the player tables exist; when they do not, tells the operator to
-// set up or retrieve a tournament first (a notice) and returns false.
-bool tournamentReady(Program& program);
-
 #endif  // CALLAWAY_PROGRAM_PROGRAM_H_

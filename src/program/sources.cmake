@@ -1,4 +1,4 @@
 # Sources of src/program: the context every dialogue takes.
 list(APPEND CALLAWAY_SOURCES
-  src/program/program.cc
+  src/program/tournament_ready.cc
 )

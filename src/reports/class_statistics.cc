@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "model/holes.h"
+
 namespace {
 
 enum class Wanted { kHighest, kLowest };
@@ -84,7 +86,7 @@ ClassStatistics findClassStatistics(const PlayerTable& players, float reportClas
   started("CALCULATING HIGHEST SCORE ON ONE HOLE  FOR ");
   RunningBest hole(Wanted::kHighest);
   forEachSlotOfClass(players, reportClass, EndSlot::kTaken, [&](int s) {
-    for (int h = 1; h <= 18; ++h) {
+    for (int h = 1; h <= kHoles; ++h) {
       if (hole.offer(players.holeScore[s][h])) {
         stats.highHole = players.holeScore[s][h];
         stats.highHoleName = players.playerName[s];

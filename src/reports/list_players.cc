@@ -10,7 +10,9 @@
 #include "io/notice.h"
 #include "io/print_items.h"
 #include "io/print_job.h"
+#include "model/holes.h"
 #include "model/rounding.h"
+#include "program/tournament_ready.h"
 
 namespace {
 
@@ -48,7 +50,7 @@ void showEntry(Program& program, int s) {
       .field(kNameField, players.playerName[s]);
   for (int h = 1; h <= 13; ++h) line.field(kScoreField, players.holeScore[s][h]);
   line.tab(10).field(kClassField, program.state.className).tab(27);
-  for (int h = 14; h <= 18; ++h) line.field(kScoreField, players.holeScore[s][h]);
+  for (int h = 14; h <= kHoles; ++h) line.field(kScoreField, players.holeScore[s][h]);
   printTotals(line, players, s);
   line.endLine();
 }
@@ -61,7 +63,7 @@ void printEntry(Program& program, int s) {
       .field(kGapField, " ")
       .field(kNameField, players.playerName[s])
       .field(kClassField, program.state.className);
-  for (int h = 1; h <= 18; ++h) line.field(kScoreField, players.holeScore[s][h]);
+  for (int h = 1; h <= kHoles; ++h) line.field(kScoreField, players.holeScore[s][h]);
   printTotals(line, players, s);
   line.endLine();
 }

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "testing/scripted_session.h"
+#include "model/holes.h"
 #include "testing/sample_tournament.h"
+#include "testing/scripted_session.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ std::vector<std::string> screenEntry(const SampleCard& card, const std::string& 
   for (int h = 1; h <= 13; ++h) first.right(23 + 4 * h, 26 + 4 * h, card.holes[h - 1]);
   Columns second(70);
   second.left(10, 24, label);
-  for (int h = 14; h <= 18; ++h) second.right(4 * h - 29, 4 * h - 26, card.holes[h - 1]);
+  for (int h = 14; h <= kHoles; ++h) second.right(4 * h - 29, 4 * h - 26, card.holes[h - 1]);
   second.right(51, 54, card.frontNine())
       .right(55, 58, card.backNine())
       .right(59, 62, card.grossScore())
@@ -68,7 +69,7 @@ std::vector<std::string> screenEntry(const SampleCard& card, const std::string& 
 std::string printedEntry(const SampleCard& card, const std::string& label) {
   Columns entry(137);
   entry.right(1, 3, card.slot).left(8, 26, card.name).left(27, 41, label);
-  for (int h = 1; h <= 18; ++h) entry.right(38 + 4 * h, 41 + 4 * h, card.holes[h - 1]);
+  for (int h = 1; h <= kHoles; ++h) entry.right(38 + 4 * h, 41 + 4 * h, card.holes[h - 1]);
   entry.right(118, 121, card.frontNine())
       .right(122, 125, card.backNine())
       .right(126, 129, card.grossScore())
@@ -80,7 +81,7 @@ std::string printedEntry(const SampleCard& card, const std::string& label) {
 std::string heading() {
   Columns line(138);
   line.left(2, 2, "#").left(10, 13, "NAME").left(29, 32, "CODE");
-  for (int h = 1; h <= 18; ++h) {
+  for (int h = 1; h <= kHoles; ++h) {
     std::string number = std::to_string(h);
     line.left(41 + 4 * h, 40 + 4 * h + static_cast<int>(number.size()), number);
   }
@@ -175,6 +176,57 @@ TEST(ListPlayersTest, ScreenEntryCutsLongNames) {
   std::vector<std::string> expected = screenEntry(longName, " MENS MEMBER   ");
   ASSERT_EQ(closedWith(expected), session.screenLines());
   EXPECT_EQ("  2    BARTHOLOMEW JONES-S", session.screenLines()[0].substr(0, 26));
+}
+
+TEST(ListPlayersTest, NamesInAnyLanguageKeepTheirColumns) {
+  // The name field is 19 characters, whatever their bytes: a letter is
+  // never cut inside, and the columns after it stand where they always do,
+  // on the screen and on paper (where the break after the 80th character
+  // counts characters too). A byte that is no UTF-8 is one character.
+  struct Case {
+    const char* what;
+    std::string name;
+    std::string field;  // the 19 characters shown
+  } cases[] = {
+      {"ASCII", "ANN SMITH", "ANN SMITH          "},
+      {"two-byte letters, the 19th byte inside one", "JOS\xc3\x89 M\xc3\x9cLLER-GARC\xc3\x8d" "A JR",
+       "JOS\xc3\x89 M\xc3\x9cLLER-GARC\xc3\x8d" "A "},
+      {"exactly 19 characters, the last of two bytes",
+       "BJ\xc3\x96RN \xc3\x85KESSON-L\xc3\x96NN\xc3\x89",
+       "BJ\xc3\x96RN \xc3\x85KESSON-L\xc3\x96NN\xc3\x89"},
+      {"three-byte letters", "NGUY\xe1\xbb\x84N TH\xe1\xbb\x8a MINH KHAI",
+       "NGUY\xe1\xbb\x84N TH\xe1\xbb\x8a MINH KHA"},
+      {"an 8-bit byte of an old file", "M\xdcLLER", "M\xdcLLER             "},
+  };
+  // The expected lines are those of a 19-character ASCII stand-in, with the
+  // name put in its place.
+  const std::string standIn(19, '@');
+  auto withName = [&](std::string text, const std::string& field) {
+    std::size_t at = text.find(standIn);
+    EXPECT_NE(std::string::npos, at);
+    if (at != std::string::npos) text.replace(at, standIn.size(), field);
+    return text;
+  };
+  SampleCard placed = card(2);
+  placed.name = standIn;
+  for (const Case& c : cases) {
+    SampleCard named = card(2);
+    named.name = c.name;
+
+    ListingSession screen(6);
+    putCard(screen.program.state.players, named);
+    screen.list("2,2");
+    std::vector<std::string> expected = screenEntry(placed, " MENS MEMBER   ");
+    expected[0] = withName(expected[0], c.field);
+    EXPECT_EQ(closedWith(expected), screen.screenLines()) << c.what;
+
+    ListingSession printer(7);
+    putCard(printer.program.state.players, named);
+    printer.list("2,2");
+    EXPECT_EQ(withName(onPaper(printedEntry(placed, " MENS MEMBER   ")), c.field),
+              printer.printer.bytes())
+        << c.what;
+  }
 }
 
 TEST(ListPlayersTest, PrinterGetsTitleAndHeadingOnlyWithSlotOne) {

@@ -7,6 +7,7 @@
 #include "io/print_items.h"
 #include "io/print_job.h"
 #include "model/player_class.h"
+#include "program/tournament_ready.h"
 #include "reports/class_statistics.h"
 
 namespace {

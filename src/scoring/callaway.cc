@@ -1,11 +1,11 @@
 #include "scoring/callaway.h"
 
+#include "model/holes.h"
 #include "model/rounding.h"
 #include "scoring/callaway_table.h"
 
 namespace {
 
-constexpr int kDeductibleHoles = 16;  // holes 17 and 18 are never deducted
 constexpr float kBeyondTableHandicap = 50;
 
 // The half-hole band just above scratch, which the stored list leaves out.
@@ -33,9 +33,8 @@ CallawayPair deductionFor(float coursePar, float grossScore) {
 
 }  // namespace
 
-CallawayResult computeCallaway(const std::array<float, 19>& holeScore,
-                               const std::array<float, 19>& holePar, float coursePar,
-                               float grossScore) {
+CallawayResult computeCallaway(const HoleScores& holeScore, const HoleScores& holePar,
+                               float coursePar, float grossScore) {
   CallawayResult result;
   if (grossScore > coursePar + static_cast<float>(kLastTableOffset)) {
     result.handicap = kBeyondTableHandicap;
@@ -47,7 +46,7 @@ CallawayResult computeCallaway(const std::array<float, 19>& holeScore,
     return result;
   }
 
-  std::array<float, 17> capped{};
+  CappedScores capped{};
   for (int h = 1; h <= kDeductibleHoles; ++h) {
     float holeCap = 2 * holePar[h];
     capped[h] = holeScore[h] > holeCap ? holeCap : holeScore[h];
@@ -96,7 +95,7 @@ CallawayResult computeCallaway(const std::array<float, 19>& holeScore,
   return result;
 }
 
-void computeCallawayHandicap(State& state) {
+CallawayDisplay computeCallawayHandicap(State& state) {
   PlayerTable& players = state.players;
   int s = static_cast<int>(wholeNumber(state.slot));
   const Tournament& t = state.tournament;
@@ -105,5 +104,5 @@ void computeCallawayHandicap(State& state) {
   players.handicap[s] = result.handicap;
   players.netScore[s] = result.netScore;
   if (result.cappedScore) players.cappedScore[s] = *result.cappedScore;
-  state.callaway = result.display;
+  return result.display;
 }

@@ -6,7 +6,16 @@
 #include <array>
 #include <optional>
 
+#include "model/holes.h"
 #include "model/state.h"
+
+// What a Callaway computation deducted, for score entry's deduction line.
+struct CallawayDisplay {
+  float holesToDeduct = 0;
+  std::array<float, 11> deductedHoles{};  // positions 1 to 10
+  float deductedTotal = 0;
+  float adjustment = 0;
+};
 
 // What one card gives.
 struct CallawayResult {
@@ -14,7 +23,7 @@ struct CallawayResult {
   float netScore = 0;
   // Holes 1 to 16 capped at double par, the deducted holes at 0. Empty when
   // the card is scratch or beyond the table, which need no capped scores.
-  std::optional<std::array<float, 17>> cappedScore;
+  std::optional<CappedScores> cappedScore;
   CallawayDisplay display;
 };
 
@@ -22,15 +31,15 @@ struct CallawayResult {
 // read; 17 and 18 count only through the gross), the hole pars (1 to 16),
 // the course par and the card's gross score. Every input is taken as it
 // stands: fractions, zeros and negative values give a result too.
-CallawayResult computeCallaway(const std::array<float, 19>& holeScore,
-                               const std::array<float, 19>& holePar, float coursePar,
-                               float grossScore);
+CallawayResult computeCallaway(const HoleScores& holeScore, const HoleScores& holePar,
+                               float coursePar, float grossScore);
 
 // Computes the handicap and net score of the card in the current slot
 // (state.slot, a slot of the tables) from its hole scores, its grossScore
 // and the tournament's pars; writes the slot's handicap, netScore and
-// cappedScore and leaves the deduction in state.callaway. A scratch card or
-// one beyond the table leaves the slot's cappedScore as it was.
-void computeCallawayHandicap(State& state);
+// cappedScore and returns the deduction for score entry to show. A scratch
+// card or one beyond the table leaves the slot's cappedScore as it was and
+// returns a display of zeros.
+CallawayDisplay computeCallawayHandicap(State& state);
 
 #endif  // CALLAWAY_SCORING_CALLAWAY_H_

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "model/holes.h"
 #include "model/player_table.h"
 
 namespace {
 
-using Holes = std::array<float, 19>;
+using Holes = HoleScores;
 
 // Holes 1 to 18 from a list of 18 values; element 0 stays 0.
 Holes holes(std::initializer_list<float> values) {
@@ -118,7 +119,7 @@ TEST(CallawayTest, EdgeCases) {
 TEST(CallawayTest, CappedScoresOnlyWhenTheTableIsReached) {
   CallawayResult r = computeCallaway(
       holes({4, 5, 7, 5, 4, 9, 3, 4, 6, 4, 7, 3, 6, 4, 5, 3, 9, 5}), kPar72, 72, 93);
-  const std::array<float, 17> kCapped = {0, 4, 5, 0, 5, 4, 0, 3, 4, 6, 4, 0, 3, 6, 4, 5, 3};
+  const CappedScores kCapped = {0, 4, 5, 0, 5, 4, 0, 3, 4, 6, 4, 0, 3, 6, 4, 5, 3};
   ASSERT_TRUE(r.cappedScore.has_value());
   EXPECT_EQ(kCapped, *r.cappedScore);
 
@@ -139,35 +140,37 @@ TEST(CallawayTest, ComputesTheCurrentSlot) {
   p.holeScore[3] = holes({4, 5, 7, 5, 4, 9, 3, 4, 6, 4, 7, 3, 6, 4, 5, 3, 9, 5});
   p.grossScore[3] = 93;
   state.slot = 3;
-  computeCallawayHandicap(state);
+  CallawayDisplay shown = computeCallawayHandicap(state);
   EXPECT_EQ(16, p.handicap[3]);
   EXPECT_EQ(77, p.netScore[3]);
-  const std::array<float, 17> kCapped = {0, 4, 5, 0, 5, 4, 0, 3, 4, 6, 4, 0, 3, 6, 4, 5, 3};
+  const CappedScores kCapped = {0, 4, 5, 0, 5, 4, 0, 3, 4, 6, 4, 0, 3, 6, 4, 5, 3};
   EXPECT_EQ(kCapped, p.cappedScore[3]);
-  EXPECT_EQ(2.5f, state.callaway.holesToDeduct);
-  EXPECT_EQ(taken({8, 7, 6}), state.callaway.deductedHoles);
-  EXPECT_EQ(18, state.callaway.deductedTotal);
-  EXPECT_EQ(-2, state.callaway.adjustment);
+  EXPECT_EQ(2.5f, shown.holesToDeduct);
+  EXPECT_EQ(taken({8, 7, 6}), shown.deductedHoles);
+  EXPECT_EQ(18, shown.deductedTotal);
+  EXPECT_EQ(-2, shown.adjustment);
 
   // The same slot again, now beyond the table: the old capped scores stay,
   // the display values are back to 0.
   p.grossScore[3] = 140;
-  computeCallawayHandicap(state);
+  shown = computeCallawayHandicap(state);
   EXPECT_EQ(50, p.handicap[3]);
   EXPECT_EQ(90, p.netScore[3]);
   EXPECT_EQ(kCapped, p.cappedScore[3]);
-  EXPECT_EQ(0, state.callaway.holesToDeduct);
-  EXPECT_EQ(taken({}), state.callaway.deductedHoles);
-  EXPECT_EQ(0, state.callaway.deductedTotal);
-  EXPECT_EQ(0, state.callaway.adjustment);
+  EXPECT_EQ(0, shown.holesToDeduct);
+  EXPECT_EQ(taken({}), shown.deductedHoles);
+  EXPECT_EQ(0, shown.deductedTotal);
+  EXPECT_EQ(0, shown.adjustment);
 
   // Slot 4, scratch; slot 3 is untouched.
   p.holeScore[4] = kPar72;
   p.grossScore[4] = 72;
   state.slot = 4;
-  computeCallawayHandicap(state);
+  shown = computeCallawayHandicap(state);
   EXPECT_EQ(0, p.handicap[4]);
+  EXPECT_EQ(0, shown.holesToDeduct);
+  EXPECT_EQ(taken({}), shown.deductedHoles);
   EXPECT_EQ(72, p.netScore[4]);
-  EXPECT_EQ((std::array<float, 17>{}), p.cappedScore[4]);
+  EXPECT_EQ((CappedScores{}), p.cappedScore[4]);
   EXPECT_EQ(50, p.handicap[3]);
 }

@@ -8,7 +8,9 @@
 #include "io/number_syntax.h"
 #include "io/number_text.h"
 #include "io/print_items.h"
+#include "model/holes.h"
 #include "model/rounding.h"
+#include "program/tournament_ready.h"
 #include "scoring/callaway.h"
 #include "storage/save_tournament.h"
 
@@ -22,6 +24,7 @@ constexpr const char* kClassPrompt = "PLAYER CODE:  ";
 constexpr const char* kFirstConfirmation = "IS THE ABOVE ENTRY CORRECT?  (Y/N)  [S=STOP]  ";
 constexpr const char* kHolesHeading = "ENTER THE SCORES BY HOLE:  (-1 TO CORRECT ERROR)";
 constexpr const char* kSecondConfirmation = " CORRECT? (Y/N) ";
+constexpr const char* kFinalRefused = "FINAL MARKS THE END OF THE FILE: TYPE ANOTHER NAME";
 
 // Whether a player number or `slot` value addresses a slot of the tables:
 // its nearest whole number lies from 0 to slotLimit. Compared as a float,
@@ -83,13 +86,19 @@ void askClassCode(Program& program, int s) {
 enum class Identity { kConfirmed, kStop };
 
 // The name, the class and the first confirmation of slot `s`; "N" at the
-// confirmation asks for the name again without a new player line.
+// confirmation asks for the name again without a new player line. The
+// closing record's name is refused: a card of that name would end every
+// later retrieve of the file at it.
 Identity askIdentity(Program& program, int s) {
   State& state = program.state;
   PlayerTable& players = state.players;
   for (;;) {
     std::string name = inputText(program.console(), kNamePrompt);
     if (name == "NO") return Identity::kStop;
+    if (name == kFinalMark) {
+      print(program.screen).text(kFinalRefused).endLine();
+      continue;
+    }
     if (name == kEndMark) {
       markStop(players, s);
       return Identity::kStop;
@@ -113,11 +122,11 @@ void enterCard(Program& program, int s) {
   PlayerTable& players = program.state.players;
   players.frontNine[s] = players.backNine[s] = players.grossScore[s] = 0;
   players.handicap[s] = players.netScore[s] = 0;
-  std::array<float, 19>& score = players.holeScore[s];
-  for (int h = 1; h <= 18; ++h) score[h] = 0;
+  HoleScores& score = players.holeScore[s];
+  for (int h = 1; h <= kHoles; ++h) score[h] = 0;
 
   print(program.screen).text(kHolesHeading).endLine();
-  for (int h = 1; h <= 18; ++h) {
+  for (int h = 1; h <= kHoles; ++h) {
     print(program.screen).text("HOLE: ").number(static_cast<float>(h));
     score[h] = inputNumber(program.console(), "", true);
     if (score[h] == -1) h = 0;
@@ -125,7 +134,7 @@ void enterCard(Program& program, int s) {
 
   // Summed in hole order, as single-precision values.
   for (int h = 1; h <= 9; ++h) players.frontNine[s] += score[h];
-  for (int h = 10; h <= 18; ++h) players.backNine[s] += score[h];
+  for (int h = 10; h <= kHoles; ++h) players.backNine[s] += score[h];
   players.grossScore[s] = players.frontNine[s] + players.backNine[s];
   print(program.screen)
       .text(" SCORE FOR FRONT 9 = ")
@@ -139,8 +148,7 @@ void enterCard(Program& program, int s) {
 
 // The deduction that the Callaway computation made, and the card's handicap
 // and net score.
-void showResult(Program& program, int s) {
-  const CallawayDisplay& shown = program.state.callaway;
+void showResult(Program& program, int s, const CallawayDisplay& shown) {
   PrintStatement line = print(program.screen);
   line.text("DEDUCT").number(shown.holesToDeduct).text(" BAD HOLES ");
   int taken = static_cast<int>(roundHalfUp(shown.holesToDeduct));
@@ -189,8 +197,7 @@ void enterScores(Program& program) {
         .text(players.playerName[s]);
     if (inputText(program.console(), kSecondConfirmation) == "N") continue;
 
-    computeCallawayHandicap(state);
-    showResult(program, s);
+    showResult(program, s, computeCallawayHandicap(state));
 
     // A backup at every twentieth player number (and at 0).
     float p = players.playerNumber[s];

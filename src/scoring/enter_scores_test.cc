@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "testing/scripted_session.h"
+#include "model/holes.h"
 #include "model/player_table.h"
+#include "testing/scripted_session.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ const std::string kFirstConfirmation = "IS THE ABOVE ENTRY CORRECT?  (Y/N)  [S=S
 const std::string kHolesHeading = "ENTER THE SCORES BY HOLE:  (-1 TO CORRECT ERROR)";
 const std::string kSavePrompt = "ENTER THE FILENAME TO BE STORED:   ";
 const std::string kPressReturn = "PRESS RETURN TO CONTINUE";
+const std::string kFinalRefused = "FINAL MARKS THE END OF THE FILE: TYPE ANOTHER NAME";
 
 // The one-and-a-half-holes card on the course below: 44 + 41 = 85, handicap
 // 11 (8 and half of 6), net 74.
@@ -81,7 +83,7 @@ struct EntrySession : ScriptedSession {
     t.maxPlayers = slotLimit;
     t.coursePar = 72;
     const float nine[] = {4, 4, 3, 5, 4, 4, 3, 4, 5};
-    for (int h = 1; h <= 18; ++h) t.holePar[h] = nine[(h - 1) % 9];
+    for (int h = 1; h <= kHoles; ++h) t.holePar[h] = nine[(h - 1) % 9];
     allocateTables(t, program.state.players);
   }
 
@@ -127,7 +129,7 @@ TEST(EnterScoresTest, OneCardEveryLine) {
   EXPECT_EQ(7, p.playerNumber[7]);
   EXPECT_EQ("BOB KING", p.playerName[7]);
   EXPECT_EQ(1, p.classCode[7]);
-  for (int h = 1; h <= 18; ++h) EXPECT_EQ(std::stof(kCard85[h - 1]), p.holeScore[7][h]) << h;
+  for (int h = 1; h <= kHoles; ++h) EXPECT_EQ(std::stof(kCard85[h - 1]), p.holeScore[7][h]) << h;
   EXPECT_EQ(44, p.frontNine[7]);
   EXPECT_EQ(41, p.backNine[7]);
   EXPECT_EQ(85, p.grossScore[7]);
@@ -213,6 +215,22 @@ TEST(EnterScoresTest, TransitionsBeforeTheHoles) {
        7,
        "END",
        2},
+      {"FINAL at the name prompt is refused and the name asked again",
+       {"7", "FINAL", "NO"},
+       {kNumberPrompt + "7", "PLAYER #  7 IS ", kNamePrompt + "FINAL", kFinalRefused,
+        kNamePrompt + "NO", ""},
+       7,
+       "",
+       0},
+      {"FINAL is refused after N at the first confirmation too; final in lower case is a name",
+       {"7", "ANN LEE", "3", "N", "FINAL", "final", "4", "N", "NO"},
+       {kNumberPrompt + "7", "PLAYER #  7 IS ", kNamePrompt + "ANN LEE", kClassLine1,
+        kClassLine2AndPrompt + "3", kFirstConfirmation + "N", kNamePrompt + "FINAL", kFinalRefused,
+        kNamePrompt + "final", kClassLine1, kClassLine2AndPrompt + "4", kFirstConfirmation + "N",
+        kNamePrompt + "NO", ""},
+       7,
+       "final",
+       4},
       {"text that does not begin with a number, end in lower case too, selects slot 0",
        {"end", "NO"},
        {kNumberPrompt + "end", "PLAYER #  0 IS ", kNamePrompt + "NO", ""},
@@ -262,7 +280,7 @@ TEST(EnterScoresTest, MinusOneStartsTheHolesAgain) {
                 {kTotals85, "ARE THE ENTRIES FOR  MENS MEMBER   BOB KING CORRECT? (Y/N) N",
                  "PLAYER #  7 IS BOB KING", kNamePrompt + "NO", ""}});
     EXPECT_EQ(expected, screen) << "-1 at hole " << c.hole;
-    for (int h = 1; h <= 18; ++h) {
+    for (int h = 1; h <= kHoles; ++h) {
       EXPECT_EQ(std::stof(kCard85[h - 1]), entry.players().holeScore[7][h]) << c.hole << " " << h;
     }
     EXPECT_EQ(85, entry.players().grossScore[7]) << c.hole;

@@ -3,6 +3,7 @@
 #include "io/input_values.h"
 #include "io/number_text.h"
 #include "io/print_items.h"
+#include "model/holes.h"
 #include "model/player_table.h"
 #include "model/rounding.h"
 
@@ -32,12 +33,12 @@ bool askPars(Program& program) {
   Tournament& t = program.state.tournament;
   t.coursePar = inputNumber(program.console(), "THE PAR FOR THE COURSE:         ");
   print(program.screen).text("ENTER THE COURSE PARS FOR EACH HOLE").endLine();
-  for (int h = 1; h <= 18; ++h) {
+  for (int h = 1; h <= kHoles; ++h) {
     print(program.screen).number(static_cast<float>(h));
     t.holePar[h] = inputNumber(program.console(), "  ");
   }
   float sum = 0;
-  for (int h = 1; h <= 18; ++h) sum += t.holePar[h];
+  for (int h = 1; h <= kHoles; ++h) sum += t.holePar[h];
   return sum == t.coursePar;
 }
 
@@ -54,5 +55,5 @@ void setupTournament(Program& program) {
   while (!askPars(program)) {
     print(program.screen).text(" OOPS, PARS DO NOT ADD UP!!").endLine();
   }
-  if (t.tablesAllocated != 1) allocateTables(t, program.state.players);
+  if (!program.state.players.exists()) allocateTables(t, program.state.players);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/holes.h"
 #include "testing/scripted_session.h"
 
 namespace {
@@ -33,7 +34,7 @@ Lines parLines(const std::string& coursePar, const Lines& pars) {
                  "ENTER THE COURSE PARS FOR EACH HOLE"};
   // Appended rather than " " + std::to_string(h): GCC 12 at -O3 warns
   // falsely (-Wrestrict) on a literal before a temporary string.
-  for (int h = 1; h <= 18; ++h) {
+  for (int h = 1; h <= kHoles; ++h) {
     lines.push_back(std::string(" ").append(std::to_string(h)).append("   ").append(pars[h - 1]));
   }
   return lines;
@@ -67,10 +68,9 @@ TEST(SetupTournamentTest, FirstAnswersAreAcceptedAndTheTablesAllocated) {
   EXPECT_EQ("PINE VALLEY", t.courseName);
   EXPECT_EQ(125, t.maxPlayers);
   EXPECT_EQ(72, t.coursePar);
-  const std::array<float, 19> kHolePars = {0, 4, 4, 3, 5, 4, 4, 3, 5, 4,
-                                           4, 4, 3, 5, 4, 4, 3, 5, 4};
+  const HoleScores kHolePars = {0, 4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 4, 3, 5, 4, 4, 3, 5, 4};
   EXPECT_EQ(kHolePars, t.holePar);
-  EXPECT_EQ(1, t.tablesAllocated);
+  EXPECT_TRUE(session.program.state.players.exists());
   const PlayerTable& p = session.program.state.players;
   EXPECT_EQ(125, p.slotLimit);
   EXPECT_EQ(126u, p.holeScore.size());
@@ -125,7 +125,7 @@ TEST(SetupTournamentTest, EmptyAnswersEverywhereAreAccepted) {
   EXPECT_EQ("", t.courseName);
   EXPECT_EQ(0, t.maxPlayers);
   EXPECT_EQ(0, t.coursePar);
-  EXPECT_EQ((std::array<float, 19>{}), t.holePar);
+  EXPECT_EQ((HoleScores{}), t.holePar);
   EXPECT_EQ(0, session.program.state.players.slotLimit);
 }
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "io/typed_text.h"
 #include "testing/scripted_session.h"
 #include "testing/tournament_fixture.h"
 
@@ -212,6 +214,34 @@ TEST(RetrieveTournamentTest, RefusesAFileTooLargeForTheTables) {
   }
 }
 
+// A file is refused as soon as the reading meets a player the tables have
+// no slot for, before it finds out whether the rest of the file is whole.
+TEST(RetrieveTournamentTest, RefusesAFileAtTheFirstPlayerBeyondTheTables) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"eleven players, then a cut inside a record",
+       fileOfPlayers(kHeader, 11, false) + " 12 ,P12, 1 , 5 ,"},
+      {"commas alone after the header", kHeader + std::string(26 * 11 + 5, ',')},
+  };
+  for (const Case& c : cases) {
+    ScriptedSession session;
+    setUpSpringOpen(session.program.state);  // slots 0 to 10
+    session.files.files["T"] = c.bytes;
+    State before = session.program.state;
+    session.keyboard.type({"5", "T", ""});
+
+    session.run();
+
+    std::vector<std::string> expected = listingAndPrompt("T", "T");
+    expected.insert(expected.end(), {"FILE HAS MORE PLAYERS THAN THE TABLES HOLD - NOT RETRIEVED",
+                                     "", "PRESS RETURN TO CONTINUE"});
+    EXPECT_EQ(expected, dialogueLines(session, "5")) << c.what;
+    expectSameState(before, session.program.state);
+  }
+}
+
 TEST(RetrieveTournamentTest, CutRecordKeepsNoScoresOfTheSlotsEarlierPlayer) {
   ScriptedSession session;
   setUpSpringOpen(session.program.state);
@@ -228,6 +258,83 @@ TEST(RetrieveTournamentTest, CutRecordKeepsNoScoresOfTheSlotsEarlierPlayer) {
   EXPECT_FALSE(state.players.holdsCard(2));  // BOB KING's card is gone
   EXPECT_EQ(0, state.players.grossScore[2]);
   EXPECT_EQ("", state.players.playerName[3]);
+}
+
+std::set<std::string> fileNames(const ScriptedSession& session) {
+  std::set<std::string> names;
+  for (const auto& [name, bytes] : session.files.files) names.insert(name);
+  return names;
+}
+
+// Every byte of `bytes` that is a control character other than those in
+// `allowed` (the line ends and the clear of the device).
+std::string controlCharactersIn(const std::string& bytes, const std::string& allowed) {
+  std::string found;
+  for (char c : bytes) {
+    if (isControlCharacter(c) && allowed.find(c) == std::string::npos) found.push_back(c);
+  }
+  return found;
+}
+
+// A file with escape sequences in its texts (a window title, a clipboard
+// write, a clear and a colour) and a name of a megabyte: what is retrieved
+// is what a typed text can hold, control characters shown as "?", and
+// nothing that the menu, the listing or the report show or print holds a
+// control character. The file itself is not changed.
+TEST(RetrieveTournamentTest, HostileTextsAreCutAndShownWithoutControlCharacters) {
+  const std::string name = "\x1b[31m" + std::string(1 << 20, 'N');
+  const std::string bytes =
+      "\x1b]0;OWNED\x07OPEN\x1b]52;c;SGVsbG8=\x07, 10 ,\"\x1b[2JRIVER\r\nSIDE\", 72 ," +
+      parFields() + " 1 ," + name + ", 1 ," + scoreFields() + kClosing;
+  ScriptedSession session;
+  session.files.files["T"] = bytes;
+  session.keyboard.type({"5", "T", "6", "1,1", "", "7", "1,1", "8", "10"});
+
+  EXPECT_EQ(0, session.run());
+
+  const State& state = session.program.state;
+  EXPECT_EQ("?]0;OWNED?OPEN?]52;c;SGVsbG8=?", state.tournament.tournamentTitle);
+  EXPECT_EQ("?[2JRIVER??SIDE", state.tournament.courseName);
+  EXPECT_EQ("?[31m" + std::string(250, 'N'), state.players.playerName[1]);
+  EXPECT_EQ(90, state.players.grossScore[1]);  // the fields after the name in their places
+  EXPECT_EQ("FINAL", state.players.playerName[2]);
+  EXPECT_EQ(bytes, session.files.files["T"]);
+  EXPECT_EQ("", controlCharactersIn(session.screen.bytes(), "\n\f"));
+  EXPECT_EQ("", controlCharactersIn(session.printer.bytes(), "\r\n"));
+  EXPECT_NE(std::string::npos, session.printer.bytes().find("?[31mNNNN"));
+}
+
+// Control characters typed through a pipe (a Ctrl-Z, a carriage return,
+// a NUL) never reach a name or a file name, so every card saved reads back
+// and is saved under the name shown.
+TEST(RetrieveTournamentTest, ControlCharactersTypedAreDroppedSoTheSavedFileReadsBack) {
+  struct Case {
+    std::string typedName;
+    std::string typedFile;
+    std::string name;
+    std::string file;
+  } cases[] = {
+      {"AL\x1aX", "F1", "ALX", "F1"},
+      {"A\"B\rC", "F1", "A\"BC", "F1"},
+      {"ANN\x1b[2J", std::string("F1\0.bak", 7), "ANN[2J", "F1.bak"},
+  };
+  for (const Case& c : cases) {
+    ScriptedSession session;
+    std::vector<std::string> keys = springOpenSetupKeys();
+    keys.insert(keys.end(), {"3", "1", c.typedName, "1", "Y"});
+    for (int h = 1; h <= 18; ++h) keys.push_back("5");
+    keys.insert(keys.end(), {"Y", "END", "4", c.typedFile, "5", c.file, "4", "AGAIN"});
+    session.keyboard.type(keys);
+
+    session.run();
+
+    EXPECT_EQ((std::set<std::string>{c.file, "AGAIN"}), fileNames(session)) << c.name;
+    const State& state = session.program.state;
+    EXPECT_EQ(c.name, state.players.playerName[1]) << c.name;
+    EXPECT_EQ(90, state.players.grossScore[1]) << c.name;
+    EXPECT_EQ("FINAL", state.players.playerName[2]) << c.name;
+    EXPECT_EQ(session.files.files[c.file], session.files.files["AGAIN"]) << c.name;
+  }
 }
 
 TEST(RetrieveTournamentTest, AFailedListingStillAsksForTheFile) {

@@ -1,24 +1,33 @@
 #include "storage/save_tournament.h"
 
+#include <new>
 #include <string>
 
+#include "io/file_errors.h"
 #include "io/input_values.h"
 #include "io/notice.h"
 #include "io/text_file.h"
+#include "program/tournament_ready.h"
 #include "storage/tournament_file.h"
 
 void saveTournament(Program& program) {
   if (!tournamentReady(program)) return;
   std::string name = inputText(program.console(), "ENTER THE FILENAME TO BE STORED:   ");
   State& state = program.state;
-  TextFileWriter writer;
-  SavedRecords& memo = program.savedRecords;
-  // Room for the last save's length and a little more: the tournament grows
-  // between saves.
-  writer.reserve(memo.fileBytes + memo.fileBytes / 8);
-  writeTournament(writer.device(), state.tournament, state.players, memo);
-  memo.fileBytes = writer.bytes().size();
-  IoStatus status = writer.closeFile(program.files, name);
+  IoStatus status;
+  try {
+    TextFileWriter writer;
+    SavedRecords& memo = program.savedRecords;
+    // Room for the last save's length and a little more: the tournament
+    // grows between saves.
+    writer.reserve(memo.fileBytes + memo.fileBytes / 8);
+    writeTournament(writer.device(), state.tournament, state.players, memo);
+    memo.fileBytes = writer.bytes().size();
+    status = writer.closeFile(program.files, name);
+  } catch (const std::bad_alloc&) {
+    // The file is composed in memory before anything is written.
+    status = IoStatus::error(kOutOfMemory);
+  }
   if (!status.isOk()) {
     // Nothing is marked: the tournament stays as it was before the save.
     showError(program.console(), status);

@@ -8,11 +8,10 @@
 
 #include "io/print_items.h"
 #include "io/text_file.h"
+#include "model/holes.h"
 #include "model/rounding.h"
 
 namespace {
-
-constexpr int kHoles = 18;
 
 // A comma, a carriage return or a line feed would end the field early on
 // reading and shift every later field; the reader takes a field that begins
@@ -70,16 +69,20 @@ std::array<float, 25> recordNumbers(const PlayerTable& players, int s) {
 }
 
 
-// The memo's text for slot `s`, made afresh when its fields have changed.
-// The fields are compared bit for bit: equal bits give equal text.
-const std::string& recordText(const PlayerTable& players, int s, SavedRecord& saved) {
+// The memo's text for slot `s`, made afresh in `scratch` when its fields
+// have changed. The fields are compared bit for bit: equal bits give equal
+// text. Running out of memory here leaves the entry empty, never stale.
+const std::string& recordText(const PlayerTable& players, int s, SavedRecord& saved,
+                              std::string& scratch) {
   std::array<float, 25> numbers = recordNumbers(players, s);
   if (saved.text.empty() ||
       std::memcmp(numbers.data(), saved.numbers.data(), sizeof numbers) != 0 ||
       saved.name != players.playerName[s]) {
-    saved.numbers = numbers;
+    saved.text.clear();
     saved.name = players.playerName[s];
-    composePlayerRecord(players, s, saved.text);
+    saved.numbers = numbers;
+    composePlayerRecord(players, s, scratch);
+    saved.text.swap(scratch);
   }
   return saved.text;
 }
@@ -131,12 +134,11 @@ void writeFile(OutputDevice& file, const Tournament& tournament, const PlayerTab
   for (int s = 1; s <= last; ++s) {
     if (!players.holdsCard(s)) continue;
     if (memo != nullptr) {
-      file.write(recordText(players, s, memo->slots[s]));
+      file.writeLine(recordText(players, s, memo->slots[s], line));
     } else {
       composePlayerRecord(players, s, line);
-      file.write(line);
+      file.writeLine(line);
     }
-    file.endLine();
   }
 
   // The slot after the tables' last one has a name but no number or class.
@@ -167,11 +169,11 @@ void writeTournament(OutputDevice& file, const Tournament& tournament, const Pla
   writeFile(file, tournament, players, &memo);
 }
 
-IoStatus readTournament(std::string bytes, TournamentFile& file) {
+IoStatus readTournament(std::string bytes, TournamentFile& file, std::size_t playerLimit) {
   // About one record a line: room made once rather than grown step by step,
-  // within what a record's shortest line ("0,A,0" CR LF) and the tables allow.
+  // within what a record's shortest line ("0,A,0" CR LF) and the limit allow.
   std::size_t lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
-  file.records.reserve(std::min({lines, bytes.size() / 7, static_cast<std::size_t>(kMaxSlots) + 1}));
+  file.records.reserve(std::min({lines, bytes.size() / 7, playerLimit + 1}));
   TextFileReader reader(std::move(bytes));
   IoStatus status = readHeader(reader, file);
   if (!status.isOk()) return status;
@@ -185,6 +187,9 @@ IoStatus readTournament(std::string bytes, TournamentFile& file) {
       file.closingRecordMet = true;
       break;
     }
+    // Known from the third field on: a file of commas alone would otherwise
+    // fill the memory with empty records before it is refused.
+    if (file.records.size() > playerLimit) return IoStatus::error(kTooManyRecords);
     // A file cut right after the third field of a record ends here.
     if (reader.atEndOfFile()) break;
     status = readScores(reader, record);

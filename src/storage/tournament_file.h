@@ -6,11 +6,14 @@
 #define CALLAWAY_STORAGE_TOURNAMENT_FILE_H_
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "io/io_status.h"
 #include "io/output_device.h"
+#include "model/holes.h"
 #include "model/player_table.h"
 #include "model/saved_records.h"
 #include "model/tournament.h"
@@ -22,7 +25,7 @@ struct PlayerRecord {
   std::string playerName;
   float classCode = 0;
   bool hasScores = false;            // the 18 scores and 5 totals were read
-  std::array<float, 19> holeScore{};  // holes 1 to 18
+  HoleScores holeScore{};            // holes 1 to 18
   float frontNine = 0;
   float backNine = 0;
   float grossScore = 0;
@@ -36,7 +39,7 @@ struct TournamentFile {
   float maxPlayers = 0;
   std::string courseName;
   float coursePar = 0;
-  std::array<float, 19> holePar{};  // holes 1 to 18
+  HoleScores holePar{};  // holes 1 to 18
   // The records in file order; they go into slots 1, 2, 3 ... The closing
   // record, when one was met, is the last of them.
   std::vector<PlayerRecord> records;
@@ -64,12 +67,20 @@ void writeTournament(OutputDevice& file, const Tournament& tournament,
 void writeTournament(OutputDevice& file, const Tournament& tournament, const PlayerTable& players,
                      SavedRecords& memo);
 
+// The refusal of a file with more players than the tables can hold.
+inline constexpr std::string_view kTooManyRecords =
+    "FILE HAS MORE PLAYERS THAN THE TABLES HOLD - NOT RETRIEVED";
+
 // Reads the bytes of a tournament file into `file`: the header, the pars,
 // then records until one named "FINAL" or the end of the file (a byte 26
 // ends it too). A file that ends before a record, or right after a record's
 // third field, is read without error. Returns "Input past end of file"
-// when the file ends inside the header, the pars or a record; `file` is
-// then incomplete and must not be used.
-IoStatus readTournament(std::string bytes, TournamentFile& file);
+// when the file ends inside the header, the pars or a record, and
+// kTooManyRecords as soon as a record beyond `playerLimit` player records
+// is met that is not the closing record; `file` is then incomplete and
+// must not be used. So no file, however large, holds more than
+// `playerLimit` + 1 records in memory.
+IoStatus readTournament(std::string bytes, TournamentFile& file,
+                        std::size_t playerLimit = kMaxSlots);
 
 #endif  // CALLAWAY_STORAGE_TOURNAMENT_FILE_H_

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "io/text_file.h"
+#include "io/typed_text.h"
 #include "testing/tournament_fixture.h"
 
 namespace {
@@ -123,6 +124,33 @@ TEST(TournamentFileTest, ReaderRules) {
   }
 }
 
+// The players that fit are read; the first record beyond them that is not
+// the closing record refuses the file at once, whatever follows it.
+TEST(TournamentFileTest, AFileWithMorePlayersThanTheLimitIsRefusedAtTheFirstOneTooMany) {
+  const std::string player = " 1 ,ANN, 3 ," + kScores;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string error;    // with a limit of 3 players
+    std::size_t records;  // read, when the file was refused too
+  } cases[] = {
+      {"three players and the closing record", kHeader + player + player + player + kClosing, "",
+       4},
+      {"three players without the closing record", kHeader + player + player + player, "", 3},
+      {"a fourth player", kHeader + player + player + player + player + kClosing,
+       std::string(kTooManyRecords), 4},
+      {"a fourth player cut in its scores", kHeader + player + player + player + " 4 ,DAN, 1 , 5 ,",
+       std::string(kTooManyRecords), 4},
+      {"a megabyte of commas", kHeader + std::string(1 << 20, ','), std::string(kTooManyRecords),
+       4},
+  };
+  for (const Case& c : cases) {
+    TournamentFile file;
+    EXPECT_EQ(c.error, readTournament(c.bytes, file, 3).text()) << c.what;
+    EXPECT_EQ(c.records, file.records.size()) << c.what;
+  }
+}
+
 TEST(TournamentFileTest, OnlyTextsWithACommaOrALineEndAreQuoted) {
   struct Case {
     std::string title;
@@ -144,10 +172,13 @@ TEST(TournamentFileTest, OnlyTextsWithACommaOrALineEndAreQuoted) {
     std::string bytes = writtenBytes(state);
     EXPECT_EQ(c.written + ", 10 ,RIVERSIDE, 72 ," + kPars + kClosing, bytes) << c.title;
     if (!c.readsBack) continue;
-    // It reads back whole, the fields after it in their places.
+    // It reads back whole, the fields after it in their places; a line end
+    // in it comes back as "?", as every control character read from a file.
     TournamentFile file;
     ASSERT_TRUE(readTournament(bytes, file).isOk()) << c.title;
-    EXPECT_EQ(c.title, file.tournamentTitle);
+    std::string shown = c.title;
+    replaceControlCharacters(shown);
+    EXPECT_EQ(shown, file.tournamentTitle);
     EXPECT_EQ("RIVERSIDE", file.courseName) << c.title;
     EXPECT_EQ(10, file.maxPlayers) << c.title;
   }

@@ -60,7 +60,7 @@ std::vector<std::string> FakeScreen::linesSinceLastClear() const {
 }
 
 IoStatus FakePrinter::write(std::string_view bytes) {
-  if (errorNumber_ != 0) return statusFromErrno(errorNumber_, FileAction::kWrite, "PRINTER.TXT");
+  if (errorNumber_ != 0) return statusFromErrno(errorNumber_, FileAction::kWrite);
   bytes_.append(bytes);
   return IoStatus::ok();
 }
@@ -69,7 +69,7 @@ IoStatus FakeFileSystem::readFile(const std::string& name, std::string& bytes) {
   if (readError_ != 0) {
     int error = readError_;
     readError_ = 0;
-    return statusFromErrno(error, FileAction::kRead, name);
+    return statusFromErrno(error, FileAction::kRead);
   }
   auto it = files.find(name);
   if (it == files.end()) return IoStatus::error(kFileNotFound);
@@ -81,7 +81,7 @@ IoStatus FakeFileSystem::replaceFile(const std::string& name, std::string_view b
   if (replaceError_ != 0) {
     int error = replaceError_;
     replaceError_ = 0;
-    return statusFromErrno(error, FileAction::kWrite, name);
+    return statusFromErrno(error, FileAction::kWrite);
   }
   files[name] = std::string(bytes);
   return IoStatus::ok();

@@ -1,5 +1,7 @@
 #include "testing/sample_tournament.h"
 
+#include "model/holes.h"
+
 float SampleCard::frontNine() const {
   float sum = 0;
   for (int h = 0; h < 9; ++h) sum += holes[h];
@@ -17,7 +19,7 @@ void putCard(PlayerTable& players, const SampleCard& card) {
   players.playerNumber[s] = static_cast<float>(s);
   players.playerName[s] = card.name;
   players.classCode[s] = card.classCode;
-  for (int h = 1; h <= 18; ++h) players.holeScore[s][h] = card.holes[h - 1];
+  for (int h = 1; h <= kHoles; ++h) players.holeScore[s][h] = card.holes[h - 1];
   players.frontNine[s] = card.frontNine();
   players.backNine[s] = card.backNine();
   players.grossScore[s] = card.grossScore();

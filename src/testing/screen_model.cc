@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <cstdlib>
 
-std::string& ScreenModel::currentRow() {
+#include "io/text_columns.h"
+
+std::vector<std::string>& ScreenModel::currentRow() {
   if (static_cast<int>(rows_.size()) <= row_) rows_.resize(row_ + 1);
-  std::string& text = rows_[row_];
-  if (text.size() < static_cast<std::size_t>(kColumns)) text.resize(kColumns, ' ');
-  return text;
+  std::vector<std::string>& cells = rows_[row_];
+  if (cells.size() < static_cast<std::size_t>(kColumns)) cells.resize(kColumns, std::string(1, ' '));
+  return cells;
 }
 
 std::string ScreenModel::row(int row) const {
   if (row < 0 || row >= rowCount()) return std::string();
-  std::string text = rows_[row];
+  std::string text;
+  for (const std::string& cell : rows_[row]) text += cell;
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
 }
@@ -27,8 +30,8 @@ void ScreenModel::control(char final, int count) {
       column_ = std::min(kColumns, column_ + std::max(count, 1));
       break;
     case 'K': {
-      std::string& text = currentRow();
-      std::fill(text.begin() + column_ - 1, text.end(), ' ');
+      std::vector<std::string>& cells = currentRow();
+      for (std::size_t i = column_ - 1; i < cells.size(); ++i) cells[i].assign(1, ' ');
       break;
     }
     case 'H':
@@ -43,8 +46,38 @@ void ScreenModel::control(char final, int count) {
   }
 }
 
+void ScreenModel::put(std::string_view character) {
+  if (wrapPending_) {
+    ++row_;
+    column_ = 1;
+    wrapPending_ = false;
+  }
+  currentRow()[column_ - 1] = std::string(character);
+  if (column_ == kColumns) {
+    wrapPending_ = true;
+  } else {
+    ++column_;
+  }
+}
+
 void ScreenModel::feed(std::string_view bytes) {
   for (char c : bytes) {
+    if (!character_.empty()) {
+      // The bytes of a character are gathered until it is whole; a byte
+      // that cannot continue it leaves those before as cells of their own.
+      std::string longer = character_;
+      longer.push_back(c);
+      if (beginsCharacter(longer)) {
+        character_ = longer;
+        continue;
+      }
+      character_.clear();
+      if (characterLength(longer) == longer.size()) {
+        put(longer);
+        continue;
+      }
+      for (std::size_t i = 0; i + 1 < longer.size(); ++i) put(longer.substr(i, 1));
+    }
     if (!escape_.empty()) {
       escape_.push_back(c);
       if (escape_.size() >= 2 && escape_[1] != '[') {
@@ -78,16 +111,10 @@ void ScreenModel::feed(std::string_view bytes) {
         break;
       default:
         if (static_cast<unsigned char>(c) < 0x20) break;
-        if (wrapPending_) {
-          ++row_;
-          column_ = 1;
-          wrapPending_ = false;
-        }
-        currentRow()[column_ - 1] = c;
-        if (column_ == kColumns) {
-          wrapPending_ = true;
+        if (beginsCharacter(std::string_view(&c, 1))) {
+          character_.push_back(c);
         } else {
-          ++column_;
+          put(std::string_view(&c, 1));
         }
         break;
     }

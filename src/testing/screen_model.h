@@ -2,7 +2,9 @@
 // program writes, for the few controls the program uses: CR, LF (taken as
 // the terminal's CR LF), BS, BEL, and ESC [ n A, ESC [ n C, ESC [ K,
 // ESC [ H, ESC [ 2 J. Like xterm, the cursor stays on column 80 after the
-// 80th character and the line breaks only before the next one.
+// 80th character and the line breaks only before the next one. Text is
+// UTF-8: a character takes one cell whatever its bytes, a byte that begins
+// no valid character takes a cell of its own (io/text_columns.h).
 #ifndef CALLAWAY_TESTING_SCREEN_MODEL_H_
 #define CALLAWAY_TESTING_SCREEN_MODEL_H_
 
@@ -26,14 +28,16 @@ class ScreenModel {
 
  private:
   void control(char final, int count);
-  std::string& currentRow();
+  void put(std::string_view character);
+  std::vector<std::string>& currentRow();
 
-  std::vector<std::string> rows_;
+  std::vector<std::vector<std::string>> rows_;  // the characters of each cell
   int row_ = 0;
   int column_ = 1;
   bool wrapPending_ = false;
   int bells_ = 0;
-  std::string escape_;  // an escape sequence not yet complete
+  std::string escape_;     // an escape sequence not yet complete
+  std::string character_;  // the first bytes of a character not yet complete
 };
 
 #endif  // CALLAWAY_TESTING_SCREEN_MODEL_H_

@@ -6,4 +6,5 @@ list(APPEND CALLAWAY_TESTING_SOURCES
   src/testing/scripted_session.cc
   src/testing/tournament_fixture.cc
   src/testing/sample_tournament.cc
+  src/testing/test_cards.cc
 )

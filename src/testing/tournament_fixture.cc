@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "model/holes.h"
 #include "model/rounding.h"
 
 namespace {
@@ -18,7 +19,7 @@ void setUpTournament(State& state, std::string_view title, std::string_view cour
   t.tournamentTitle = title;
   t.courseName = course;
   t.coursePar = 72;
-  for (int h = 1; h <= 18; ++h) t.holePar[h] = kNinePars[(h - 1) % 9];
+  for (int h = 1; h <= kHoles; ++h) t.holePar[h] = kNinePars[(h - 1) % 9];
   t.maxPlayers = intOf(static_cast<float>(players) * 1.25f);
   allocateTables(t, state.players);
 }
@@ -30,7 +31,7 @@ void enterCard(State& state, int s, std::string_view name, float classCode,
   p.playerName[s] = name;
   p.classCode[s] = classCode;
   p.frontNine[s] = p.backNine[s] = 0;
-  for (int h = 1; h <= 18; ++h) {
+  for (int h = 1; h <= kHoles; ++h) {
     p.holeScore[s][h] = scores[h - 1];
     (h <= 9 ? p.frontNine[s] : p.backNine[s]) += scores[h - 1];
   }
@@ -94,7 +95,7 @@ std::string springOpenFile() {
 
 std::vector<std::string> springOpenSetupKeys() {
   std::vector<std::string> keys = {"2", "SPRING OPEN", "8", "RIVERSIDE", "72"};
-  for (int h = 1; h <= 18; ++h) keys.push_back(std::to_string(int(kNinePars[(h - 1) % 9])));
+  for (int h = 1; h <= kHoles; ++h) keys.push_back(std::to_string(int(kNinePars[(h - 1) % 9])));
   return keys;
 }
 
@@ -131,7 +132,6 @@ void expectSameState(const State& expected, const State& actual) {
   EXPECT_EQ(e.coursePar, a.coursePar);
   EXPECT_EQ(e.holePar, a.holePar);
   EXPECT_EQ(e.maxPlayers, a.maxPlayers);
-  EXPECT_EQ(e.tablesAllocated, a.tablesAllocated);
   EXPECT_EQ(e.lastSlot, a.lastSlot);
   const PlayerTable& ep = expected.players;
   const PlayerTable& ap = actual.players;

@@ -1,4 +1,4 @@
-#include "program/program.h"
+#include "program/tournament_ready.h"
 
 #include "io/notice.h"
 

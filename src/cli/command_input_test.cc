@@ -1,0 +1,96 @@
+#include "cli/command_input.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "testing/fake_devices.h"
+#include "testing/tournament_fixture.h"
+
+namespace {
+
+TEST(CommandInputTest, AFileThatCannotBeReadIsNamedWithItsErrorText) {
+  struct Case {
+    std::string name;
+    std::string bytes;  // put in the files unless empty
+    std::string err;
+  } cases[] = {
+      {"DAY1", "", "DAY1: File not found\n"},
+      {"", "", ": Bad file name or number\n"},
+      {"CUT", "SPRING OPEN, 10 ,RIVERSIDE, 72 , 4 , 4 ", "CUT: Input past end of file\n"},
+      {"HALF", springOpenFile().substr(0, 300), "HALF: Input past end of file\n"},
+  };
+  for (const Case& c : cases) {
+    FakeFileSystem files;
+    if (!c.bytes.empty()) files.files[c.name] = c.bytes;
+    std::ostringstream err;
+    EXPECT_FALSE(loadTournament(files, c.name, err).has_value()) << c.name;
+    EXPECT_EQ(c.err, err.str()) << c.name;
+  }
+  FakeFileSystem files;
+  files.files["DAY1"] = springOpenFile();
+  files.failNextRead(EACCES);
+  std::ostringstream err;
+  EXPECT_FALSE(loadTournament(files, "DAY1", err).has_value());
+  EXPECT_EQ("DAY1: Path/File access error\n", err.str());
+}
+
+TEST(CommandInputTest, AFileIsReadAsRetrieveReadsIt) {
+  FakeFileSystem files;
+  files.files["DAY1"] = springOpenFile();
+  std::ostringstream err;
+  std::optional<TournamentFile> file = loadTournament(files, "DAY1", err);
+  ASSERT_TRUE(file.has_value());
+  EXPECT_EQ("", err.str());
+  EXPECT_EQ("SPRING OPEN", file->tournamentTitle);
+  ASSERT_EQ(4u, file->records.size());
+  EXPECT_EQ("CARL DIX", file->records[2].playerName);
+  EXPECT_EQ(4, file->records[2].playerNumber);
+  EXPECT_TRUE(file->closingRecordMet);
+}
+
+// A printer that takes `good` lines and then fails as a full disk does.
+class FailingPrinter : public ByteSink {
+ public:
+  explicit FailingPrinter(int good) : good_(good) {}
+  IoStatus write(std::string_view bytes) override {
+    if (good_-- <= 0) return IoStatus::error("Disk full");
+    bytes_.append(bytes);
+    return IoStatus::ok();
+  }
+  std::string bytes_;
+
+ private:
+  int good_;
+};
+
+TEST(CommandInputTest, LinesGoToTheScreenAndToThePrinterWithTheirOwnLineEnds) {
+  std::string wide(85, 'X');
+  std::vector<std::string> lines = {"FIRST", "", wide, std::string(80, 'Y')};
+  std::ostringstream out;
+  std::ostringstream err;
+  CommandStreams streams{out, err};
+  FailingPrinter printer(100);
+  EXPECT_EQ(kStatusDone, showAndPrintLines(lines, streams, printer));
+  std::string x80(80, 'X');
+  EXPECT_EQ("FIRST\n\n" + x80 + "\nXXXXX\n" + std::string(80, 'Y') + "\n", out.str());
+  EXPECT_EQ("FIRST\r\n\r\n" + x80 + "\r\nXXXXX\r\n" + std::string(80, 'Y') + "\r\n\r\n",
+            printer.bytes_);
+  EXPECT_EQ("", err.str());
+}
+
+TEST(CommandInputTest, APrinterErrorStopsThePrintingAndKeepsWhatWasPrinted) {
+  std::ostringstream out;
+  std::ostringstream err;
+  CommandStreams streams{out, err};
+  FailingPrinter printer(2);
+  EXPECT_EQ(kStatusTrouble, showAndPrintLines({"ONE", "TWO", "THREE", "FOUR"}, streams, printer));
+  EXPECT_EQ("ONE\nTWO\nTHREE\nFOUR\n", out.str());
+  EXPECT_EQ("ONE\r\nTWO\r\n", printer.bytes_);
+  EXPECT_EQ("PRINTER.TXT: Disk full\n", err.str());
+}
+
+}  // namespace

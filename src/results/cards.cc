@@ -1,0 +1,23 @@
+#include "results/cards.h"
+
+#include "model/player_table.h"
+
+bool isCard(const PlayerRecord& record) {
+  return record.hasScores && record.holeScore[1] != 0 && record.playerName != kFinalMark;
+}
+
+bool isIncomplete(const PlayerRecord& record) { return !emptyHoles(record).empty(); }
+
+std::vector<int> emptyHoles(const PlayerRecord& record) {
+  std::vector<int> holes;
+  for (int h = 1; h <= 18; ++h) {
+    if (record.holeScore[h] == 0) holes.push_back(h);
+  }
+  return holes;
+}
+
+float holeSum(const PlayerRecord& record, int first, int last) {
+  float sum = 0;
+  for (int h = first; h <= last; ++h) sum += record.holeScore[h];
+  return sum;
+}

@@ -1,0 +1,25 @@
+// Which records of a tournament file are cards, and which cards are whole:
+// the rules every companion command reads a file by.
+#ifndef CALLAWAY_RESULTS_CARDS_H_
+#define CALLAWAY_RESULTS_CARDS_H_
+
+#include <vector>
+
+#include "storage/tournament_file.h"
+
+// A record is a card when its hole-1 score is not 0 and its name is not
+// "FINAL" (the closing record, or a record cut after its third field, has
+// no scores and so is never a card).
+bool isCard(const PlayerRecord& record);
+
+// A card is incomplete (no return) when any of holes 2 to 18 holds 0.
+bool isIncomplete(const PlayerRecord& record);
+
+// The holes of a card that hold 0, in hole order.
+std::vector<int> emptyHoles(const PlayerRecord& record);
+
+// The sum of the hole scores of holes `first` to `last` (1 to 18), added
+// in hole order in single precision.
+float holeSum(const PlayerRecord& record, int first, int last);
+
+#endif  // CALLAWAY_RESULTS_CARDS_H_

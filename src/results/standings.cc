@@ -1,0 +1,221 @@
+#include "results/standings.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "model/player_class.h"
+#include "results/cards.h"
+#include "results/note_number.h"
+
+namespace {
+
+constexpr int kMaxSteps = 5;
+
+// A countback step: the holes summed and the part of the handicap taken off
+// them when ranking by net.
+struct CountbackStep {
+  std::string_view name;
+  int firstHole;
+  float handicapDivisor;
+};
+
+constexpr CountbackStep kCountback[] = {
+    {"BACK 9", 10, 2},
+    {"LAST 6", 13, 3},
+    {"LAST 3", 16, 6},
+    {"HOLE 18", 18, 18},
+};
+
+constexpr std::string_view kLowerHandicap = "LOWER HCP";
+
+// A card being ranked: its score and the values of the tie-break steps in
+// the order they are compared.
+struct Entry {
+  const PlayerRecord* card = nullptr;
+  std::size_t record = 0;
+  float score = 0;
+  std::array<float, kMaxSteps> key{};
+};
+
+// Lower first; a NaN (which no typed file gives) after every number, so the
+// order stays strict and weak whatever the file holds.
+bool before(float a, float b) { return !std::isnan(a) && (std::isnan(b) || a < b); }
+bool same(float a, float b) { return !before(a, b) && !before(b, a); }
+
+class Ranking {
+ public:
+  explicit Ranking(const StandingsOptions& options) : options_(options) {
+    if (options.tieBreak == TieBreak::kNone) return;
+    if (options.tieBreak == TieBreak::kHandicap) names_[steps_++] = kLowerHandicap;
+    for (const CountbackStep& step : kCountback) names_[steps_++] = step.name;
+  }
+
+  Entry entry(const PlayerRecord& card, std::size_t record) const {
+    Entry e{&card, record, options_.byGross ? card.grossScore : card.netScore, {}};
+    if (options_.tieBreak == TieBreak::kNone) return e;
+    int i = 0;
+    if (options_.tieBreak == TieBreak::kHandicap) e.key[i++] = card.handicap;
+    for (const CountbackStep& step : kCountback) {
+      float sum = holeSum(card, step.firstHole, 18);
+      e.key[i++] = options_.byGross ? sum : sum - card.handicap / step.handicapDivisor;
+    }
+    return e;
+  }
+
+  // The first step at which the two keys differ, or steps() when none does.
+  int firstDifference(const Entry& a, const Entry& b) const {
+    int i = 0;
+    while (i < steps_ && same(a.key[i], b.key[i])) ++i;
+    return i;
+  }
+
+  bool operator()(const Entry& a, const Entry& b) const {
+    if (!same(a.score, b.score)) return before(a.score, b.score);
+    int i = firstDifference(a, b);
+    if (i < steps_) return before(a.key[i], b.key[i]);
+    if (a.card->playerNumber != b.card->playerNumber) {
+      return before(a.card->playerNumber, b.card->playerNumber);
+    }
+    return a.record < b.record;
+  }
+
+  int steps() const { return steps_; }
+  std::string note(const Entry& e, int step) const {
+    return std::string(names_[step]) + " " + noteNumber(e.key[step]);
+  }
+
+ private:
+  StandingsOptions options_;
+  std::array<std::string_view, kMaxSteps> names_{};
+  int steps_ = 0;
+};
+
+StandingLine lineOf(const Entry& e) {
+  const PlayerRecord& card = *e.card;
+  StandingLine line;
+  line.playerNumber = card.playerNumber;
+  line.playerName = card.playerName;
+  line.classCode = card.classCode;
+  line.grossScore = card.grossScore;
+  line.handicap = card.handicap;
+  line.netScore = card.netScore;
+  line.record = e.record;
+  return line;
+}
+
+// Places the ranked entries (sorted) into `lines`. Within a run of equal
+// scores, cards with equal keys share the place of the first of them; a
+// card separated from others of its score by a step is noted with the
+// deepest step it needed against its nearest different neighbours above
+// and below (deeper steps than those are never needed against the rest).
+void place(const Ranking& ranking, const std::vector<Entry>& sorted,
+           std::vector<StandingLine>& lines) {
+  std::size_t n = sorted.size();
+  std::size_t group = 0;
+  while (group < n) {
+    std::size_t groupEnd = group + 1;
+    while (groupEnd < n && same(sorted[groupEnd].score, sorted[group].score)) ++groupEnd;
+    // The runs of equal keys inside the group of equal scores.
+    std::vector<std::size_t> runs;
+    for (std::size_t i = group; i < groupEnd; ++i) {
+      if (i == group || ranking.firstDifference(sorted[i - 1], sorted[i]) < ranking.steps()) {
+        runs.push_back(i);
+      }
+    }
+    runs.push_back(groupEnd);
+    for (std::size_t r = 0; r + 1 < runs.size(); ++r) {
+      std::size_t begin = runs[r];
+      std::size_t end = runs[r + 1];
+      int deepest = -1;
+      if (r > 0) deepest = ranking.firstDifference(sorted[runs[r - 1]], sorted[begin]);
+      if (end < groupEnd) {
+        deepest = std::max(deepest, ranking.firstDifference(sorted[begin], sorted[end]));
+      }
+      int number = static_cast<int>(begin) + 1;
+      bool shared = end - begin > 1;
+      for (std::size_t i = begin; i < end; ++i) {
+        StandingLine line = lineOf(sorted[i]);
+        line.placeNumber = number;
+        // The T put before the number rather than ("T" or "") +
+        // std::to_string(...): GCC 12 at -O3 warns falsely (-Wrestrict) on
+        // a literal joined to a temporary string.
+        line.place = std::to_string(number);
+        if (shared) line.place.insert(0, 1, 'T');
+        if (deepest >= 0) line.note = ranking.note(sorted[i], deepest);
+        lines.push_back(std::move(line));
+      }
+    }
+    group = groupEnd;
+  }
+}
+
+std::string trimmed(std::string_view text) {
+  std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  std::size_t last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+StandingsBlock rankBlock(const TournamentFile& file, const std::vector<std::size_t>& cards,
+                         const Ranking& ranking, int classCode, std::string label) {
+  StandingsBlock block{classCode, std::move(label), {}};
+  std::vector<Entry> ranked;
+  std::vector<Entry> noReturn;
+  for (std::size_t index : cards) {
+    const PlayerRecord& card = file.records[index];
+    Entry e = ranking.entry(card, index);
+    (isIncomplete(card) ? noReturn : ranked).push_back(e);
+  }
+  std::sort(ranked.begin(), ranked.end(), ranking);
+  block.lines.reserve(cards.size());
+  place(ranking, ranked, block.lines);
+  std::sort(noReturn.begin(), noReturn.end(), [](const Entry& a, const Entry& b) {
+    if (a.card->playerNumber != b.card->playerNumber) {
+      return before(a.card->playerNumber, b.card->playerNumber);
+    }
+    return a.record < b.record;
+  });
+  for (const Entry& e : noReturn) {
+    StandingLine line = lineOf(e);
+    line.place = "NR";
+    line.ranked = false;
+    block.lines.push_back(std::move(line));
+  }
+  return block;
+}
+
+}  // namespace
+
+Standings computeStandings(const TournamentFile& file, const StandingsOptions& options) {
+  Ranking ranking(options);
+  // Cards by block: classes 1 to 4, then every other code.
+  std::array<std::vector<std::size_t>, 6> byBlock;
+  Standings standings;
+  for (std::size_t i = 0; i < file.records.size(); ++i) {
+    const PlayerRecord& record = file.records[i];
+    if (!isCard(record)) continue;
+    ++standings.cards;
+    int block = 0;
+    if (!options.combined) {
+      block = 5;
+      for (int c = 1; c <= 4; ++c) {
+        if (record.classCode == static_cast<float>(c)) block = c;
+      }
+    }
+    byBlock[block].push_back(i);
+  }
+  if (options.combined) {
+    standings.blocks.push_back(rankBlock(file, byBlock[0], ranking, 0, "ALL PLAYERS"));
+    return standings;
+  }
+  for (int c = 1; c <= 4; ++c) {
+    standings.blocks.push_back(
+        rankBlock(file, byBlock[c], ranking, c, trimmed(classLabel(static_cast<float>(c)))));
+  }
+  if (!byBlock[5].empty()) {
+    standings.blocks.push_back(rankBlock(file, byBlock[5], ranking, 0, "OTHER CODES"));
+  }
+  return standings;
+}

@@ -1,0 +1,84 @@
+// The standings of a tournament file: the cards of each class ranked by net
+// (or gross), ties broken by countback, the handicap or not at all, the
+// cards with a hole left empty shown as NR after the ranked ones. Pure: the
+// results text, the export and the live leaderboard all show these lines.
+#ifndef CALLAWAY_RESULTS_STANDINGS_H_
+#define CALLAWAY_RESULTS_STANDINGS_H_
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "storage/tournament_file.h"
+
+// How a tie (equal nets, or equal grosses when ranking by gross) is broken.
+enum class TieBreak {
+  // Lowest wins at the first step that differs: back nine less half the
+  // handicap, last six less a third, last three less a sixth, hole 18 less
+  // an eighteenth (by gross: the same sums, no fractions).
+  kCountback,
+  // The lower handicap wins; still equal, countback.
+  kHandicap,
+  // Equal scores share the place.
+  kNone,
+};
+
+struct StandingsOptions {
+  bool byGross = false;   // rank by gross instead of net
+  TieBreak tieBreak = TieBreak::kCountback;
+  bool combined = false;  // one block for the whole field
+};
+
+// One line of the standings: one card.
+struct StandingLine {
+  // "1", "2" ... for a place of its own, "T3" for a shared one, "NR" for an
+  // incomplete card.
+  std::string place;
+  // The place as a number (3 for "T3"); 0 for NR.
+  int placeNumber = 0;
+  // False for an NR card, which is never ranked.
+  bool ranked = true;
+  // The step that decided the place and the card's value at it ("BACK 9
+  // 33.5", "LAST 3 11.33", "LOWER HCP 14"), or "" when no tie-break decided
+  // it.
+  std::string note;
+  // The card as the file holds it: the whole name, the class code, and the
+  // file's totals (the net is the file's, not a new computation).
+  float playerNumber = 0;
+  std::string playerName;
+  float classCode = 0;
+  float grossScore = 0;
+  float handicap = 0;
+  float netScore = 0;
+  // Where the card came from: its index in TournamentFile::records (the
+  // first record is 0; a retrieve puts record i in slot i + 1).
+  std::size_t record = 0;
+};
+
+// The cards of one class (or of the whole field), ranked lines first in
+// place order (equal places by player number), then the NR lines by player
+// number.
+struct StandingsBlock {
+  // 1 to 4 for a class block; 0 for "OTHER CODES" and for the combined block.
+  int classCode = 0;
+  // The heading: the class label without its blanks ("MENS MEMBER"),
+  // "OTHER CODES" or "ALL PLAYERS".
+  std::string label;
+  std::vector<StandingLine> lines;
+};
+
+struct Standings {
+  // Classes 1, 2, 3 and 4 always (a class without cards has no lines), then
+  // "OTHER CODES" when some card has any other code; with `combined`, the
+  // one block "ALL PLAYERS".
+  std::vector<StandingsBlock> blocks;
+  // The cards of the file, ranked and NR.
+  int cards = 0;
+};
+
+// Ranks the cards of `file` (isCard in results/cards.h) as `options` says.
+// Any record values are taken as they stand; duplicate player numbers give
+// two lines. Runs in O(n log n) in the cards.
+Standings computeStandings(const TournamentFile& file, const StandingsOptions& options);
+
+#endif  // CALLAWAY_RESULTS_STANDINGS_H_

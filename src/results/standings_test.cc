@@ -1,0 +1,213 @@
+#include "results/standings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "testing/test_cards.h"
+
+namespace {
+
+// One line per card: place, player number and note, as "T3 7 BACK 9 31".
+std::vector<std::string> placesOf(const StandingsBlock& block) {
+  std::vector<std::string> lines;
+  for (const StandingLine& line : block.lines) {
+    std::string text = line.place + " " + std::to_string(static_cast<int>(line.playerNumber));
+    if (!line.note.empty()) text += " " + line.note;
+    lines.push_back(text);
+  }
+  return lines;
+}
+
+struct Card {
+  float number;
+  const char* holes;
+  float handicap;
+};
+
+std::vector<std::string> rankMensMembers(const std::vector<Card>& cards,
+                                         const StandingsOptions& options) {
+  std::vector<PlayerRecord> records;
+  for (const Card& c : cards) records.push_back(cardRecord(c.number, "P", 1, c.holes, c.handicap));
+  Standings standings = computeStandings(testTournament(records), options);
+  return placesOf(standings.blocks.at(0));
+}
+
+StandingsOptions by(TieBreak tieBreak, bool gross = false) {
+  StandingsOptions options;
+  options.tieBreak = tieBreak;
+  options.byGross = gross;
+  return options;
+}
+
+// Pairs of cards with equal nets that countback separates at each of its
+// steps, and cards it cannot separate. The handicap's fraction is taken off
+// at each step; the note shows the card's own value at the deciding step.
+TEST(StandingsTest, CountbackBreaksTiesAtTheFirstStepThatDiffers) {
+  struct Case {
+    const char* what;
+    std::vector<Card> cards;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"back nine less half the handicap",
+       {{1, "455555555/544444444", 10}, {2, "555555555/444444444", 10}},
+       {"1 2 BACK 9 31", "2 1 BACK 9 32"}},
+      {"the half handicap decides between different handicaps",
+       {{1, "555555554/444444444", 10}, {2, "555555555/444444444", 11}},
+       {"1 2 BACK 9 30.5", "2 1 BACK 9 31"}},
+      {"last six less a third",
+       {{1, "555555555/444544444", 10}, {2, "555555555/544444444", 10}},
+       {"1 2 LAST 6 20.67", "2 1 LAST 6 21.67"}},
+      {"last three less a sixth",
+       {{1, "555555555/444444544", 10}, {2, "555555555/444544444", 10}},
+       {"1 2 LAST 3 10.33", "2 1 LAST 3 11.33"}},
+      {"hole 18 less an eighteenth",
+       {{1, "555555555/444444445", 10}, {2, "555555555/444444544", 10}},
+       {"1 2 HOLE 18 3.44", "2 1 HOLE 18 4.44"}},
+      {"equal at every step: the place is shared, nothing noted",
+       {{2, "555555555/444444444", 10}, {1, "555555555/444444444", 10}},
+       {"T1 1", "T1 2"}},
+      {"two equal cards above a third: each noted with the step that parted them",
+       {{3, "455555555/544444444", 10},
+        {1, "555555555/444444444", 10},
+        {2, "555555555/444444444", 10}},
+       {"T1 1 BACK 9 31", "T1 2 BACK 9 31", "3 3 BACK 9 32"}},
+      {"a middle card is noted with the deeper of its two steps",
+       {{1, "555555555/444444444", 10},
+        {2, "455555555/544444444", 10},
+        {3, "455555555/444544444", 10}},
+       {"1 1 BACK 9 31", "2 2 LAST 6 20.67", "3 3 LAST 6 21.67"}},
+      {"different nets need no tie-break",
+       {{1, "555555555/444444444", 10}, {2, "555555555/444444444", 9}},
+       {"1 1", "2 2"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.expected, rankMensMembers(c.cards, by(TieBreak::kCountback))) << c.what;
+  }
+}
+
+TEST(StandingsTest, HandicapMethodThenCountback) {
+  struct Case {
+    const char* what;
+    std::vector<Card> cards;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"the lower handicap wins an equal net",
+       {{1, "555555555/444444444", 11}, {2, "555555554/444444444", 10}},
+       {"1 2 LOWER HCP 10", "2 1 LOWER HCP 11"}},
+      {"equal handicaps go on to countback",
+       {{1, "455555555/544444444", 10}, {2, "555555555/444444444", 10}},
+       {"1 2 BACK 9 31", "2 1 BACK 9 32"}},
+      {"equal all through: shared",
+       {{1, "555555555/444444444", 10}, {2, "555555555/444444444", 10}},
+       {"T1 1", "T1 2"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.expected, rankMensMembers(c.cards, by(TieBreak::kHandicap))) << c.what;
+  }
+}
+
+TEST(StandingsTest, NoTieBreakSharesPlacesAndSkipsTheNextOnes) {
+  std::vector<Card> cards = {{1, "555555555/444444444", 10},  // net 71
+                             {2, "455555555/544444444", 10},  // 71
+                             {3, "555555555/444444444", 12},  // 69
+                             {4, "555555555/444444444", 11},  // 70
+                             {5, "555555555/444444444", 9}};  // 72
+  EXPECT_EQ((std::vector<std::string>{"1 3", "2 4", "T3 1", "T3 2", "5 5"}),
+            rankMensMembers(cards, by(TieBreak::kNone)));
+}
+
+TEST(StandingsTest, ByGrossRanksGrossesAndCountsBackWithoutFractions) {
+  std::vector<Card> tied = {{1, "555555555/444444444", 10}, {2, "455555555/544444444", 3}};
+  EXPECT_EQ((std::vector<std::string>{"1 1 BACK 9 36", "2 2 BACK 9 37"}),
+            rankMensMembers(tied, by(TieBreak::kCountback, true)));
+  EXPECT_EQ((std::vector<std::string>{"T1 1", "T1 2"}),
+            rankMensMembers(tied, by(TieBreak::kNone, true)));
+  // The lower net (player 1) does not matter.
+  std::vector<Card> apart = {{1, "555555555/444444444", 20}, {2, "555555554/444444444", 0}};
+  EXPECT_EQ((std::vector<std::string>{"1 2", "2 1"}),
+            rankMensMembers(apart, by(TieBreak::kCountback, true)));
+}
+
+// The cards of one file in every kind of block: each class, other codes,
+// incomplete cards, and records that are not cards.
+TournamentFile mixedField() {
+  PlayerRecord noHole1 = cardRecord(9, "NO CARD", 1, "055555555/444444444", 0);
+  PlayerRecord cutShort;
+  cutShort.playerNumber = 10;
+  cutShort.playerName = "CUT SHORT";
+  cutShort.classCode = 1;
+  return testTournament({
+      cardRecord(7, "NR LOW", 1, "505555555/444444444", 40),  // hole 2 empty, net 36
+      cardRecord(3, "MEN B", 1, "555555555/444444444", 9),     // 72
+      cardRecord(1, "MEN A", 1, "555555555/444444444", 10),    // 71
+      noHole1,
+      cardRecord(4, "LADY", 3, "555555555/444444444", 20),    // 61
+      cardRecord(2, "ODD CODE", 2.5f, "555555555/444444444", 30),  // 51
+      cardRecord(6, "NR TOO", 1, "555555555/444444440", 0),   // hole 18 empty
+      cardRecord(5, "CODE 7", 7, "555555555/444444444", 15),  // 66
+      cutShort,
+  });
+}
+
+TEST(StandingsTest, BlocksPerClassWithNoReturnsAfterTheRankedCards) {
+  Standings standings = computeStandings(mixedField(), StandingsOptions{});
+  EXPECT_EQ(7, standings.cards);
+  struct Expected {
+    int classCode;
+    std::string label;
+    std::vector<std::string> places;
+  } expected[] = {
+      {1, "MENS MEMBER", {"1 1", "2 3", "NR 6", "NR 7"}},
+      {2, "MENS GUEST", {}},
+      {3, "LADIES MEMBER", {"1 4"}},
+      {4, "LADIES GUEST", {}},
+      {0, "OTHER CODES", {"1 2", "2 5"}},
+  };
+  ASSERT_EQ(std::size(expected), standings.blocks.size());
+  for (std::size_t b = 0; b < standings.blocks.size(); ++b) {
+    const StandingsBlock& block = standings.blocks[b];
+    EXPECT_EQ(expected[b].classCode, block.classCode) << b;
+    EXPECT_EQ(expected[b].label, block.label) << b;
+    EXPECT_EQ(expected[b].places, placesOf(block)) << b;
+  }
+  const StandingLine& noReturn = standings.blocks[0].lines[2];
+  EXPECT_FALSE(noReturn.ranked);
+  EXPECT_EQ(0, noReturn.placeNumber);
+}
+
+TEST(StandingsTest, CombinedRanksTheWholeFieldInOneBlock) {
+  StandingsOptions options;
+  options.combined = true;
+  Standings standings = computeStandings(mixedField(), options);
+  ASSERT_EQ(1u, standings.blocks.size());
+  EXPECT_EQ("ALL PLAYERS", standings.blocks[0].label);
+  EXPECT_EQ((std::vector<std::string>{"1 2", "2 4", "3 5", "4 1", "5 3", "NR 6", "NR 7"}),
+            placesOf(standings.blocks[0]));
+}
+
+TEST(StandingsTest, ALineHoldsTheCardAsTheFileHasIt) {
+  TournamentFile file = mixedField();
+  file.records[2].netScore = 50;  // an edited net is taken as it stands
+  StandingLine line = computeStandings(file, StandingsOptions{}).blocks[0].lines[0];
+  EXPECT_EQ("1", line.place);
+  EXPECT_EQ(1, line.placeNumber);
+  EXPECT_TRUE(line.ranked);
+  EXPECT_EQ(1, line.playerNumber);
+  EXPECT_EQ("MEN A", line.playerName);
+  EXPECT_EQ(1, line.classCode);
+  EXPECT_EQ(81, line.grossScore);
+  EXPECT_EQ(10, line.handicap);
+  EXPECT_EQ(50, line.netScore);
+  EXPECT_EQ(2u, line.record);
+}
+
+TEST(StandingsTest, AFileWithoutCardsHasEmptyClassBlocks) {
+  Standings standings = computeStandings(testTournament({}), StandingsOptions{});
+  EXPECT_EQ(0, standings.cards);
+  ASSERT_EQ(4u, standings.blocks.size());
+  for (const StandingsBlock& block : standings.blocks) EXPECT_TRUE(block.lines.empty());
+}
+
+}  // namespace

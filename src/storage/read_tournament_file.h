@@ -1,0 +1,21 @@
+// Reading a tournament file by name for the companion commands: the same
+// reader and the same limits as retrieving it at the menu.
+#ifndef CALLAWAY_STORAGE_READ_TOURNAMENT_FILE_H_
+#define CALLAWAY_STORAGE_READ_TOURNAMENT_FILE_H_
+
+#include <string>
+#include <string_view>
+
+#include "io/devices.h"
+#include "io/io_status.h"
+#include "storage/tournament_file.h"
+
+// Reads the file `name` whole through `files` and takes it apart with
+// readTournament. Returns the file system's error ("File not found", "Bad
+// file name or number", "Path/File access error" ...), "Input past end of
+// file" for a file cut inside a record, or kTooManyRecords (from
+// tournament_file.h) as soon as the reading meets a player record beyond
+// kMaxSlots; `file` must not be used then.
+IoStatus readTournamentFile(FileSystem& files, const std::string& name, TournamentFile& file);
+
+#endif  // CALLAWAY_STORAGE_READ_TOURNAMENT_FILE_H_
