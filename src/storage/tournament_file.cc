@@ -68,7 +68,6 @@ std::array<float, 25> recordNumbers(const PlayerTable& players, int s) {
   return numbers;
 }
 
-
 // The memo's text for slot `s`, made afresh in `scratch` when its fields
 // have changed. The fields are compared bit for bit: equal bits give equal
 // text. Running out of memory here leaves the entry empty, never stale.
