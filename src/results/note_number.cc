@@ -13,8 +13,6 @@ std::string noteNumber(float value) {
   std::string text(buffer, result.ptr);
   while (text.back() == '0') text.pop_back();
   if (text.back() == '.') text.pop_back();
-  // assign(1, '0') rather than = "0": GCC 12 warns falsely (-Wrestrict) on
-  // assigning the literal here in the sanitizer build.
-  if (text == "-0") text.assign(1, '0');
+  if (text == "-0") text.erase(0, 1);
   return text;
 }

@@ -138,9 +138,7 @@ void place(const Ranking& ranking, const std::vector<Entry>& sorted,
       for (std::size_t i = begin; i < end; ++i) {
         StandingLine line = lineOf(sorted[i]);
         line.placeNumber = number;
-        // The T put before the number rather than ("T" or "") +
-        // std::to_string(...): GCC 12 at -O3 warns falsely (-Wrestrict) on
-        // a literal joined to a temporary string.
+        // Built in place: GCC 12 warns falsely (-Wrestrict) on "T" + string.
         line.place = std::to_string(number);
         if (shared) line.place.insert(0, 1, 'T');
         if (deepest >= 0) line.note = ranking.note(sorted[i], deepest);
