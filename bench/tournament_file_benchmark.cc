@@ -72,7 +72,7 @@ void BM_FirstSaveDialogue(benchmark::State& bench) {
     bench.ResumeTiming();
     saveTournament(session.program);
   }
-  if (session.files.files["BENCH"] != fileBytes(session.program.state)) {
+  if (session.files.files["BENCH"] != savedBytes(session.program.state)) {
     bench.SkipWithError("saved file differs");
   }
   bench.SetItemsProcessed(bench.iterations() * bench.range(0));

@@ -273,18 +273,18 @@ TEST(TournamentFileTest, ASaveWithTheLastSavesMemoWritesTheSameBytes) {
       {"the handicap", [](State& s) { s.players.handicap[1] = 2.5f; }},
       {"the net", [](State& s) { s.players.netScore[2] = -0.0f; }},
       {"a card taken away", [](State& s) { s.players.holeScore[2][1] = 0; }},
-      {"a card in an empty slot", [](State& s) { enterSpringOpenCard(s, 3, 0); }},
+      {"a card in an empty slot", [](State& s) { scoreSpringOpenCard(s, 3, 0); }},
       {"the end moved back", [](State& s) { s.tournament.lastSlot = 2; }},
       {"the end moved on", [](State& s) {
-         enterSpringOpenCard(s, 6, 1);
+         scoreSpringOpenCard(s, 6, 1);
          s.tournament.lastSlot = 7;
        }},
       {"the settings", [](State& s) { s.tournament.tournamentTitle = "FALL OPEN"; }},
       {"other tables", [](State& s) {
          s = State{};
-         setUpTournament(s, "T", "C", 3);
-         enterSpringOpenCard(s, 1, 2);
-         enterSpringOpenCard(s, 2, 0);
+         makeTournament(s, "T", "C", 3);
+         scoreSpringOpenCard(s, 1, 2);
+         scoreSpringOpenCard(s, 2, 0);
          s.tournament.lastSlot = 2;
        }},
   };
