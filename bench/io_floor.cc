@@ -1,15 +1,19 @@
 // The I/O floor of the whole-day benchmark: writes what a day of the
 // program wrote, in the way the program must write it, with nothing
 // computed. Every save is put in place as the program does it (a temporary
-// file, fsync, rename, fsync of the directory); PRINTER.TXT is written one
-// printed line at a time, as the program writes it through; the screen
-// bytes go to standard output in the screen's 64 KB buffers.
+// file, fsync, rename, fsync of the directory); the card journal is started
+// as the program starts it (a new file synced, renamed into place, the
+// directory synced) and then takes each later entry with one write and
+// fdatasync; PRINTER.TXT is written one printed line at a time, as the
+// program writes it through; the screen bytes go to standard output in the
+// screen's 64 KB buffers.
 //
 // Usage: callaway_io_floor DAY_DIRECTORY
 // The directory holds what the day left: saves.txt (the names of its saves
-// in the order they were made), the saves, PRINTER.TXT and screen.txt. The
-// floor writes in the current directory. Each save is as long as the day's;
-// its bytes are the start of the largest save.
+// in the order they were made), the saves, the journal .callaway.journal
+// (when the program keeps one), PRINTER.TXT and screen.txt. The floor
+// writes in the current directory. Each save is as long as the day's; its
+// bytes are the start of the largest save.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -49,6 +53,64 @@ void writeAll(int fd, std::string_view bytes, const std::string& what) {
   }
 }
 
+bool exists(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+// The journal's writes: the first line with the first entry, then each
+// later entry alone. An entry is a line "KIND SIZE CHECKSUM", SIZE bytes
+// and a line feed.
+std::vector<std::string_view> journalWrites(std::string_view journal) {
+  std::vector<std::string_view> writes;
+  std::size_t at = journal.find('\n');
+  std::size_t start = 0;
+  while (at != std::string_view::npos && at + 1 < journal.size()) {
+    std::size_t headerEnd = journal.find('\n', at + 1);
+    if (headerEnd == std::string_view::npos) break;
+    std::string_view header = journal.substr(at + 1, headerEnd - at - 1);
+    std::size_t blank = header.find(' ');
+    std::size_t size = blank == std::string_view::npos
+                           ? 0
+                           : std::strtoul(std::string(header.substr(blank + 1)).c_str(), nullptr, 10);
+    std::size_t end = std::min(journal.size(), headerEnd + 1 + size + 1);
+    writes.push_back(journal.substr(start, end - start));
+    start = end;
+    at = end - 1;
+  }
+  if (start < journal.size()) writes.push_back(journal.substr(start));
+  return writes;
+}
+
+int syncData(int fd) { return ::fdatasync(fd) == 0 || (errno == EINVAL && ::fsync(fd) == 0); }
+
+void syncDirectory() {
+  int directory = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (directory < 0) fail(".");
+  ::fsync(directory);
+  ::close(directory);
+}
+
+void writeJournal(const std::vector<std::string_view>& writes) {
+  if (writes.empty()) return;
+  const std::string name = ".callaway.journal";
+  const std::string fresh = name + ".new";
+  int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC | O_NOFOLLOW,
+                  0666);
+  if (fd < 0) fail(fresh);
+  writeAll(fd, writes[0], fresh);
+  if (!syncData(fd)) fail(fresh);
+  if (::rename(fresh.c_str(), name.c_str()) != 0) fail(name);
+  syncDirectory();
+  for (std::size_t i = 1; i < writes.size(); ++i) {
+    struct stat info;
+    if (::fstat(fd, &info) != 0) fail(name);
+    writeAll(fd, writes[i], name);
+    if (!syncData(fd)) fail(name);
+  }
+  ::close(fd);
+}
+
 void save(const std::string& name, std::string_view bytes) {
   std::string temporary = "./.callaway-save-XXXXXX";
   int fd = ::mkstemp(temporary.data());
@@ -58,10 +120,7 @@ void save(const std::string& name, std::string_view bytes) {
   if (::fsync(fd) != 0) fail(temporary);
   if (::close(fd) != 0) fail(temporary);
   if (::rename(temporary.c_str(), name.c_str()) != 0) fail(name);
-  int directory = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (directory < 0) fail(".");
-  ::fsync(directory);
-  ::close(directory);
+  syncDirectory();
 }
 
 }  // namespace
@@ -97,7 +156,12 @@ int main(int argc, char** argv) {
   std::string saveBytes = largestName.empty() ? std::string() : readAll(day + "/" + largestName);
   std::string printed = readAll(day + "/PRINTER.TXT");
   std::string screen = readAll(day + "/screen.txt");
+  std::string journalPath = day + "/.callaway.journal";
+  std::string journal = exists(journalPath) ? readAll(journalPath) : std::string();
+  std::vector<std::string_view> journaled = journalWrites(journal);
 
+  // The day interleaves these; on the disk the order costs little.
+  writeJournal(journaled);
   for (const Save& s : saves) save(s.name, std::string_view(saveBytes).substr(0, s.size));
 
   int printer = ::open("PRINTER.TXT", O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
