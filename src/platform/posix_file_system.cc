@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <new>
 #include <vector>
 
 #include "platform/file_status.h"
+#include "platform/system_clock.h"
 #include "platform/write_all.h"
 
 namespace {
@@ -106,8 +108,11 @@ IoStatus PosixFileSystem::readFile(const std::string& name, std::string& bytes) 
 IoStatus PosixFileSystem::replaceFile(const std::string& name, std::string_view bytes) {
   if (name.empty()) return IoStatus::error(kBadFileNameOrNumber);
   struct stat target;
-  if (::stat(name.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) {
-    return fileStatus(EISDIR, FileAction::kWrite, name);
+  if (::stat(name.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+    if (S_ISDIR(target.st_mode)) return fileStatus(EISDIR, FileAction::kWrite, name);
+    // A device, a FIFO or a socket (/dev/null, /dev/stdout) would be
+    // replaced by a plain file, not written.
+    return IoStatus::error(kPathFileAccessError);
   }
   std::string directory = directoryOf(name);
   std::string temporary = (directory == "/" ? "" : directory) + "/.callaway-save-XXXXXX";
@@ -156,5 +161,15 @@ IoStatus PosixFileSystem::listDirectory(DirectoryContents& contents) {
   contents.path = std::move(path);
   contents.entries = std::move(entries);
   contents.freeBytes = static_cast<std::uint64_t>(space.f_bavail) * space.f_frsize;
+  return IoStatus::ok();
+}
+
+IoStatus PosixFileSystem::lastChange(const std::string& name, LocalTime& when) {
+  if (name.empty()) return IoStatus::error(kBadFileNameOrNumber);
+  struct stat info;
+  if (::stat(name.c_str(), &info) != 0) return fileStatus(errno, FileAction::kRead, name);
+  auto moment = std::chrono::system_clock::from_time_t(info.st_mtim.tv_sec) +
+                std::chrono::nanoseconds(info.st_mtim.tv_nsec);
+  when = localTimeOf(std::chrono::time_point_cast<std::chrono::system_clock::duration>(moment));
   return IoStatus::ok();
 }

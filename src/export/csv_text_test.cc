@@ -1,0 +1,41 @@
+#include "export/csv_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(CsvTextTest, QuotesOnlyTheFieldsThatNeedIt) {
+  struct Case {
+    std::string field;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"ANN LEE", "ANN LEE"},
+      {"", ""},
+      {"LEE, ANN", "\"LEE, ANN\""},
+      {"ANN \"BUD\" LEE", "\"ANN \"\"BUD\"\" LEE\""},
+      {"\"", "\"\"\"\""},
+      {"TWO\r\nLINES", "\"TWO\r\nLINES\""},
+      {"LF\nONLY", "\"LF\nONLY\""},
+      {" blanks kept ", " blanks kept "},
+      {"M\xC3\xBCller \xE9", "M\xC3\xBCller \xE9"},  // bytes as they stand
+      {"x'<y>", "x'<y>"},
+  };
+  for (const Case& c : cases) {
+    std::string row;
+    appendCsvField(row, c.field);
+    EXPECT_EQ(c.expected, row) << c.field;
+  }
+}
+
+TEST(CsvTextTest, RowsEndWithCarriageReturnAndLineFeed) {
+  std::string file;
+  appendCsvRow(file, {"1", "LEE, ANN", "", "73"});
+  appendCsvRow(file, {"only"});
+  appendCsvRow(file, {});
+  EXPECT_EQ("1,\"LEE, ANN\",,73\r\nonly\r\n\r\n", file);
+}
+
+}  // namespace
