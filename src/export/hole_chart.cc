@@ -41,7 +41,12 @@ double scaleStep(double span) {
 std::string scaleText(double value, double step) {
   int decimals = step < 1 ? 1 : 0;
   if (std::abs(value) < step / 2) return "0";
-  return (value > 0 ? "+" : "") + fixedDecimals(value, decimals);
+  // The plus put before the digits rather than ("+" or "") + the digits:
+  // GCC 12 at -O3 warns falsely (-Wrestrict) on a literal joined to a
+  // temporary string.
+  std::string text = fixedDecimals(value, decimals);
+  if (value > 0) text.insert(0, 1, '+');
+  return text;
 }
 
 }  // namespace
