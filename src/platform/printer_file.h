@@ -19,6 +19,9 @@ class PrinterFile : public ByteSink {
 
   // Appends the bytes (one printed line) to the file at once and whole.
   // Errors read as for PRINTER.TXT ("Disk full", "Path/File access error").
+  // A name that is not a plain file (a FIFO, a device, a directory, or a
+  // link to one) is "Path/File access error", found without waiting and
+  // without writing to it.
   IoStatus write(std::string_view bytes) override;
 
  private:
