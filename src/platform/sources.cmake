@@ -6,6 +6,7 @@ list(APPEND CALLAWAY_PLATFORM_SOURCES
   src/platform/printer_file.cc
   src/platform/write_all.cc
   src/platform/posix_file_system.cc
+  src/platform/save_leftovers.cc
   src/platform/system_clock.cc
   src/platform/file_status.cc
 )
