@@ -12,6 +12,7 @@ list(APPEND CALLAWAY_PLATFORM_SOURCES
 )
 list(APPEND CALLAWAY_PLATFORM_TESTS
   src/platform/posix_file_system_test.cc
+  src/platform/save_leftovers_test.cc
   src/platform/printer_file_test.cc
   src/platform/pipe_keyboard_test.cc
   src/platform/system_clock_test.cc
