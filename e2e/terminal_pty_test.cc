@@ -8,6 +8,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -65,6 +66,9 @@ class PtyProgram {
       char go;
       if (::read(sync[0], &go, 1) != 1) ::_exit(126);
       if (::chdir(directory_.path().c_str()) != 0) ::_exit(126);
+      // The signals that dump a core must leave none behind.
+      rlimit noCore{0, 0};
+      ::setrlimit(RLIMIT_CORE, &noCore);
       ::execl(CALLAWAY_BINARY, CALLAWAY_BINARY, static_cast<char*>(nullptr));
       ::_exit(127);
     }
@@ -257,6 +261,23 @@ TEST(TerminalPtyTest, SignalsWhileWaitingAtThePromptRestoreTheTerminal) {
       {"SIGHUP", SIGHUP, nullptr, SIGHUP},
       {"SIGINT", SIGINT, nullptr, SIGINT},
       {"Ctrl-C typed", 0, "12\x03", SIGINT},
+      // Every other signal whose default action ends the process (SIGPIPE
+      // aside, which the program ignores).
+      {"SIGQUIT", SIGQUIT, nullptr, SIGQUIT},
+      {"SIGUSR1", SIGUSR1, nullptr, SIGUSR1},
+      {"SIGUSR2", SIGUSR2, nullptr, SIGUSR2},
+      {"SIGALRM", SIGALRM, nullptr, SIGALRM},
+      {"SIGVTALRM", SIGVTALRM, nullptr, SIGVTALRM},
+      {"SIGPROF", SIGPROF, nullptr, SIGPROF},
+      {"SIGXCPU", SIGXCPU, nullptr, SIGXCPU},
+      {"SIGXFSZ", SIGXFSZ, nullptr, SIGXFSZ},
+      {"SIGPWR", SIGPWR, nullptr, SIGPWR},
+      {"SIGSYS", SIGSYS, nullptr, SIGSYS},
+      {"SIGTRAP", SIGTRAP, nullptr, SIGTRAP},
+      {"SIGABRT", SIGABRT, nullptr, SIGABRT},
+      {"SIGIO", SIGIO, nullptr, SIGIO},
+      {"SIGSEGV sent", SIGSEGV, nullptr, SIGSEGV},
+      {"a real-time signal", SIGRTMIN + 2, nullptr, SIGRTMIN + 2},
   };
   for (const Case& c : cases) {
     PtyProgram program;
