@@ -347,7 +347,8 @@ TEST(TerminalPtyTest, AHostileFileSendsNoControlCharacterToTheTerminalOrThePrint
   std::string printed((std::istreambuf_iterator<char>(in)), {});
   EXPECT_EQ("", controlCharactersIn(printed, "\r\n"));
   // What the texts became: the control characters shown as "?".
-  EXPECT_NE(std::string::npos, program.output().find("?]0;OWNED?OPEN?]52;c;SGVsbG8=? AT ?[2JRIVER??SIDE"));
+  EXPECT_NE(std::string::npos,
+            program.output().find("?]0;OWNED?OPEN?]52;c;SGVsbG8=? AT ?[2JRIVER??SIDE"));
   EXPECT_NE(std::string::npos, printed.find("?[31mANN???LEE"));
   EXPECT_NE(std::string::npos, program.output().find("?[2JX"));
 }
