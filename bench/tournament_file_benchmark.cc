@@ -10,35 +10,25 @@
 #include "storage/save_tournament.h"
 #include "storage/tournament_file.h"
 #include "testing/scripted_session.h"
+#include "testing/tournament_fixture.h"
 
 namespace {
 
 // A tournament of `players` scored cards in slots 1 up, with room for the
 // closing record a retrieve loads after them.
 void fillTournament(State& state, int players) {
-  Tournament& t = state.tournament;
-  t.tournamentTitle = "SPRING OPEN";
-  t.courseName = "RIVERSIDE";
-  t.coursePar = 72;
-  for (int h = 1; h <= kHoles; ++h) t.holePar[h] = 4;
-  t.maxPlayers = static_cast<float>(players + 1);
-  allocateTables(t, state.players);
-  PlayerTable& p = state.players;
+  makeTournament(state, "SPRING OPEN", "RIVERSIDE", players);
   for (int s = 1; s <= players; ++s) {
-    p.playerNumber[s] = static_cast<float>(s);
-    p.playerName[s] = "PLAYER NUMBER " + std::to_string(s);
-    p.classCode[s] = static_cast<float>(s % 4 + 1);
-    for (int h = 1; h <= kHoles; ++h) p.holeScore[s][h] = static_cast<float>(3 + (s + h) % 5);
-    p.frontNine[s] = 45;
-    p.backNine[s] = 44;
-    p.grossScore[s] = 89;
-    p.handicap[s] = 12.5f;
-    p.netScore[s] = 76.5f;
+    SampleCard card{s, "PLAYER NUMBER " + std::to_string(s), static_cast<float>(s % 4 + 1), {},
+                    12.5f};
+    for (int h = 1; h <= kHoles; ++h) card.holes[h - 1] = static_cast<float>(3 + (s + h) % 5);
+    putCard(state.players, card);
   }
-  t.lastSlot = static_cast<float>(players);
+  state.tournament.lastSlot = static_cast<float>(players);
 }
 
-std::string fileBytes(const State& state) {
+// The bytes that saving `state` writes.
+std::string savedBytes(const State& state) {
   TextFileWriter writer;
   writeTournament(writer.device(), state.tournament, state.players);
   return writer.bytes();
@@ -49,7 +39,7 @@ void BM_WriteBytes(benchmark::State& bench) {
   fillTournament(state, static_cast<int>(bench.range(0)));
   std::size_t bytes = 0;
   for (auto _ : bench) {
-    std::string written = fileBytes(state);
+    std::string written = savedBytes(state);
     bytes = written.size();
     benchmark::DoNotOptimize(written);
   }
@@ -60,7 +50,7 @@ void BM_WriteBytes(benchmark::State& bench) {
 void BM_ParseBytes(benchmark::State& bench) {
   State state;
   fillTournament(state, static_cast<int>(bench.range(0)));
-  const std::string bytes = fileBytes(state);
+  const std::string bytes = savedBytes(state);
   for (auto _ : bench) {
     TournamentFile file;
     if (!readTournament(bytes, file).isOk()) bench.SkipWithError("file did not read");
@@ -77,7 +67,7 @@ void BM_SaveDialogue(benchmark::State& bench) {
     session.keyboard.type({"BENCH"});
     saveTournament(session.program);
   }
-  if (session.files.files["BENCH"] != fileBytes(session.program.state)) {
+  if (session.files.files["BENCH"] != savedBytes(session.program.state)) {
     bench.SkipWithError("saved file differs");
   }
   bench.SetItemsProcessed(bench.iterations() * bench.range(0));
@@ -87,7 +77,7 @@ void BM_RetrieveDialogue(benchmark::State& bench) {
   int players = static_cast<int>(bench.range(0));
   ScriptedSession session;
   fillTournament(session.program.state, players);
-  session.files.files["BENCH"] = fileBytes(session.program.state);
+  session.files.files["BENCH"] = savedBytes(session.program.state);
   for (auto _ : bench) {
     session.keyboard.type({"BENCH"});
     retrieveTournament(session.program);

@@ -3,6 +3,7 @@
 // the tournament file in its directory stays whole and readable.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -11,6 +12,7 @@
 
 #include "e2e/program_process.h"
 #include "model/holes.h"
+#include "testing/screen_texts.h"
 #include "testing/tournament_fixture.h"
 
 namespace {
@@ -19,8 +21,6 @@ namespace fs = std::filesystem;
 
 using Lines = std::vector<std::string>;
 
-const std::string kNamePrompt = "ENTER PLAYER`S NAME ('END' TO STOP, 'NO' = NO CHANGE) ";
-const std::string kPressReturn = "PRESS RETURN TO CONTINUE";
 
 // The last screen line, still open at the prompt.
 std::string lastLine(const std::string& out) {
@@ -39,7 +39,7 @@ Lines cardOfPlayer20() {
 TEST(EndOfInputTest, AtEveryKindOfPromptTheProgramEndsAndTheFileStaysWhole) {
   const Lines retrieved = {"5", "DAY1"};
   const Lines setup = springOpenSetupKeys();  // "2", title, players, course, par, 18 pars
-  Lines holes = concatLines({retrieved, {"3", "6", "DAN", "4", "Y"}});
+  Lines holes = concat({retrieved, {"3", "6", "DAN", "4", "Y"}});
   struct Case {
     const char* what;
     Lines keys;
@@ -56,34 +56,34 @@ TEST(EndOfInputTest, AtEveryKindOfPromptTheProgramEndsAndTheFileStaysWhole) {
        "NAME OF THE COURSE:                 "},
       {"setup course par", {setup.begin(), setup.begin() + 4}, "THE PAR FOR THE COURSE:         "},
       {"setup hole par", {setup.begin(), setup.begin() + 10}, " 6   "},
-      {"score entry number", concatLines({retrieved, {"3"}}),
+      {"score entry number", concat({retrieved, {"3"}}),
        "\fPLAYER NUMBER  (END - TO EXIT)  "},  // on a cleared screen
-      {"score entry name", concatLines({retrieved, {"3", "6"}}), kNamePrompt},
-      {"score entry class", concatLines({retrieved, {"3", "6", "DAN"}}),
+      {"score entry name", concat({retrieved, {"3", "6"}}), kNamePrompt},
+      {"score entry class", concat({retrieved, {"3", "6", "DAN"}}),
        " 3 = LADIES MEMBER     4 = LADIES GUEST   PLAYER CODE:  "},
-      {"score entry class asked again", concatLines({retrieved, {"3", "6", "DAN", "7"}}),
+      {"score entry class asked again", concat({retrieved, {"3", "6", "DAN", "7"}}),
        " 3 = LADIES MEMBER     4 = LADIES GUEST   PLAYER CODE:  "},
-      {"score entry first confirmation", concatLines({retrieved, {"3", "6", "DAN", "4"}}),
+      {"score entry first confirmation", concat({retrieved, {"3", "6", "DAN", "4"}}),
        "IS THE ABOVE ENTRY CORRECT?  (Y/N)  [S=STOP]  "},
       {"first hole", holes, "HOLE:  1 ? "},
-      {"a later hole", concatLines({holes, {"5", "4"}}), "HOLE:  3 ? "},
-      {"hole after -1", concatLines({holes, {"5", "-1"}}), "HOLE:  1 ? "},
-      {"hole after Redo from start", concatLines({holes, {"5", "4X"}}), "? "},
+      {"a later hole", concat({holes, {"5", "4"}}), "HOLE:  3 ? "},
+      {"hole after -1", concat({holes, {"5", "-1"}}), "HOLE:  1 ? "},
+      {"hole after Redo from start", concat({holes, {"5", "4X"}}), "? "},
       {"score entry second confirmation",
-       concatLines({holes, Lines(18, "5")}),
+       concat({holes, Lines(18, "5")}),
        "ARE THE ENTRIES FOR  LADIES GUEST  DAN CORRECT? (Y/N) "},
-      {"save prompt after player 20", concatLines({retrieved, cardOfPlayer20()}),
+      {"save prompt after player 20", concat({retrieved, cardOfPlayer20()}),
        "ENTER THE FILENAME TO BE STORED:   "},
-      {"save prompt", concatLines({retrieved, {"4"}}), "ENTER THE FILENAME TO BE STORED:   "},
-      {"notice after a failed save", concatLines({retrieved, {"4", ""}}), kPressReturn},
+      {"save prompt", concat({retrieved, {"4"}}), "ENTER THE FILENAME TO BE STORED:   "},
+      {"notice after a failed save", concat({retrieved, {"4", ""}}), kPressReturn},
       {"notice of a save before any tournament", {"4"}, kPressReturn},
       {"retrieve prompt", {"5"}, "SELECT YOUR FILE FROM ABOVE:   "},
       {"notice after a failed retrieve", {"5", "NOFILE"}, kPressReturn},
-      {"listing range", concatLines({retrieved, {"6"}}),
+      {"listing range", concat({retrieved, {"6"}}),
        "ENTER FIRST AND LAST PLAYER NUMBER YOU WISH TO SEE:   "},
-      {"listing range after Redo from start", concatLines({retrieved, {"6", "1 10"}}),
+      {"listing range after Redo from start", concat({retrieved, {"6", "1 10"}}),
        "ENTER FIRST AND LAST PLAYER NUMBER YOU WISH TO SEE:   "},
-      {"listing PRESS RETURN", concatLines({retrieved, {"6", "1,10"}}), kPressReturn},
+      {"listing PRESS RETURN", concat({retrieved, {"6", "1,10"}}), kPressReturn},
       {"file list", {"9"}, "READY TO CONTINUE? - PRESS RETURN "},
   };
   for (const Case& c : cases) {
@@ -96,7 +96,12 @@ TEST(EndOfInputTest, AtEveryKindOfPromptTheProgramEndsAndTheFileStaysWhole) {
     EXPECT_TRUE(exitedWith(run.status, 0)) << c.what << ": " << run.status;
     EXPECT_EQ(c.prompt, lastLine(run.out)) << c.what;
     EXPECT_EQ("", run.err) << c.what;
-    EXPECT_EQ(std::set<std::string>{"DAY1"}, namesIn(dir)) << c.what;
+    // A run that retrieved the file has journaled it.
+    bool retrieves = std::search(c.keys.begin(), c.keys.end(), retrieved.begin(),
+                                 retrieved.end()) != c.keys.end();
+    std::set<std::string> names = {"DAY1"};
+    if (retrieves) names.insert(".callaway.journal");
+    EXPECT_EQ(names, namesIn(dir)) << c.what;
     EXPECT_EQ(springOpenFile(), fileBytes(dir / "DAY1")) << c.what;
 
     // A later run retrieves the file and saves it whole.

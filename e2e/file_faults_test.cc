@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "e2e/program_process.h"
+#include "testing/screen_texts.h"
 #include "testing/tournament_fixture.h"
 
 namespace {
@@ -30,10 +31,6 @@ namespace fs = std::filesystem;
 
 using Lines = std::vector<std::string>;
 
-const std::string kSavePrompt = "ENTER THE FILENAME TO BE STORED:   ";
-const std::string kRetrievePrompt = "SELECT YOUR FILE FROM ABOVE:   ";
-const std::string kPressReturn = "PRESS RETURN TO CONTINUE";
-const std::string kMenuPrompt = "ENTER YOUR SELECTION:   ";
 
 void put(const fs::path& name, const std::string& bytes) {
   std::ofstream(name, std::ios::binary) << bytes;
@@ -64,7 +61,7 @@ std::string setupOnlyFile() {
 // ends; the bytes it saved.
 std::string saveInUndisturbedRun(const std::string& directory, const Lines& keys,
                                  const std::string& name) {
-  PipedRun run = runPiped({}, typedLines(concatLines({keys, {"4", name, "10"}})), directory);
+  PipedRun run = runPiped({}, typedLines(concat({keys, {"4", name, "10"}})), directory);
   EXPECT_TRUE(exitedWith(run.status, 0)) << run.status;
   return fileBytes(fs::path(directory) / name);
 }
@@ -135,9 +132,10 @@ TEST(FileFaultsTest, SaveOnAFullDiskOrAReadOnlyDirectoryKeepsTheEarlierFile) {
          return true;
        },
        [](SmallDisk& disk) { return fs::remove(disk.path() / "FILLER"); }, "Disk full",
-       {"DAY1", "FILLER"}},
+       {".callaway.journal", "DAY1", "FILLER"}},
       {"read-only directory", [](SmallDisk& disk) { return disk.remount(MS_RDONLY); },
-       [](SmallDisk& disk) { return disk.remount(0); }, "Permission denied", {"DAY1"}},
+       [](SmallDisk& disk) { return disk.remount(0); }, "Permission denied",
+       {".callaway.journal", "DAY1"}},
   };
   for (const Case& c : cases) {
     WorkDirectory directory;
@@ -150,20 +148,31 @@ TEST(FileFaultsTest, SaveOnAFullDiskOrAReadOnlyDirectoryKeepsTheEarlierFile) {
 
     PipedProgram program(disk.path());
     ASSERT_TRUE(program.started()) << c.what;
-    program.type(typedLines(concatLines({springOpenKeys(), {"4", "DAY1"}})));
-    ASSERT_TRUE(program.readUntilShown(kPressReturn)) << c.what << "\n" << program.out();
+    // The journal cannot be started either: its error once, after setup.
+    Lines keys = springOpenKeys();
+    keys.insert(keys.begin() + static_cast<long>(springOpenSetupKeys().size()), "");
+    program.type(typedLines(concat({keys, {"4", "DAY1"}})));
+    const std::string saveShown = kSavePrompt + "DAY1\n";
+    ASSERT_TRUE(program.readUntilShown(saveShown)) << c.what << "\n" << program.out();
+    ASSERT_TRUE(program.readUntilShown(kPressReturn, program.out().find(saveShown)))
+        << c.what << "\n" << program.out();
+    EXPECT_EQ((Lines{c.error, "", kPressReturn}), linesAfter(program.out(), " 18   5", 3))
+        << c.what;
     EXPECT_EQ((Lines{c.error, "", kPressReturn}),
               linesAfter(program.out(), kSavePrompt + "DAY1", 3))
         << c.what;
     EXPECT_EQ(setupOnlyFile(), fileBytes(day1)) << c.what;
     EXPECT_EQ(c.namesWhileSpoilt, namesIn(disk.path())) << c.what;
 
-    // The operator makes room (or the disk writable) and saves again.
+    // The operator makes room (or the disk writable) and saves again; the
+    // save starts the run's journal with the whole tournament.
     ASSERT_TRUE(c.mend(disk)) << c.what;
     program.type(typedLines({"", "4", "DAY1", "10"}));
     EXPECT_TRUE(exitedWith(program.finish(), 0)) << c.what;
     EXPECT_EQ(springOpenFile(), fileBytes(day1)) << c.what;
-    EXPECT_EQ(std::set<std::string>{"DAY1"}, namesIn(disk.path())) << c.what;
+    EXPECT_EQ((std::set<std::string>{".callaway.journal", ".callaway.journal.1", "DAY1"}),
+              namesIn(disk.path()))
+        << c.what;
   }
 }
 
@@ -207,7 +216,7 @@ TEST(FileFaultsTest, RetrieveOfAMissingOrDamagedFileKeepsTheTournament) {
       EXPECT_EQ(*c.bytes, fileBytes(dir / "BAD")) << c.what;
     }
     EXPECT_EQ(good, fileBytes(dir / "LATER")) << c.what;
-    before.insert("LATER");
+    before.insert({"LATER", ".callaway.journal"});
     EXPECT_EQ(before, namesIn(dir)) << c.what;
   }
 }
@@ -232,7 +241,7 @@ TEST(FileFaultsTest, APrinterFileThatCannotBeWrittenLosesNothing) {
     fs::create_directory(dir / "PRINTER.TXT");
 
     PipedRun run = runPiped(
-        {}, typedLines(concatLines({{"5", "DAY1"}, c.keys, {"", "4", "LATER", "10"}})),
+        {}, typedLines(concat({{"5", "DAY1"}, c.keys, {"", "4", "LATER", "10"}})),
         directory.path());
 
     EXPECT_TRUE(exitedWith(run.status, 0)) << c.what << ": " << run.status;
@@ -253,8 +262,8 @@ TEST(FileFaultsTest, SigtermWhileWaitingForInputLeavesTheSavedFilesWhole) {
     Lines keys;
     std::string waitingAt;  // shown after the save once all keys are answered
   } cases[] = {
-      {"at the menu after a save", concatLines({springOpenKeys(), {"4", "DAY2"}}), kMenuPrompt},
-      {"in the middle of score entry", concatLines({springOpenKeys(), {"4", "DAY2", "3", "6"}}),
+      {"at the menu after a save", concat({springOpenKeys(), {"4", "DAY2"}}), kMenuPrompt},
+      {"in the middle of score entry", concat({springOpenKeys(), {"4", "DAY2", "3", "6"}}),
        "PLAYER #  6 IS FINAL\nENTER PLAYER`S NAME ('END' TO STOP, 'NO' = NO CHANGE) "},
   };
   for (const Case& c : cases) {
@@ -277,7 +286,9 @@ TEST(FileFaultsTest, SigtermWhileWaitingForInputLeavesTheSavedFilesWhole) {
 
     EXPECT_EQ(setupOnlyFile(), fileBytes(dir / "DAY1")) << c.what;
     EXPECT_EQ(springOpenFile(), fileBytes(dir / "DAY2")) << c.what;
-    EXPECT_EQ((std::set<std::string>{"DAY1", "DAY2"}), namesIn(dir)) << c.what;
+    EXPECT_EQ((std::set<std::string>{".callaway.journal", ".callaway.journal.1", "DAY1", "DAY2"}),
+              namesIn(dir))
+        << c.what;
     retrieveAndSave(directory.path(), "DAY2", "LATER");
     EXPECT_EQ(springOpenFile(), fileBytes(dir / "LATER")) << c.what;
   }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "e2e/program_process.h"
+#include "testing/screen_texts.h"
 #include "testing/tournament_fixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -107,16 +108,16 @@ TEST(MemoryLimitTest, NothingThatRunsOutOfMemoryEndsTheProgram) {
     std::string shown;
   } cases[] = {
       {"a file of commas is refused at its first record beyond the tables", 256 * kMiB,
-       concatLines({setup, {"5", "COMMAS", ""}}),
+       concat({setup, {"5", "COMMAS", ""}}),
        "FILE HAS MORE PLAYERS THAN THE TABLES HOLD - NOT RETRIEVED"},
-      {"a file larger than the memory left", 48 * kMiB, concatLines({setup, {"5", "COMMAS", ""}}),
+      {"a file larger than the memory left", 48 * kMiB, concat({setup, {"5", "COMMAS", ""}}),
        "Out of memory"},
       {"tables larger than the memory left, at the first setup", 48 * kMiB,
-       concatLines({bigSetup, {""}, setup}), "Out of memory"},
+       concat({bigSetup, {""}, setup}), "Out of memory"},
   };
   for (const Case& c : cases) {
     LimitedRun run =
-        runWithMemoryLimit(directory.path(), concatLines({c.keys, {"4", "AFTER", "10"}}), c.limit);
+        runWithMemoryLimit(directory.path(), concat({c.keys, {"4", "AFTER", "10"}}), c.limit);
     EXPECT_TRUE(exitedWith(run.status, 0)) << c.what << ": status " << run.status;
     EXPECT_NE(std::string::npos, run.out.find("\n" + c.shown + "\n\nPRESS RETURN TO CONTINUE"))
         << c.what;

@@ -163,14 +163,6 @@ std::string typedLines(const std::vector<std::string>& lines) {
   return input;
 }
 
-std::vector<std::string> concatLines(std::initializer_list<std::vector<std::string>> parts) {
-  std::vector<std::string> all;
-  for (const std::vector<std::string>& part : parts) {
-    all.insert(all.end(), part.begin(), part.end());
-  }
-  return all;
-}
-
 std::string fileBytes(const std::string& name) {
   std::ifstream in(name, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});

@@ -6,7 +6,6 @@
 #include <sys/types.h>
 
 #include <chrono>
-#include <initializer_list>
 #include <optional>
 #include <set>
 #include <string>
@@ -83,8 +82,6 @@ class PipedProgram {
 
 // The lines as the keyboard input of a pipe: each followed by "\n".
 std::string typedLines(const std::vector<std::string>& lines);
-// Keyboard lines made of several parts, in order.
-std::vector<std::string> concatLines(std::initializer_list<std::vector<std::string>> parts);
 
 // What the program left on disk: the bytes of a file ("" when there is
 // none), and every name in a directory, hidden ones included.

@@ -24,13 +24,12 @@
 
 #include "e2e/program_process.h"
 #include "testing/screen_model.h"
-#include "testing/menu_choice_lines.h"
+#include "testing/screen_texts.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::string_view kPrompt = "ENTER YOUR SELECTION:   ";
 
 std::string trimmed(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -173,7 +172,7 @@ constexpr int kPromptRow = 17;
 TEST(TerminalPtyTest, MenuLineEditingAndChoice10LeaveTheTerminalAsItWas) {
   PtyProgram program;
   ASSERT_TRUE(program.started());
-  ASSERT_TRUE(program.readUntilShown(kPrompt)) << program.output();
+  ASSERT_TRUE(program.readUntilShown(kMenuPrompt)) << program.output();
   ASSERT_TRUE(program.waitUntilRaw());
   // The screen is cleared with ESC [ H ESC [ 2 J, then the menu.
   EXPECT_EQ(0u, program.output().find("\x1b[H\x1b[2J"));
@@ -183,7 +182,7 @@ TEST(TerminalPtyTest, MenuLineEditingAndChoice10LeaveTheTerminalAsItWas) {
   for (int i = 0; i < 10; ++i) {
     EXPECT_EQ(trimmed(kExpectedChoiceLines[i]), screen.row(kFirstChoiceRow + i));
   }
-  EXPECT_EQ(trimmed(std::string(kPrompt)), screen.row(kPromptRow));
+  EXPECT_EQ(trimmed(std::string(kMenuPrompt)), screen.row(kPromptRow));
   EXPECT_EQ(kPromptRow, screen.nextRow());
   EXPECT_EQ(25, screen.nextColumn());
 
@@ -195,9 +194,9 @@ TEST(TerminalPtyTest, MenuLineEditingAndChoice10LeaveTheTerminalAsItWas) {
   program.settle(200);
   std::size_t bell = program.output().find('\a');
   EXPECT_EQ(1u, count(program.output(), "\a"));
-  std::size_t echo = program.output().find(kPrompt) + kPrompt.size();
+  std::size_t echo = program.output().find(kMenuPrompt) + kMenuPrompt.size();
   EXPECT_EQ(255u, count(program.output().substr(echo, bell - echo), "7"));
-  std::string shown = std::string(kPrompt) + std::string(255, '7');
+  std::string shown = std::string(kMenuPrompt) + std::string(255, '7');
   for (int r = 0; r < 4; ++r) {
     EXPECT_EQ(trimmed(shown.substr(80 * r, 80)), screen.row(kPromptRow + r)) << r;
   }
@@ -213,7 +212,7 @@ TEST(TerminalPtyTest, MenuLineEditingAndChoice10LeaveTheTerminalAsItWas) {
   // Backspace back over the breaks to the prompt, then choice 10.
   program.type(std::string(254, '\x7f'));
   ASSERT_TRUE(program.readUntil([&] {
-    return screen.row(kPromptRow) == trimmed(std::string(kPrompt)) &&
+    return screen.row(kPromptRow) == trimmed(std::string(kMenuPrompt)) &&
            screen.row(kPromptRow + 1).empty() && screen.nextRow() == kPromptRow &&
            screen.nextColumn() == 25;
   })) << program.output();
@@ -229,7 +228,7 @@ TEST(TerminalPtyTest, MenuLineEditingAndChoice10LeaveTheTerminalAsItWas) {
 TEST(TerminalPtyTest, BackspaceTakesBackAWholeAccentedLetter) {
   PtyProgram program;
   ASSERT_TRUE(program.started());
-  ASSERT_TRUE(program.readUntilShown(kPrompt)) << program.output();
+  ASSERT_TRUE(program.readUntilShown(kMenuPrompt)) << program.output();
   ASSERT_TRUE(program.waitUntilRaw());
   const ScreenModel& screen = program.screen();
   // The letter's two bytes arrive apart, as a slow terminal may send them;
@@ -238,19 +237,19 @@ TEST(TerminalPtyTest, BackspaceTakesBackAWholeAccentedLetter) {
   program.settle(100);
   program.type("\x89");
   ASSERT_TRUE(program.readUntil([&] { return screen.nextColumn() == 27; })) << program.output();
-  EXPECT_EQ(std::string(kPrompt) + "1\xc3\x89", screen.row(kPromptRow));
+  EXPECT_EQ(std::string(kMenuPrompt) + "1\xc3\x89", screen.row(kPromptRow));
   // One Backspace takes the whole letter back, from the screen and the
   // line: what is left, with a 0 typed, is the choice 10 that ends the run.
   program.type("\x7f");
   ASSERT_TRUE(program.readUntil([&] { return screen.nextColumn() == 26; })) << program.output();
-  EXPECT_EQ(std::string(kPrompt) + "1", screen.row(kPromptRow));
+  EXPECT_EQ(std::string(kMenuPrompt) + "1", screen.row(kPromptRow));
   program.type("0\r");
   std::optional<int> status = program.exitStatus();
   ASSERT_TRUE(status.has_value()) << "the program did not end: " << program.output();
   ASSERT_TRUE(WIFEXITED(*status)) << *status;
   EXPECT_EQ(0, WEXITSTATUS(*status));
   EXPECT_EQ(std::string::npos, program.output().find("Redo from start"));
-  EXPECT_EQ(std::string(kPrompt) + "10", screen.row(kPromptRow));
+  EXPECT_EQ(std::string(kMenuPrompt) + "10", screen.row(kPromptRow));
   EXPECT_TRUE(program.settingsRestored());
 }
 
@@ -286,7 +285,7 @@ TEST(TerminalPtyTest, SignalsWhileWaitingAtThePromptRestoreTheTerminal) {
   for (const Case& c : cases) {
     PtyProgram program;
     ASSERT_TRUE(program.started()) << c.how;
-    ASSERT_TRUE(program.readUntilShown(kPrompt)) << c.how;
+    ASSERT_TRUE(program.readUntilShown(kMenuPrompt)) << c.how;
     ASSERT_TRUE(program.waitUntilRaw()) << c.how;
     if (c.keys != nullptr) program.type(c.keys);
     if (c.signal != 0) ::kill(program.pid(), c.signal);
@@ -361,8 +360,8 @@ TEST(PipedProgramTest, EchoesEachLineAfterItsPromptAndClearsWithAFormFeed) {
   EXPECT_EQ(0u, run.out.find("\f AT  WITH  0 PLAYERS MAXIMUM\n\n\nSELECTION MENU")) << run.out;
   EXPECT_EQ(2u, count(run.out, "\f"));
   EXPECT_EQ(std::string::npos, run.out.find('\x1b'));
-  EXPECT_NE(std::string::npos, run.out.find(std::string(kPrompt) + "0\n\f"));
-  std::string end = "\n\n" + std::string(kPrompt) + "10\n";
+  EXPECT_NE(std::string::npos, run.out.find(std::string(kMenuPrompt) + "0\n\f"));
+  std::string end = "\n\n" + std::string(kMenuPrompt) + "10\n";
   EXPECT_EQ(run.out.size() - end.size(), run.out.rfind(end));
   for (const char* line : kExpectedChoiceLines) {
     // Appended rather than "\n" + std::string(line): GCC 12 at -O3 warns
@@ -376,7 +375,7 @@ TEST(PipedProgramTest, EndOfInputAtTheMenuEndsWithStatus0) {
   PipedRun run = runPiped({}, "", directory.path());
   EXPECT_TRUE(exitedWith(run.status, 0)) << run.status;
   EXPECT_EQ(1u, count(run.out, "\f"));
-  std::string end = "\n\n" + std::string(kPrompt);
+  std::string end = "\n\n" + std::string(kMenuPrompt);
   EXPECT_EQ(run.out.size() - end.size(), run.out.rfind(end)) << run.out;
   EXPECT_TRUE(directory.empty());
 }

@@ -162,9 +162,11 @@ TEST(TournamentDayTest, FortyPlayersScoredSavedThenRetrievedListedAndReported) {
   PipedRun first = runPiped({}, keys1, directory.path());
   ASSERT_TRUE(exitedWith(first.status, 0)) << first.status;
   EXPECT_EQ("", first.err);
-  // The three saves and nothing else: no temporary file left, nothing printed.
+  // The three saves and the run's journal, nothing else: no temporary file
+  // left, nothing printed.
   const std::set<std::string> saves{"20", "40", "DAY1"};
-  ASSERT_EQ(saves, namesIn(directory.path()));
+  ASSERT_EQ((std::set<std::string>{".callaway.journal", "20", "40", "DAY1"}),
+            namesIn(directory.path()));
   std::vector<std::pair<std::string, std::string>> written;
   for (const std::string& name : saves) {
     written.emplace_back(name, fileBytes((fs::path(directory.path()) / name).string()));
@@ -174,7 +176,9 @@ TEST(TournamentDayTest, FortyPlayersScoredSavedThenRetrievedListedAndReported) {
   std::time_t endedAt = std::time(nullptr);
   ASSERT_TRUE(exitedWith(second.status, 0)) << second.status;
   EXPECT_EQ("", second.err);
-  EXPECT_EQ((std::set<std::string>{"20", "40", "DAY1", "PRINTER.TXT"}),
+  // The second run's retrieve started its own journal; the first run's is kept.
+  EXPECT_EQ((std::set<std::string>{".callaway.journal", ".callaway.journal.1", "20", "40", "DAY1",
+                                    "PRINTER.TXT"}),
             namesIn(directory.path()));
   // Retrieving, listing and reporting leave the tournament files alone.
   for (const auto& [name, bytes] : written) {

@@ -9,13 +9,14 @@
 
 #include "cli/command_line.h"
 #include "io/devices.h"
+#include "menu/run_program.h"
 #include "platform/pipe_keyboard.h"
 #include "platform/posix_file_system.h"
+#include "platform/posix_journal.h"
 #include "platform/printer_file.h"
 #include "platform/stdout_screen.h"
 #include "platform/system_clock.h"
 #include "platform/terminal.h"
-#include "menu/run_program.h"
 #include "program/program.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   StdoutScreen screen;
   PrinterFile printer;
   PosixFileSystem files;
+  PosixJournal journal;
   SystemClock clock;
   std::unique_ptr<Keyboard> keyboard;
   if (::isatty(STDIN_FILENO) == 1) {
@@ -33,6 +35,6 @@ int main(int argc, char** argv) {
   } else {
     keyboard = std::make_unique<PipeKeyboard>();
   }
-  Program program(Devices{*keyboard, screen, printer, files, clock});
+  Program program(Devices{*keyboard, screen, printer, files, journal, clock});
   return runProgram(program);
 }

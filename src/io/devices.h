@@ -1,5 +1,5 @@
 // The machine as the program sees it: byte sinks for the screen and the
-// printer, the keyboard, the file system and the clock. Columns, zones and
+// printer, the keyboard, the file system, the card journal and the clock. Columns, zones and
 // line ends live above these in OutputDevice, so every device here is plain.
 #ifndef CALLAWAY_IO_DEVICES_H_
 #define CALLAWAY_IO_DEVICES_H_
@@ -71,6 +71,25 @@ class FileSystem {
   virtual IoStatus replaceFile(const std::string& name, std::string_view bytes) = 0;
   // Reads the current directory.
   virtual IoStatus listDirectory(DirectoryContents& contents) = 0;
+};
+
+// The card journal: the file in the tournament's directory that every
+// confirmed card, setup, retrieve and save is appended to, and the journals
+// of earlier runs kept beside it.
+class Journal {
+ public:
+  virtual ~Journal() = default;
+  // Makes `bytes` the whole of a new current journal, on the disk before it
+  // returns; the journal that was current becomes the newest earlier one.
+  // On failure the current journal is as it was.
+  virtual IoStatus start(std::string_view bytes) = 0;
+  // Appends `bytes` to the current journal, on the disk before it returns.
+  // On failure the journal is cut back to what it held before, as far as
+  // the system allows.
+  virtual IoStatus append(std::string_view bytes) = 0;
+  // Reads journal `n` whole: 0 the current one, 1 the one before it, and
+  // so on. "File not found" when there is no such journal.
+  virtual IoStatus read(int n, std::string& bytes) = 0;
 };
 
 // A moment of local time, already rounded to the whole second.

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "testing/fake_devices.h"
 #include "io/print_items.h"
 #include "io/program_end.h"
+#include "testing/fake_devices.h"
 
 namespace {
 

@@ -23,6 +23,13 @@ LineEditor::Step LineEditor::insert(std::string_view character, OutputDevice& ec
   // have always had it; the character is refused whole.
   if (line_.size() + character.size() > kMaxLine) return Step::kRefused;
   line_.append(character);
+  // A stray byte can join the lone bytes before it into another character
+  // (a letter cut short by another key, then its last byte): the screen
+  // shows them apart, so the line would no longer read as shown. Refused.
+  if (lastCharacterLength(line_) != character.size()) {
+    line_.resize(line_.size() - character.size());
+    return Step::kRefused;
+  }
   echo.write(character);
   return Step::kEditing;
 }

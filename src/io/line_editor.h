@@ -30,7 +30,8 @@ class LineEditor {
   // Characters (blank to "~", and every byte from 128 up) are inserted: the
   // bytes of a UTF-8 character once it is whole, a byte that begins none as
   // a character of its own. A character that would take the line past 255
-  // bytes is refused whole. A lone Esc is ignored; Backspace (DEL or Ctrl-H)
+  // bytes is refused whole, and so is a stray byte that would join the
+  // bytes before it into another character. A lone Esc is ignored; Backspace (DEL or Ctrl-H)
   // deletes the last character, Ctrl-U all of them; CR or LF ends the line
   // (a LF right after the CR of the line before is passed over, for
   // terminals that send both); the escape sequences of cursor and function

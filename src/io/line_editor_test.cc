@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "testing/fake_devices.h"
 #include "io/output_device.h"
 #include "io/text_columns.h"
+#include "testing/fake_devices.h"
 #include "testing/screen_model.h"
 
 namespace {
@@ -155,6 +155,14 @@ TEST_F(LineEditorTest, LettersOfSeveralBytesAreTypedAndErasedWhole) {
     EXPECT_EQ(c.line, editor_.line()) << testing::PrintToString(c.keys);
     expectShown("after " + testing::PrintToString(c.keys));
   }
+  // A stray byte that would join a cut letter's bytes, typed after another
+  // key, into a whole letter is refused: the screen shows them apart.
+  type('\x15');
+  type("\xe1\xba\x04");  // a letter cut short by an ignored key (Ctrl-D)
+  EXPECT_EQ(LineEditor::Step::kRefused, type('\x9e'));
+  type('A');
+  EXPECT_EQ("\xe1\xba" "A", editor_.line());
+  expectShown("after the refused stray byte");
   // A character cut short by Enter is kept, and the line ends.
   type('\x15');
   type("AB\xe1\xba");

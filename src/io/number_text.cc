@@ -41,6 +41,60 @@ bool eighthDigitInDoubt(const std::string& digits) {
          rest.find_first_not_of('0') == std::string_view::npos;
 }
 
+// Rounds `digits` (with the decimal exponent of the first) to seven
+// significant digits: the eighth decides, the rest do not count. Trailing
+// zeros are dropped, down to one digit.
+void roundToSevenDigits(std::string& digits, int& exponent) {
+  bool roundUp = digits.size() > 7 && digits[7] >= '5';
+  digits.resize(7);
+  if (roundUp) {
+    int i = 6;
+    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+    if (i >= 0) {
+      ++digits[i];
+    } else {
+      digits.insert(digits.begin(), '1');
+      digits.pop_back();
+      ++exponent;
+    }
+  }
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+}
+
+// Appends D x 10^e10, D the n digits, in fixed notation: "123", "1.5",
+// ".05". Only for values that fit in seven places either side of the point.
+void appendFixed(std::string& text, const std::string& digits, int e10) {
+  int n = static_cast<int>(digits.size());
+  if (e10 >= 0) {
+    text += digits;
+    text.append(e10, '0');
+  } else if (e10 + n > 0) {
+    text += digits.substr(0, e10 + n);
+    text += '.';
+    text += digits.substr(e10 + n);
+  } else {
+    text += '.';
+    text.append(-(e10 + n), '0');
+    text += digits;
+  }
+}
+
+// Appends D x 10^e10 in scientific notation with a two-digit exponent at
+// least: "1E+07", "1.5E-08".
+void appendScientific(std::string& text, const std::string& digits, int e10) {
+  int n = static_cast<int>(digits.size());
+  text += digits[0];
+  if (n > 1) {
+    text += '.';
+    text += digits.substr(1);
+  }
+  int shown = e10 + n - 1;
+  text += shown < 0 ? "E-" : "E+";
+  int absolute = shown < 0 ? -shown : shown;
+  if (absolute < 10) text += '0';
+  text += std::to_string(absolute);
+}
+
 }  // namespace
 
 std::string numberText(float value) {
@@ -63,49 +117,15 @@ std::string numberText(float value) {
   digitsOf(magnitude, kQuickDigits, digits, exponent);
   if (eighthDigitInDoubt(digits)) digitsOf(magnitude, kExactDigits, digits, exponent);
 
-  // Seven significant digits; the eighth decides, the rest do not count.
-  bool roundUp = digits.size() > 7 && digits[7] >= '5';
-  digits.resize(7);
-  if (roundUp) {
-    int i = 6;
-    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-    if (i >= 0) {
-      ++digits[i];
-    } else {
-      digits.insert(digits.begin(), '1');
-      digits.pop_back();
-      ++exponent;
-    }
-  }
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  roundToSevenDigits(digits, exponent);
 
-  // The value is now D x 10^e with D of n digits.
+  // The value is now D x 10^e10 with D of n digits.
   int n = static_cast<int>(digits.size());
   int e10 = exponent - (n - 1);
   if (e10 + n <= 7 && e10 >= -7) {
-    if (e10 >= 0) {
-      text += digits;
-      text.append(e10, '0');
-    } else if (e10 + n > 0) {
-      text += digits.substr(0, e10 + n);
-      text += '.';
-      text += digits.substr(e10 + n);
-    } else {
-      text += '.';
-      text.append(-(e10 + n), '0');
-      text += digits;
-    }
-    return text;
+    appendFixed(text, digits, e10);
+  } else {
+    appendScientific(text, digits, e10);
   }
-  text += digits[0];
-  if (n > 1) {
-    text += '.';
-    text += digits.substr(1);
-  }
-  int shown = e10 + n - 1;
-  text += shown < 0 ? "E-" : "E+";
-  int absolute = shown < 0 ? -shown : shown;
-  if (absolute < 10) text += '0';
-  text += std::to_string(absolute);
   return text;
 }

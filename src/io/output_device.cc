@@ -14,17 +14,24 @@ int OutputDevice::columnsLeft() const {
 }
 
 void OutputDevice::write(std::string_view text) {
-  // Columns are characters (text_columns.h), so a letter of several bytes
-  // is never split by a break.
   while (!text.empty()) {
-    std::size_t length = characterLength(text);
     if (kind_ == DeviceKind::kScreen && column_ > kLineWidth) {
       lineEnd();
       ++brokenLines_;
     }
-    pending_.append(text.substr(0, length));
-    text.remove_prefix(length);
-    ++column_;
+    // As many characters as the line has room for, in one piece. Columns
+    // are characters (text_columns.h), so a break never falls inside a
+    // letter of several bytes.
+    int room = kind_ == DeviceKind::kFile ? INT_MAX : kLineWidth - column_ + 1;
+    std::size_t bytes = 0;
+    int columns = 0;
+    while (bytes < text.size() && columns < room) {
+      bytes += characterLength(text.substr(bytes));
+      ++columns;
+    }
+    pending_.append(text.substr(0, bytes));
+    text.remove_prefix(bytes);
+    column_ += columns;
     // The printer ends its line at once after the 80th character, so a line
     // end that follows leaves an empty printed line.
     if (kind_ == DeviceKind::kPrinter && column_ > kLineWidth) lineEnd();

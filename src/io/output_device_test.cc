@@ -73,7 +73,7 @@ TEST(OutputDeviceTest, BreaksCountCharactersNotBytes) {
     for (int i = 0; i < count; ++i) text += letter;
     return text;
   };
-  const std::string e = "\xc3\x89";        // two bytes
+  const std::string e = "\xc3\x89";       // two bytes
   const std::string ng = "\xe1\xbb\x84";  // three bytes
   struct Case {
     const char* name;
@@ -87,8 +87,8 @@ TEST(OutputDeviceTest, BreaksCountCharactersNotBytes) {
       {"screen 79 and a three-byte letter", DeviceKind::kScreen, xs(79) + ng + ng,
        xs(79) + ng + "\n" + ng, 2},
       {"printer 80 letters", DeviceKind::kPrinter, repeated(e, 80), repeated(e, 80) + "\r\n", 1},
-      {"printer 81 letters", DeviceKind::kPrinter, repeated(e, 81),
-       repeated(e, 80) + "\r\n" + e, 2},
+      {"printer 81 letters", DeviceKind::kPrinter, repeated(e, 81), repeated(e, 80) + "\r\n" + e,
+       2},
       {"printer 8-bit bytes", DeviceKind::kPrinter, repeated("\xdc", 81),
        repeated("\xdc", 80) + "\r\n\xdc", 2},
       {"file", DeviceKind::kFile, repeated(e, 100), repeated(e, 100), 101},

@@ -7,8 +7,7 @@
 #include "io/text_columns.h"
 
 PrintStatement& PrintStatement::piece(std::string_view piece) {
-  if (textColumns(piece) > device_.columnsLeft() &&
-      device_.column() != 1) {
+  if (textColumns(piece) > device_.columnsLeft() && device_.column() != 1) {
     device_.endLine();
   }
   device_.write(piece);

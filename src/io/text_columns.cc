@@ -38,11 +38,8 @@ std::size_t agreeingBytes(std::string_view text, const Lead& lead) {
 
 }  // namespace
 
-std::size_t characterLength(std::string_view text) {
-  if (text.empty()) return 0;
-  auto first = static_cast<unsigned char>(text[0]);
-  if (first < 0x80) return 1;
-  Lead lead = leadOf(first);
+std::size_t text_columns_internal::nonAsciiCharacterLength(std::string_view text) {
+  Lead lead = leadOf(static_cast<unsigned char>(text[0]));
   if (lead.length == 1) return 1;
   return agreeingBytes(text, lead) == lead.length ? lead.length : 1;
 }

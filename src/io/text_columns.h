@@ -11,10 +11,20 @@
 #include <cstddef>
 #include <string_view>
 
+namespace text_columns_internal {
+// characterLength() for a text that begins with a byte from 128 up.
+std::size_t nonAsciiCharacterLength(std::string_view text);
+}  // namespace text_columns_internal
+
 // The byte length of the character that `text` begins with: 2 to 4 for a
 // valid UTF-8 sequence (shortest form, no surrogate, at most U+10FFFF), 1
-// for any other byte; 0 for an empty text.
-std::size_t characterLength(std::string_view text);
+// for any other byte; 0 for an empty text. Inline for ASCII, which every
+// line of output is mostly made of.
+inline std::size_t characterLength(std::string_view text) {
+  if (text.empty()) return 0;
+  if (static_cast<unsigned char>(text[0]) < 0x80) return 1;
+  return text_columns_internal::nonAsciiCharacterLength(text);
+}
 
 // Whether `bytes` are the beginning, not yet complete, of a valid UTF-8
 // character: the bytes that come next can still make it whole.

@@ -15,14 +15,14 @@ TEST(TextColumnsTest, CharacterLengthAndColumns) {
   } cases[] = {
       {"empty", "", 0, 0},
       {"ASCII", "JOSE", 1, 4},
-      {"two-byte letter", "\xc3\x89T\xc3\x89", 2, 3},                 // ÉTÉ
-      {"three-byte letter", "\xe1\xba\x9e" "A", 3, 2},                 // ẞA
-      {"four-byte character", "\xf0\x9f\x8f\x8c" "!", 4, 2},           // golfer
+      {"two-byte letter", "\xc3\x89T\xc3\x89", 2, 3},                      // ÉTÉ
+      {"three-byte letter", "\xe1\xba\x9eZ", 3, 2},                        // ẞZ
+      {"four-byte character", "\xf0\x9f\x8f\x8c!", 4, 2},                  // golfer
       {"wide character is one column", "\xe6\x9d\xb1\xe4\xba\xac", 3, 2},  // 東京
       {"8-bit byte of an old file", "M\xdcLLER", 1, 6},
-      {"lone 8-bit first byte", "\xdc" "LLER", 1, 5},
-      {"stray continuation byte", "\x89" "A", 1, 2},
-      {"cut sequence", "\xe1\xba" "A", 1, 3},
+      {"lone 8-bit first byte", "\xdcLLER", 1, 5},
+      {"stray continuation byte", "\x89Z", 1, 2},
+      {"cut sequence", "\xe1\xbaZ", 1, 3},
       {"cut at the end", "A\xe1\xba", 1, 3},
       {"overlong form", "\xc0\xaf", 1, 2},
       {"overlong three bytes", "\xe0\x80\xaf", 1, 3},
@@ -81,10 +81,9 @@ TEST(TextColumnsTest, BeginsCharacter) {
     std::string bytes;
     bool begins;
   } cases[] = {
-      {"", false},           {"A", false},          {"\xc3", true},
-      {"\xc3\x89", false},   {"\xe1", true},        {"\xe1\xba", true},
-      {"\xe1\xba\x9e", false}, {"\xe1" "A", false},  {"\xe0\x80", false},
-      {"\xf0\x9f\x8f", true}, {"\x89", false},      {"\xff", false},
+      {"", false},         {"A", false},           {"\xc3", true},          {"\xc3\x89", false},
+      {"\xe1", true},      {"\xe1\xba", true},     {"\xe1\xba\x9e", false}, {"\xe1Z", false},
+      {"\xe0\x80", false}, {"\xf0\x9f\x8f", true}, {"\x89", false},         {"\xff", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.begins, beginsCharacter(c.bytes)) << testing::PrintToString(c.bytes);

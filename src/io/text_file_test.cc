@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "testing/fake_devices.h"
 #include "io/input_values.h"
 #include "io/print_items.h"
+#include "testing/fake_devices.h"
 
 namespace {
 

@@ -5,14 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "testing/menu_choice_lines.h"
+#include "testing/screen_texts.h"
 #include "testing/scripted_session.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-const std::string kPrompt = "ENTER YOUR SELECTION:   ";
 
 // The menu screen below its header line, up to the prompt's line.
 Lines menuBody() {
@@ -26,7 +25,7 @@ Lines menuBody() {
 Lines menuScreen(const Lines& header) {
   Lines lines = header;
   for (const std::string& line : menuBody()) lines.push_back(line);
-  lines.push_back(kPrompt);
+  lines.push_back(kMenuPrompt);
   return lines;
 }
 
@@ -131,10 +130,10 @@ TEST(MainMenuTest, AnAnswerThatIsNoNumberIsAskedForAgainOnTheSameScreen) {
   EXPECT_EQ(0, session.run());
   Lines expected = menuScreen({" AT  WITH  0 PLAYERS MAXIMUM"});
   expected.back() += "abc";
-  expected.insert(expected.end(), {"", "Redo from start", kPrompt + "12abc"});
-  expected.insert(expected.end(), {"", "Redo from start", kPrompt + "1,2"});
-  expected.insert(expected.end(), {"", "Redo from start", kPrompt + "1E40"});
-  expected.insert(expected.end(), {"", "Overflow", "Redo from start", kPrompt + "9"});
+  expected.insert(expected.end(), {"", "Redo from start", kMenuPrompt + "12abc"});
+  expected.insert(expected.end(), {"", "Redo from start", kMenuPrompt + "1,2"});
+  expected.insert(expected.end(), {"", "Redo from start", kMenuPrompt + "1E40"});
+  expected.insert(expected.end(), {"", "Overflow", "Redo from start", kMenuPrompt + "9"});
   std::vector<Lines> shown = session.screens();
   ASSERT_EQ(2u, shown.size());
   EXPECT_EQ(expected, shown[0]);

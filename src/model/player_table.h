@@ -1,4 +1,5 @@
-// The player slots: parallel tables indexed by slot, sized once per run.
+// The player slots: parallel tables indexed by slot, which grow but never
+// shrink.
 // A slot holds a card when its hole-1 score is not 0.
 #ifndef CALLAWAY_MODEL_PLAYER_TABLE_H_
 #define CALLAWAY_MODEL_PLAYER_TABLE_H_
@@ -49,5 +50,13 @@ struct PlayerTable {
 // 0 or "", after which players.exists(). Needs tables that do not exist yet
 // and a maxPlayers from 0 to kMaxSlots.
 void allocateTables(const Tournament& tournament, PlayerTable& players);
+
+// Makes the tables hold slots 0 to `slotLimit` at least: allocates them
+// for it when they do not exist, and otherwise adds the missing slots, each
+// as freshly allocated, keeping every slot there is (the name after the old
+// last slot included). Tables never shrink. Needs a slotLimit from 0 to
+// kMaxSlots. Throws std::bad_alloc, with the tables as they were, when the
+// memory runs out.
+void growTables(PlayerTable& players, int slotLimit);
 
 #endif  // CALLAWAY_MODEL_PLAYER_TABLE_H_

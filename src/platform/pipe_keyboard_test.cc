@@ -8,8 +8,8 @@
 #include <string>
 #include <thread>
 
-#include "testing/fake_devices.h"
 #include "io/output_device.h"
+#include "testing/fake_devices.h"
 
 namespace {
 

@@ -8,6 +8,7 @@ list(APPEND CALLAWAY_PLATFORM_SOURCES
   src/platform/posix_file_system.cc
   src/platform/save_leftovers.cc
   src/platform/system_clock.cc
+  src/platform/posix_journal.cc
   src/platform/file_status.cc
 )
 list(APPEND CALLAWAY_PLATFORM_TESTS
@@ -16,6 +17,7 @@ list(APPEND CALLAWAY_PLATFORM_TESTS
   src/platform/printer_file_test.cc
   src/platform/pipe_keyboard_test.cc
   src/platform/system_clock_test.cc
+  src/platform/posix_journal_test.cc
   src/platform/file_status_test.cc
   src/platform/write_all_test.cc
 )

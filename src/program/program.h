@@ -13,7 +13,20 @@ struct Devices {
   ScreenSink& screen;
   ByteSink& printer;
   FileSystem& files;
+  Journal& journal;
   Clock& clock;
+};
+
+// How the run's journal stands.
+struct JournalState {
+  enum class Mode {
+    kNone,     // this run has no journal yet (or could not start one)
+    kWriting,  // every entry of the run so far is in the journal
+    kMissed,   // an entry could not be written: the next one brings the
+               // journal up to date with the whole tournament
+  };
+  Mode mode = Mode::kNone;
+  bool errorShown = false;  // the failure has been shown; once is enough
 };
 
 class Program {
@@ -23,6 +36,7 @@ class Program {
         printer(DeviceKind::kPrinter, devices.printer),
         keyboard(devices.keyboard),
         files(devices.files),
+        journal(devices.journal),
         clock(devices.clock) {}
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -34,6 +48,8 @@ class Program {
   OutputDevice printer;
   Keyboard& keyboard;
   FileSystem& files;
+  Journal& journal;
+  JournalState journalState;
   Clock& clock;
 };
 

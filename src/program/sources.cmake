@@ -1,4 +1,11 @@
-# Sources of src/program: the context every dialogue takes.
+# Sources of src/program: the context every dialogue takes, and the card
+# journal's entries and their appending.
 list(APPEND CALLAWAY_SOURCES
   src/program/tournament_ready.cc
+  src/program/journal_entry.cc
+  src/program/journal_writer.cc
+)
+list(APPEND CALLAWAY_TESTS
+  src/program/journal_entry_test.cc
+  src/program/journal_writer_test.cc
 )

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "testing/sample_tournament.h"
+#include "testing/tournament_fixture.h"
 
 namespace {
 

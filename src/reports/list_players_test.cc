@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "model/holes.h"
-#include "testing/sample_tournament.h"
 #include "testing/scripted_session.h"
+#include "testing/tournament_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "testing/scripted_session.h"
-#include "testing/sample_tournament.h"
+#include "testing/tournament_fixture.h"
 
 namespace {
 

@@ -32,7 +32,7 @@ constexpr StoredList kStoredList = {
 
 }  // namespace
 
-CallawayTable readCallawayTable() {
+CallawayTable callawayTable() {
   // The list is read from its start, so the first item must be the marker.
   static_assert(kStoredList.marker == "CALLAWAY");
   CallawayTable table{};

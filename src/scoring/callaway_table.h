@@ -20,9 +20,10 @@ inline constexpr int kLastTableOffset = 60;
 // filled; the others stay 0 and are never consulted.
 using CallawayTable = std::array<CallawayPair, kLastTableOffset + 1>;
 
-// Reads the stored list from its start: the marker "CALLAWAY", then one pair
-// for each offset from 6 to 60 in ascending order. The closing pair 88, 88
-// that ends the list is never reached. Cannot fail: the list is a constant.
-CallawayTable readCallawayTable();
+// The working table, built from the stored list taken from its start: the
+// marker "CALLAWAY", then one pair for each offset from 6 to 60 in
+// ascending order. The closing pair 88, 88 that ends the list is never
+// reached. Cannot fail: the list is a constant.
+CallawayTable callawayTable();
 
 #endif  // CALLAWAY_SCORING_CALLAWAY_TABLE_H_

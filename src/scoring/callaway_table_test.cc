@@ -6,7 +6,7 @@
 // more every five strokes from one hole at +6, and the adjustment running
 // -2 to +2 within each band.
 TEST(CallawayTableTest, EachOffsetHoldsItsBandAndAdjustment) {
-  CallawayTable table = readCallawayTable();
+  CallawayTable table = callawayTable();
   for (int d = kFirstTableOffset; d <= kLastTableOffset; ++d) {
     float holes = 1 + 0.5f * static_cast<float>((d - 6) / 5);
     float adjustment = static_cast<float>((d - 6) % 5 - 2);

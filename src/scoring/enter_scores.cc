@@ -10,6 +10,7 @@
 #include "io/print_items.h"
 #include "model/holes.h"
 #include "model/rounding.h"
+#include "program/journal_writer.h"
 #include "program/tournament_ready.h"
 #include "scoring/callaway.h"
 #include "storage/save_tournament.h"
@@ -197,7 +198,11 @@ void enterScores(Program& program) {
         .text(players.playerName[s]);
     if (inputText(program.console(), kSecondConfirmation) == "N") continue;
 
-    showResult(program, s, computeCallawayHandicap(state));
+    CallawayDisplay shown = computeCallawayHandicap(state);
+    // On the disk before the operator sees the result.
+    IoStatus journaled = journalCard(program, s);
+    showResult(program, s, shown);
+    if (!journaled.isOk()) showError(program.console(), journaled);
 
     // A backup at every twentieth player number (and at 0).
     float p = players.playerNumber[s];

@@ -12,7 +12,9 @@
 // the operator types "END", "NO" or "S", or when the tables are full;
 // "END" and "S" mark a slot without a card with the stop mark. A number
 // that addresses no slot, or a class code other than 1 to 4, is asked for
-// again. Throws ProgramEnd{0} at the end of keyboard input.
+// again. Each confirmed card is appended to the journal before its handicap
+// and net score are shown; a journal that cannot be written shows its error
+// once and entry goes on. Throws ProgramEnd{0} at the end of keyboard input.
 void enterScores(Program& program);
 
 #endif  // CALLAWAY_SCORING_ENTER_SCORES_H_

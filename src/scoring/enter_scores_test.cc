@@ -8,6 +8,7 @@
 
 #include "model/holes.h"
 #include "model/player_table.h"
+#include "testing/screen_texts.h"
 #include "testing/scripted_session.h"
 
 namespace {
@@ -16,14 +17,11 @@ using Lines = std::vector<std::string>;
 
 // The screen texts of score entry, as the operator sees them.
 const std::string kNumberPrompt = "PLAYER NUMBER  (END - TO EXIT)  ";
-const std::string kNamePrompt = "ENTER PLAYER`S NAME ('END' TO STOP, 'NO' = NO CHANGE) ";
 const std::string kClassLine1 = " 1 = MENS MEMBER       2 = MENS GUEST   ";
 // The second class line is 40 characters; the "," after it moves to column 43.
 const std::string kClassLine2AndPrompt = " 3 = LADIES MEMBER     4 = LADIES GUEST   PLAYER CODE:  ";
 const std::string kFirstConfirmation = "IS THE ABOVE ENTRY CORRECT?  (Y/N)  [S=STOP]  ";
 const std::string kHolesHeading = "ENTER THE SCORES BY HOLE:  (-1 TO CORRECT ERROR)";
-const std::string kSavePrompt = "ENTER THE FILENAME TO BE STORED:   ";
-const std::string kPressReturn = "PRESS RETURN TO CONTINUE";
 const std::string kFinalRefused = "FINAL MARKS THE END OF THE FILE: TYPE ANOTHER NAME";
 
 // The one-and-a-half-holes card on the course below: 44 + 41 = 85, handicap
@@ -33,12 +31,6 @@ const std::vector<std::string> kCard85 = {"5", "5", "4", "8", "5", "4", "3", "4"
 const std::string kTotals85 = " SCORE FOR FRONT 9 =  44   FOR BACK  9 =  41  FOR COURSE  =  85 ";
 const std::string kDeduction85 = "DEDUCT 1.5  BAD HOLES  8  6 = 11  ADJUSTMENT  0 ";
 const std::string kResult85 = std::string(49, ' ') + "HANDICAP 11 NET SCORE 74 ";
-
-Lines concat(std::initializer_list<Lines> parts) {
-  Lines all;
-  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
 
 // The hole prompts as shown, "HOLE: ", the hole number as a number item,
 // "? " and the typed score, for holes `first` onwards.

@@ -1,11 +1,15 @@
 #include "setup/setup_tournament.h"
 
+#include <new>
+
 #include "io/input_values.h"
+#include "io/notice.h"
 #include "io/number_text.h"
 #include "io/print_items.h"
 #include "model/holes.h"
 #include "model/player_table.h"
 #include "model/rounding.h"
+#include "program/journal_writer.h"
 
 namespace {
 
@@ -46,6 +50,9 @@ bool askPars(Program& program) {
 
 void setupTournament(Program& program) {
   Tournament& t = program.state.tournament;
+  PlayerTable& players = program.state.players;
+  // The run's first tournament starts the run's journal.
+  bool firstTournament = !players.exists();
   program.screen.clearScreen();
   program.screen.endLine();
   program.screen.endLine();
@@ -55,5 +62,14 @@ void setupTournament(Program& program) {
   while (!askPars(program)) {
     print(program.screen).text(" OOPS, PARS DO NOT ADD UP!!").endLine();
   }
-  if (!program.state.players.exists()) allocateTables(t, program.state.players);
+  // Walk-ins: a setup for more players than the tables hold grows them.
+  try {
+    growTables(players, static_cast<int>(t.maxPlayers));
+  } catch (const std::bad_alloc&) {
+    // The settings have changed all the same.
+    journalMissed(program);
+    throw;
+  }
+  IoStatus journaled = journalSetup(program, firstTournament);
+  if (!journaled.isOk()) showError(program.console(), journaled);
 }

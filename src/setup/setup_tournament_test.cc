@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/holes.h"
+#include "testing/screen_texts.h"
 #include "testing/scripted_session.h"
 
 namespace {
@@ -19,12 +20,6 @@ const Lines kPars = {"4", "4", "3", "5", "4", "4", "3", "5", "4",
 void typeSetup(ScriptedSession& session, const Lines& answers) {
   session.keyboard.type({"2"});
   session.keyboard.type(answers);
-}
-
-Lines concat(std::initializer_list<Lines> parts) {
-  Lines all;
-  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
 }
 
 // The pars block as it stands on the screen: the course par, the heading
@@ -168,31 +163,80 @@ TEST(SetupTournamentTest, NumbersOfPlayersBeyondTheTablesAreRefused) {
   EXPECT_EQ(10, session.program.state.players.slotLimit);
 }
 
-TEST(SetupTournamentTest, ASecondSetupKeepsTheTablesAndThePlayers) {
+TEST(SetupTournamentTest, ALaterSetupGrowsTheTablesAndKeepsThePlayers) {
+  struct Case {
+    const char* players;  // typed at the second setup
+    float maxPlayers;
+    int slotLimit;  // the tables after it
+    const char* header;
+  } cases[] = {
+      // fewer: the tables never shrink
+      {"8", 10, 125, "AUTUMN CUP AT OAK HILL WITH  10 PLAYERS MAXIMUM"},
+      {"100", 125, 125, "AUTUMN CUP AT OAK HILL WITH  125 PLAYERS MAXIMUM"},
+      {"101", 126, 126, "AUTUMN CUP AT OAK HILL WITH  126 PLAYERS MAXIMUM"},
+      // the most the tables can hold
+      {"200000.5", 250000, 250000, "AUTUMN CUP AT OAK HILL WITH  250000 PLAYERS MAXIMUM"},
+  };
+  for (const Case& c : cases) {
+    ScriptedSession session;
+    typeSetup(session, concat({{"SPRING CUP", "100", "PINE VALLEY", "72"}, kPars}));
+    session.run();
+    PlayerTable& p = session.program.state.players;
+    p.playerNumber[7] = 7;
+    p.playerName[7] = "JONES";
+    p.holeScore[7][1] = 5;
+    p.grossScore[7] = 85;
+    p.playerName[126] = "FINAL";  // a save with lastSlot 125 names the slot after the tables
+
+    typeSetup(session, concat({{"AUTUMN CUP", c.players, "OAK HILL", "72"}, kPars}));
+    session.run();
+
+    const Tournament& t = session.program.state.tournament;
+    EXPECT_EQ("AUTUMN CUP", t.tournamentTitle) << c.players;
+    EXPECT_EQ("OAK HILL", t.courseName) << c.players;
+    EXPECT_EQ(c.maxPlayers, t.maxPlayers) << c.players;
+    EXPECT_EQ(c.slotLimit, p.slotLimit) << c.players;
+    const std::size_t slots = static_cast<std::size_t>(c.slotLimit) + 1;
+    EXPECT_EQ(slots, p.playerNumber.size()) << c.players;
+    EXPECT_EQ(slots, p.holeScore.size()) << c.players;
+    EXPECT_EQ(slots, p.cappedScore.size()) << c.players;
+    EXPECT_EQ(slots, p.frontNine.size()) << c.players;
+    EXPECT_EQ(slots, p.backNine.size()) << c.players;
+    EXPECT_EQ(slots, p.grossScore.size()) << c.players;
+    EXPECT_EQ(slots, p.handicap.size()) << c.players;
+    EXPECT_EQ(slots, p.netScore.size()) << c.players;
+    EXPECT_EQ(slots, p.classCode.size()) << c.players;
+    EXPECT_EQ(slots + 1, p.playerName.size()) << c.players;
+    EXPECT_EQ(7, p.playerNumber[7]) << c.players;
+    EXPECT_EQ("JONES", p.playerName[7]) << c.players;
+    EXPECT_EQ(5, p.holeScore[7][1]) << c.players;
+    EXPECT_EQ(85, p.grossScore[7]) << c.players;
+    EXPECT_EQ("FINAL", p.playerName[126]) << c.players;
+    EXPECT_EQ(c.header, session.screens().back().at(0)) << c.players;
+  }
+}
+
+// Walk-ins 16 and 17 after a setup for 12 players (15 slots): refused until
+// setup is run again for 20 players, then typed at their numbers.
+TEST(SetupTournamentTest, WalkInsAreTypedAfterASetupForMorePlayers) {
   ScriptedSession session;
-  typeSetup(session, concat({{"SPRING CUP", "100", "PINE VALLEY", "72"}, kPars}));
-  session.run();
-  PlayerTable& p = session.program.state.players;
-  p.playerNumber[7] = 7;
-  p.playerName[7] = "JONES";
-  p.holeScore[7][1] = 5;
-  p.grossScore[7] = 85;
-
-  // The most players the tables could hold, though these tables keep
-  // their 126 slots.
-  typeSetup(session, concat({{"AUTUMN CUP", "200000.5", "OAK HILL", "72"}, kPars}));
+  typeSetup(session, concat({{"CUP", "12", "COURSE", "72"}, kPars}));
+  const std::vector<std::string> card = {"WALK IN", "1", "", "5", "4", "3", "5", "4", "4", "3",
+                                         "4", "5", "4", "4", "3", "5", "4", "4", "3", "4", "5", ""};
+  session.keyboard.type({"3", "16", "END"});
+  typeSetup(session, concat({{"CUP", "20", "COURSE", "72"}, kPars}));
+  session.keyboard.type({"3", "16"});
+  session.keyboard.type(card);
+  session.keyboard.type(card);
+  session.keyboard.type({"END"});
   session.run();
 
-  const Tournament& t = session.program.state.tournament;
-  EXPECT_EQ("AUTUMN CUP", t.tournamentTitle);
-  EXPECT_EQ("OAK HILL", t.courseName);
-  EXPECT_EQ(250000, t.maxPlayers);
-  EXPECT_EQ(125, p.slotLimit);
-  EXPECT_EQ(126u, p.holeScore.size());
-  EXPECT_EQ(7, p.playerNumber[7]);
-  EXPECT_EQ("JONES", p.playerName[7]);
-  EXPECT_EQ(5, p.holeScore[7][1]);
-  EXPECT_EQ(85, p.grossScore[7]);
-  EXPECT_EQ("AUTUMN CUP AT OAK HILL WITH  250000 PLAYERS MAXIMUM",
-            session.screens().back().at(0));
+  const PlayerTable& p = session.program.state.players;
+  EXPECT_EQ(25, p.slotLimit);
+  EXPECT_EQ(16, p.playerNumber[16]);
+  EXPECT_EQ(17, p.playerNumber[17]);
+  EXPECT_TRUE(p.holdsCard(16));
+  EXPECT_TRUE(p.holdsCard(17));
+  EXPECT_EQ("WALK IN", p.playerName[17]);
+  EXPECT_EQ(18, session.program.state.tournament.lastSlot);
 }

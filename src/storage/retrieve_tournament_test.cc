@@ -9,6 +9,7 @@
 
 #include "io/typed_text.h"
 #include "testing/scripted_session.h"
+#include "testing/state_checks.h"
 #include "testing/tournament_fixture.h"
 
 namespace {
@@ -36,38 +37,75 @@ std::vector<std::string> listingAndPrompt(const std::string& file, const std::st
 TEST(RetrieveTournamentTest, WorkedExampleBeforeAnySetup) {
   ScriptedSession session;
   session.files.files["SPRING"] = springOpenFile();
-  session.keyboard.type({"5", "SPRING"});
+  session.keyboard.type({"5", "SPRING", "4", "AGAIN"});
 
   EXPECT_EQ(0, session.run());
 
   EXPECT_EQ(listingAndPrompt("SPRING", "SPRING"), dialogueLines(session, "5"));
   State expected;
-  setUpTournament(expected, "SPRING OPEN", "RIVERSIDE", 200);  // tables of 250 slots
+  makeTournament(expected, "SPRING OPEN", "RIVERSIDE", 200);  // tables of 250 slots
   expected.tournament.maxPlayers = 10;
-  enterSpringOpenCard(expected, 1, 0);
-  enterSpringOpenCard(expected, 2, 1);
-  enterSpringOpenCard(expected, 3, 2);
-  expected.players.playerNumber[3] = 4;  // CARL DIX keeps his number in slot 3
-  expected.players.playerName[4] = "FINAL";
-  expected.tournament.lastSlot = 4;
+  scoreSpringOpenCard(expected, 1, 0);
+  scoreSpringOpenCard(expected, 2, 1);
+  scoreSpringOpenCard(expected, 4, 2);  // CARL DIX at his number, slot 3 empty
+  expected.players.playerName[5] = "FINAL";
+  expected.players.playerName[6] = "FINAL";  // from the save after the retrieve
+  expected.tournament.lastSlot = 5;
   expected.slot = 0;
   expectSameState(expected, session.program.state);
   EXPECT_EQ(250, session.program.state.players.slotLimit);
   // The menu header shows the file's maxPlayers, not the tables' size.
   EXPECT_EQ("SPRING OPEN AT RIVERSIDE WITH  10 PLAYERS MAXIMUM", session.screenLines().front());
+  // Saved again, the file is the same byte for byte.
+  EXPECT_EQ(springOpenFile(), session.files.files["AGAIN"]);
+}
+
+// Typing the number of a card not yet in after a retrieve reaches an empty
+// slot, and a correction of a card reaches that card: no card is replaced
+// by another player's, and no number is saved twice.
+TEST(RetrieveTournamentTest, CardsTypedAfterARetrieveGoToTheirNumbers) {
+  ScriptedSession session;
+  makeTournament(session.program.state, "GAP", "C", 12);
+  scoreCard(session.program.state,
+            {1, "AAA ONE", 1, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 12});
+  scoreCard(session.program.state,
+            {3, "CCC THREE", 1, {6, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 12});
+  session.program.state.tournament.lastSlot = 4;
+  session.keyboard.type({"4", "GAP"});
+  session.run();
+
+  ScriptedSession later;
+  later.files.files = session.files.files;
+  later.keyboard.type({"5", "GAP", "3", "2", "NO", "3", "3", "NO"});
+  later.run();
+
+  // The player line after each number typed.
+  std::vector<std::string> playerLines;
+  const std::vector<std::string> lines = later.allScreenLines();
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i].starts_with("PLAYER NUMBER  (END - TO EXIT)  ")) {
+      playerLines.push_back(lines[i + 1]);
+    }
+  }
+  EXPECT_EQ((std::vector<std::string>{"PLAYER #  2 IS ", "PLAYER #  3 IS CCC THREE"}),
+            playerLines);
+  const PlayerTable& p = later.program.state.players;
+  EXPECT_FALSE(p.holdsCard(2));
+  EXPECT_EQ("CCC THREE", p.playerName[3]);
+  EXPECT_EQ("FINAL", p.playerName[4]);
 }
 
 TEST(RetrieveTournamentTest, RoundTripThroughTheDialoguesReplacesALargerTournament) {
   ScriptedSession saving;
   State& saved = saving.program.state;
-  setUpTournament(saved, "FALL, MIXED", "OAK, HILL", 8);
+  makeTournament(saved, "FALL, MIXED", "OAK, HILL", 8);
   saved.tournament.coursePar = 70.5f;
   saved.tournament.holePar[3] = -2;
-  enterCard(saved, 1, "LEE, ANN", 2.5f, {-1, 2.5f, -0.125f, 1234, 0.5f, 6, -45.75f, 3, 4, 0.1f, 5,
+  scoreCard(saved, {1, "LEE, ANN", 2.5f, {-1, 2.5f, -0.125f, 1234, 0.5f, 6, -45.75f, 3, 4, 0.1f, 5,
                                          6, 7, 8, 9, 10, 11, 12},
-            -1.5f);
-  enterCard(saved, 2, "BOB KING", 4, {4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5}, 0);
-  enterCard(saved, 3, "  CY  ", 1, {6, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5}, 0.5f);
+            -1.5f});
+  scoreCard(saved, {2, "BOB KING", 4, {4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5}, 0});
+  scoreCard(saved, {3, "  CY  ", 1, {6, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5}, 0.5f});
   saved.players.playerName[3] = "CY";  // outer blanks are not kept by a file
   saving.keyboard.type({"4", "RT"});
   saving.run();
@@ -76,7 +114,7 @@ TEST(RetrieveTournamentTest, RoundTripThroughTheDialoguesReplacesALargerTourname
   State& loaded = loading.program.state;
   setUpSpringOpen(loaded);
   for (int s = 6; s <= 9; ++s) {
-    enterCard(loaded, s, "OLD", 1, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 12);
+    scoreCard(loaded, {s, "OLD", 1, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 12});
   }
   loaded.players.cappedScore[7][2] = 10;
   loaded.players.playerName[11] = "FINAL";
@@ -129,22 +167,33 @@ TEST(RetrieveTournamentTest, FailedRetrieveLeavesTheTournamentAsItWas) {
   }
 }
 
-TEST(RetrieveTournamentTest, FailedFirstRetrieveLeavesEmptyTablesOf250Slots) {
+// A failed first retrieve makes no tables, so a setup after it sizes them as
+// if it came first.
+TEST(RetrieveTournamentTest, FailedFirstRetrieveChangesNothing) {
   ScriptedSession session;
   session.files.files["CUT"] = "T, 10 ,C, 72 , 4 ,";
-  session.keyboard.type({"5", "CUT", ""});
+  session.keyboard.type({"5", "CUT", "", "5", "NOSUCH", ""});
 
   session.run();
 
-  State expected;
-  expected.tournament.maxPlayers = 250;
-  allocateTables(expected.tournament, expected.players);
-  expectSameState(expected, session.program.state);
+  expectSameState(State(), session.program.state);
+  EXPECT_EQ(" AT  WITH  0 PLAYERS MAXIMUM", session.screenLines().front());
+  EXPECT_TRUE(session.journal.journals.empty());
+
+  ScriptedSession setUp;
+  setUp.files.files["CUT"] = "T, 10 ,C, 72 , 4 ,";
+  setUp.keyboard.type({"5", "CUT", ""});
+  setUp.keyboard.type(springOpenSetupKeys());
+  setUp.run();
+  ScriptedSession setUpOnly;
+  setUpOnly.keyboard.type(springOpenSetupKeys());
+  setUpOnly.run();
+  expectSameState(setUpOnly.program.state, setUp.program.state);
 }
 
 TEST(RetrieveTournamentTest, ReadsEveryRecordWhateverTheHeaderMaxPlayers) {
   ScriptedSession session;
-  setUpTournament(session.program.state, "T", "C", 8);  // slots 0 to 10
+  makeTournament(session.program.state, "T", "C", 8);  // slots 0 to 10
   session.files.files["T"] = fileOfPlayers("T, 2 ,C, 72 ," + parFields(), 3, true);
   session.keyboard.type({"5", "T"});
 
@@ -159,10 +208,10 @@ TEST(RetrieveTournamentTest, ReadsEveryRecordWhateverTheHeaderMaxPlayers) {
 
 TEST(RetrieveTournamentTest, FirstRetrieveMakesRoomForEveryRecord) {
   ScriptedSession saving;
-  setUpTournament(saving.program.state, "BIG", "C", 240);  // 300 slots
+  makeTournament(saving.program.state, "BIG", "C", 240);  // 300 slots
   for (int s = 1; s <= 300; ++s) {
-    enterCard(saving.program.state, s, "P", 1, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
-              12);
+    scoreCard(saving.program.state, {s, "P", 1, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
+              12});
   }
   saving.keyboard.type({"4", "BIG"});
   saving.run();
@@ -180,50 +229,45 @@ TEST(RetrieveTournamentTest, FirstRetrieveMakesRoomForEveryRecord) {
   EXPECT_EQ(saving.files.files["BIG"], loading.files.files["AGAIN"]);
 }
 
-TEST(RetrieveTournamentTest, RefusesAFileTooLargeForTheTables) {
+TEST(RetrieveTournamentTest, TablesTooSmallForTheFileGrow) {
   struct Case {
     int players;
     bool closed;
-    bool fits;  // the tables hold slots 0 to 10
-  } cases[] = {{9, true, true},    {10, false, true}, {10, true, true},
-               {11, false, false}, {11, true, false}};
+    int slotLimit;  // the tables hold slots 0 to 10 before
+  } cases[] = {{9, true, 10}, {10, false, 10}, {10, true, 11}, {11, false, 11}, {12, true, 13}};
   for (const Case& c : cases) {
     ScriptedSession session;
     setUpSpringOpen(session.program.state);
     session.files.files["T"] = fileOfPlayers(kHeader, c.players, c.closed);
-    State before = session.program.state;
-    session.keyboard.type({"5", "T", ""});
+    session.keyboard.type({"5", "T", "4", "AGAIN"});
 
     session.run();
 
     const State& state = session.program.state;
-    if (c.fits) {
-      // Ten players fill the tables: the closing record has no slot left
-      // and no slot is named FINAL.
-      int closing = c.closed && c.players < 10 ? 1 : 0;
-      EXPECT_EQ(c.players + closing, state.tournament.lastSlot) << c.players;
-      EXPECT_EQ("P" + std::to_string(c.players), state.players.playerName[c.players]) << c.players;
-      EXPECT_EQ(closing == 1 ? "FINAL" : "", state.players.playerName[c.players + 1]) << c.players;
-      continue;
+    int closing = c.closed ? 1 : 0;
+    EXPECT_EQ(c.slotLimit, state.players.slotLimit) << c.players;
+    EXPECT_EQ(c.players + closing, state.tournament.lastSlot) << c.players;
+    for (int s = 1; s <= c.players; ++s) {
+      EXPECT_EQ("P" + std::to_string(s), state.players.playerName[s]) << c.players;
     }
-    std::vector<std::string> expected = listingAndPrompt("T", "T");
-    expected.insert(expected.end(), {"FILE HAS MORE PLAYERS THAN THE TABLES HOLD - NOT RETRIEVED",
-                                     "", "PRESS RETURN TO CONTINUE"});
-    EXPECT_EQ(expected, dialogueLines(session, "5")) << c.players;
-    expectSameState(before, state);
+    // The save after the retrieve names the slot after lastSlot.
+    EXPECT_EQ("FINAL", state.players.playerName[c.players + closing + 1]) << c.players;
+    EXPECT_EQ(fileOfPlayers(kHeader, c.players, true), session.files.files["AGAIN"]) << c.players;
   }
 }
 
-// A file is refused as soon as the reading meets a player the tables have
-// no slot for, before it finds out whether the rest of the file is whole.
-TEST(RetrieveTournamentTest, RefusesAFileAtTheFirstPlayerBeyondTheTables) {
+// A file is refused as soon as the reading meets a player that no tables
+// could hold a slot for, before it finds out whether the rest of the file
+// is whole.
+TEST(RetrieveTournamentTest, RefusesAFileAtTheFirstPlayerBeyondTheMostSlots) {
+  // Every record of commas alone is a player numbered 0.
+  const std::string commas = kHeader + std::string(26 * (kMaxSlots + 1) + 5, ',');
   struct Case {
     const char* what;
     std::string bytes;
   } cases[] = {
-      {"eleven players, then a cut inside a record",
-       fileOfPlayers(kHeader, 11, false) + " 12 ,P12, 1 , 5 ,"},
-      {"commas alone after the header", kHeader + std::string(26 * 11 + 5, ',')},
+      {"commas alone after the header", commas},
+      {"then a cut inside a record", commas + " 12 ,P12, 1 , 5 ,"},
   };
   for (const Case& c : cases) {
     ScriptedSession session;
@@ -245,14 +289,14 @@ TEST(RetrieveTournamentTest, RefusesAFileAtTheFirstPlayerBeyondTheTables) {
 TEST(RetrieveTournamentTest, CutRecordKeepsNoScoresOfTheSlotsEarlierPlayer) {
   ScriptedSession session;
   setUpSpringOpen(session.program.state);
-  session.files.files["CUT"] = kHeader + " 1 ,ANN, 3 ," + scoreFields() + " 9 ,DAN, 4 ";
+  session.files.files["CUT"] = kHeader + " 1 ,ANN, 3 ," + scoreFields() + " 2 ,DAN, 4 ";
   session.keyboard.type({"5", "CUT"});
 
   session.run();
 
   const State& state = session.program.state;
   EXPECT_EQ(2, state.tournament.lastSlot);
-  EXPECT_EQ(9, state.players.playerNumber[2]);
+  EXPECT_EQ(2, state.players.playerNumber[2]);
   EXPECT_EQ("DAN", state.players.playerName[2]);
   EXPECT_EQ(4, state.players.classCode[2]);
   EXPECT_FALSE(state.players.holdsCard(2));  // BOB KING's card is gone
@@ -348,7 +392,7 @@ TEST(RetrieveTournamentTest, AFailedListingStillAsksForTheFile) {
                                       "SELECT YOUR FILE FROM ABOVE:   .HIDDEN"}),
             dialogueLines(session, "5"));
   EXPECT_EQ("SPRING OPEN", session.program.state.tournament.tournamentTitle);
-  EXPECT_EQ(4, session.program.state.tournament.lastSlot);
+  EXPECT_EQ(5, session.program.state.tournament.lastSlot);
 }
 
 }  // namespace

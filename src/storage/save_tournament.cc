@@ -7,6 +7,7 @@
 #include "io/input_values.h"
 #include "io/notice.h"
 #include "io/text_file.h"
+#include "program/journal_writer.h"
 #include "program/tournament_ready.h"
 #include "storage/tournament_file.h"
 
@@ -29,4 +30,6 @@ void saveTournament(Program& program) {
     return;
   }
   state.players.playerName[closingSlot(state.tournament, state.players)] = kFinalMark;
+  IoStatus journaled = journalSave(program, name);
+  if (!journaled.isOk()) showError(program.console(), journaled);
 }

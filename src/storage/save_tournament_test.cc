@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "testing/scripted_session.h"
+#include "testing/state_checks.h"
 #include "testing/tournament_fixture.h"
 
 namespace {
@@ -71,7 +72,7 @@ TEST(SaveTournamentTest, WorkedExampleTypedThroughTheDialogues) {
 TEST(SaveTournamentTest, NoCardWritesOneLineOfTwentyFiveFields) {
   ScriptedSession session;
   State& state = session.program.state;
-  setUpTournament(state, "SPRING OPEN", "RIVERSIDE", 8);
+  makeTournament(state, "SPRING OPEN", "RIVERSIDE", 8);
   // A card whose hole-1 score is 0 is no card, whatever its other holes hold.
   state.players.playerNumber[2] = 2;
   state.players.playerName[2] = "ANN LEE";
@@ -96,7 +97,7 @@ TEST(SaveTournamentTest, FinalIsStoredInTheSlotAfterLastSlot) {
   for (const Case& c : cases) {
     ScriptedSession session;
     State& state = session.program.state;
-    setUpTournament(state, "T", "C", 8);
+    makeTournament(state, "T", "C", 8);
     state.tournament.lastSlot = c.lastSlot;
     State expected = state;
     expected.players.playerName[c.finalSlot] = "FINAL";

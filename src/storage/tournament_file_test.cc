@@ -162,7 +162,7 @@ TEST(TournamentFileTest, OnlyTextsWithACommaOrALineEndAreQuoted) {
   };
   for (const Case& c : cases) {
     State state;
-    setUpTournament(state, c.title, "RIVERSIDE", 8);
+    makeTournament(state, c.title, "RIVERSIDE", 8);
     std::string bytes = writtenBytes(state);
     EXPECT_EQ(c.written + ", 10 ,RIVERSIDE, 72 ," + kPars + kClosing, bytes) << c.title;
     if (!c.readsBack) continue;
@@ -190,7 +190,7 @@ TEST(TournamentFileTest, ClosingRecordComesFromTheSlotAfterLastSlot) {
   };
   for (const Case& c : cases) {
     State state;
-    setUpTournament(state, "T", "C", 8);  // slots 0 to 10
+    makeTournament(state, "T", "C", 8);  // slots 0 to 10
     state.players.playerNumber[1] = 1;
     state.players.classCode[1] = 4;
     state.players.playerNumber[6] = 6;
@@ -205,15 +205,15 @@ TEST(TournamentFileTest, ClosingRecordComesFromTheSlotAfterLastSlot) {
 
 TEST(TournamentFileTest, RoundTripKeepsNegativeAndFractionalNumbersAndCommas) {
   State state;
-  setUpTournament(state, "FALL, MIXED", "OAK, HILL", 8);
+  makeTournament(state, "FALL, MIXED", "OAK, HILL", 8);
   state.tournament.coursePar = 70.5f;
   state.tournament.holePar[7] = -3;
   state.tournament.maxPlayers = 2.5f;
-  enterCard(state, 1, "LEE, ANN", 2.5f, {-1, 2.5f, -0.125f, 1234, 0.5f, 6, -45.75f, 3, 4,
+  scoreCard(state, {1, "LEE, ANN", 2.5f, {-1, 2.5f, -0.125f, 1234, 0.5f, 6, -45.75f, 3, 4,
                                          0.1f, 1e-8f, 5, 6, 7, 8, 9, 10, 11},
-            -1.5f);
-  enterCard(state, 3, "BOB KING", 4, {7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -9},
-            0.5f);
+            -1.5f});
+  scoreCard(state, {3, "BOB KING", 4, {7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -9},
+            0.5f});
   state.players.handicap[3] = 1e7f;
   state.players.netScore[3] = 9999999;
   state.players.playerNumber[4] = 4;  // the slot score entry moved to next

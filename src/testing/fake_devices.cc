@@ -99,3 +99,32 @@ IoStatus FakeFileSystem::listDirectory(DirectoryContents& contents) {
   contents.freeBytes = freeBytes_;
   return IoStatus::ok();
 }
+
+IoStatus FakeJournal::failure() {
+  int error = nextError_ != 0 ? nextError_ : error_;
+  nextError_ = 0;
+  if (error == 0) return IoStatus::ok();
+  return statusFromErrno(error, FileAction::kWrite);
+}
+
+IoStatus FakeJournal::start(std::string_view bytes) {
+  IoStatus status = failure();
+  if (status.isOk()) journals.insert(journals.begin(), std::string(bytes));
+  return status;
+}
+
+IoStatus FakeJournal::append(std::string_view bytes) {
+  IoStatus status = failure();
+  if (!status.isOk()) return status;
+  if (journals.empty()) return statusFromErrno(ENOENT, FileAction::kWrite);
+  journals.front().append(bytes);
+  return status;
+}
+
+IoStatus FakeJournal::read(int n, std::string& bytes) {
+  if (n < 0 || static_cast<std::size_t>(n) >= journals.size()) {
+    return statusFromErrno(ENOENT, FileAction::kRead);
+  }
+  bytes = journals[static_cast<std::size_t>(n)];
+  return IoStatus::ok();
+}

@@ -87,6 +87,29 @@ class FakeFileSystem : public FileSystem {
   std::uint64_t freeBytes_ = 1457664;
 };
 
+// The journals in memory, the current one first. Writes can be made to fail
+// as the system would fail them, leaving the journals as they were.
+class FakeJournal : public Journal {
+ public:
+  IoStatus start(std::string_view bytes) override;
+  IoStatus append(std::string_view bytes) override;
+  IoStatus read(int n, std::string& bytes) override;
+
+  // The next start or append fails with `errorNumber`.
+  void failNextWrite(int errorNumber) { nextError_ = errorNumber; }
+  // Every start and append fails with `errorNumber` until this is called
+  // again with 0.
+  void failWrites(int errorNumber) { error_ = errorNumber; }
+
+  // journals[0] is the current journal, journals[1] the one before it ...
+  std::vector<std::string> journals;
+
+ private:
+  IoStatus failure();
+  int nextError_ = 0;
+  int error_ = 0;
+};
+
 class FakeClock : public Clock {
  public:
   // 12-22-2026 14:05:09 unless set.

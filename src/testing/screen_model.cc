@@ -8,7 +8,8 @@
 std::vector<std::string>& ScreenModel::currentRow() {
   if (static_cast<int>(rows_.size()) <= row_) rows_.resize(row_ + 1);
   std::vector<std::string>& cells = rows_[row_];
-  if (cells.size() < static_cast<std::size_t>(kColumns)) cells.resize(kColumns, std::string(1, ' '));
+  if (cells.size() < static_cast<std::size_t>(kColumns))
+    cells.resize(kColumns, std::string(1, ' '));
   return cells;
 }
 

@@ -3,7 +3,7 @@
 #include "menu/run_program.h"
 
 ScriptedSession::ScriptedSession()
-    : program(Devices{keyboard, screen, printer, files, clock}) {}
+    : program(Devices{keyboard, screen, printer, files, journal, clock}) {}
 
 int ScriptedSession::run() { return runProgram(program); }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "testing/fake_devices.h"
 #include "program/program.h"
+#include "testing/fake_devices.h"
 
 struct ScriptedSession {
   ScriptedSession();
@@ -27,6 +27,7 @@ struct ScriptedSession {
   FakeScreen screen;
   FakePrinter printer;
   FakeFileSystem files;
+  FakeJournal journal;
   FakeClock clock;
   Program program;
 };

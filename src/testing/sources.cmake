@@ -5,6 +5,9 @@ list(APPEND CALLAWAY_TESTING_SOURCES
   src/testing/screen_model.cc
   src/testing/scripted_session.cc
   src/testing/tournament_fixture.cc
-  src/testing/sample_tournament.cc
   src/testing/test_cards.cc
+)
+# The checks that need GoogleTest: linked by the test targets alone.
+list(APPEND CALLAWAY_TEST_CHECKS
+  src/testing/state_checks.cc
 )

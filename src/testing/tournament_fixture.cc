@@ -1,7 +1,5 @@
 #include "testing/tournament_fixture.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 
 #include "model/holes.h"
@@ -13,8 +11,8 @@ constexpr std::array<float, 9> kNinePars = {4, 4, 3, 5, 4, 4, 3, 4, 5};
 
 }  // namespace
 
-void setUpTournament(State& state, std::string_view title, std::string_view course,
-                     int players) {
+void makeTournament(State& state, std::string_view title, std::string_view course,
+                    int players) {
   Tournament& t = state.tournament;
   t.tournamentTitle = title;
   t.courseName = course;
@@ -24,25 +22,39 @@ void setUpTournament(State& state, std::string_view title, std::string_view cour
   allocateTables(t, state.players);
 }
 
-void enterCard(State& state, int s, std::string_view name, float classCode,
-               const std::array<float, 18>& scores, float handicap) {
-  PlayerTable& p = state.players;
-  p.playerNumber[s] = static_cast<float>(s);
-  p.playerName[s] = name;
-  p.classCode[s] = classCode;
-  p.frontNine[s] = p.backNine[s] = 0;
-  for (int h = 1; h <= kHoles; ++h) {
-    p.holeScore[s][h] = scores[h - 1];
-    (h <= 9 ? p.frontNine[s] : p.backNine[s]) += scores[h - 1];
-  }
-  p.grossScore[s] = p.frontNine[s] + p.backNine[s];
-  p.handicap[s] = handicap;
-  p.netScore[s] = p.grossScore[s] - handicap;
-  state.slot = static_cast<float>(s);
-  state.tournament.lastSlot = std::max(state.tournament.lastSlot, static_cast<float>(s));
+float SampleCard::frontNine() const {
+  float sum = 0;
+  for (int h = 0; h < 9; ++h) sum += holes[h];
+  return sum;
 }
 
-void enterSpringOpenCard(State& state, int s, int index) {
+float SampleCard::backNine() const {
+  float sum = 0;
+  for (int h = 9; h < 18; ++h) sum += holes[h];
+  return sum;
+}
+
+void putCard(PlayerTable& players, const SampleCard& card) {
+  int s = card.slot;
+  players.playerNumber[s] = static_cast<float>(s);
+  players.playerName[s] = card.name;
+  players.classCode[s] = card.classCode;
+  for (int h = 1; h <= kHoles; ++h) players.holeScore[s][h] = card.holes[h - 1];
+  players.frontNine[s] = card.frontNine();
+  players.backNine[s] = card.backNine();
+  players.grossScore[s] = card.grossScore();
+  players.handicap[s] = card.handicap;
+  players.netScore[s] = card.netScore();
+}
+
+void scoreCard(State& state, const SampleCard& card) {
+  putCard(state.players, card);
+  state.slot = static_cast<float>(card.slot);
+  state.tournament.lastSlot =
+      std::max(state.tournament.lastSlot, static_cast<float>(card.slot));
+}
+
+void scoreSpringOpenCard(State& state, int s, int index) {
   struct Card {
     const char* name;
     float classCode;
@@ -55,16 +67,16 @@ void enterSpringOpenCard(State& state, int s, int index) {
       {"CARL DIX", 2, {4, 5, 7, 5, 4, 9, 3, 4, 6, 4, 7, 3, 6, 4, 5, 3, 9, 5}, 16},
   };
   const Card& card = kCards[index];
-  enterCard(state, s, card.name, card.classCode, card.scores, card.handicap);
+  scoreCard(state, {s, card.name, card.classCode, card.scores, card.handicap});
 }
 
 void setUpSpringOpen(State& state) {
-  setUpTournament(state, "SPRING OPEN", "RIVERSIDE", 8);
-  enterSpringOpenCard(state, 1, 0);
-  enterSpringOpenCard(state, 2, 1);
+  makeTournament(state, "SPRING OPEN", "RIVERSIDE", 8);
+  scoreSpringOpenCard(state, 1, 0);
+  scoreSpringOpenCard(state, 2, 1);
   // Slot 3 was shown and left with NO at its name prompt.
   state.players.playerNumber[3] = 3;
-  enterSpringOpenCard(state, 4, 2);
+  scoreSpringOpenCard(state, 4, 2);
   // Slot 5 was shown after CARL DIX's card and answered with END.
   state.slot = 5;
   state.players.playerNumber[5] = 5;
@@ -124,28 +136,29 @@ std::vector<std::string> dialogueLines(const ScriptedSession& session, std::stri
   return std::vector<std::string>(start + 1, stop);
 }
 
-void expectSameState(const State& expected, const State& actual) {
-  const Tournament& e = expected.tournament;
-  const Tournament& a = actual.tournament;
-  EXPECT_EQ(e.tournamentTitle, a.tournamentTitle);
-  EXPECT_EQ(e.courseName, a.courseName);
-  EXPECT_EQ(e.coursePar, a.coursePar);
-  EXPECT_EQ(e.holePar, a.holePar);
-  EXPECT_EQ(e.maxPlayers, a.maxPlayers);
-  EXPECT_EQ(e.lastSlot, a.lastSlot);
-  const PlayerTable& ep = expected.players;
-  const PlayerTable& ap = actual.players;
-  EXPECT_EQ(ep.slotLimit, ap.slotLimit);
-  EXPECT_EQ(ep.playerNumber, ap.playerNumber);
-  EXPECT_EQ(ep.playerName, ap.playerName);
-  EXPECT_EQ(ep.classCode, ap.classCode);
-  EXPECT_EQ(ep.holeScore, ap.holeScore);
-  EXPECT_EQ(ep.cappedScore, ap.cappedScore);
-  EXPECT_EQ(ep.frontNine, ap.frontNine);
-  EXPECT_EQ(ep.backNine, ap.backNine);
-  EXPECT_EQ(ep.grossScore, ap.grossScore);
-  EXPECT_EQ(ep.handicap, ap.handicap);
-  EXPECT_EQ(ep.netScore, ap.netScore);
-  EXPECT_EQ(expected.slot, actual.slot);
-  EXPECT_EQ(expected.className, actual.className);
+std::vector<SampleCard> sampleCards() {
+  return {
+      {1, "ANN SMITH", 3, {5, 5, 4, 6, 5, 4, 4, 5, 6, 5, 4, 6, 5, 5, 5, 4, 6, 5}, 12},
+      {2, "BOB JONES", 1, {5, 4, 4, 5, 5, 4, 3, 5, 6, 5, 4, 5, 5, 5, 5, 3, 6, 6}, 10},
+      {3, "END", 1, {5, 5, 4, 9, 5, 5, 4, 5, 5, 5, 4, 6, 5, 5, 5, 4, 7, 7}, 25},
+      {4, "CARL WHITE", 1, {5, 5, 4, 6, 5, 5, 4, 4, 5, 5, 4, 5, 5, 4, 5, 3, 5, 6}, 9},
+      {5, "FINAL", 1, {12, 4, 3, 5, 4, 4, 3, 4, 5, 4, 3, 5, 4, 4, 4, 3, 5, 4}, 8},
+      {6, "DAN BROWN", 2, {6, 5, 4, 6, 5, 5, 4, 5, 6, 6, 4, 6, 5, 5, 5, 4, 6, 5}, 15},
+      {7, "EVE GREEN", 3, {5, 5, 4, 8, 5, 4, 4, 5, 6, 5, 4, 8, 5, 5, 5, 4, 6, 5}, 15},
+      {9, "FRED BLACK", 2, {5, 5, 4, 6, 5, 5, 4, 5, 5, 5, 4, 6, 5, 5, 5, 4, 6, 5}, 12},
+      {10, "GUS HILL", 2.5f, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, 0},
+  };
+}
+
+void fillSampleTournament(State& state) {
+  Tournament& t = state.tournament;
+  t.tournamentTitle = "SPRING CUP";
+  t.courseName = "PINE VALLEY";
+  t.holePar = {0, 4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 3, 5, 4, 4, 4, 3, 5, 4};
+  t.coursePar = 72;
+  t.maxPlayers = 10;
+  allocateTables(t, state.players);
+  t.maxPlayers = 8;
+  for (const SampleCard& card : sampleCards()) putCard(state.players, card);
+  t.lastSlot = 10;
 }

@@ -1,0 +1,101 @@
+#include "journal/journal_reader.h"
+
+#include "model/rounding.h"
+#include "program/journal_entry.h"
+#include "storage/tournament_file.h"
+
+namespace {
+
+void loadSlot(PlayerTable& players, const JournalSlot& slot) {
+  players.playerName[slot.slot] = slot.playerName;
+  // The slot after the tables has only a name.
+  if (!players.hasSlot(slot.slot)) return;
+  players.playerNumber[slot.slot] = slot.playerNumber;
+  players.classCode[slot.slot] = slot.classCode;
+  players.holeScore[slot.slot] = slot.holeScore;
+  players.frontNine[slot.slot] = slot.frontNine;
+  players.backNine[slot.slot] = slot.backNine;
+  players.grossScore[slot.slot] = slot.grossScore;
+  players.handicap[slot.slot] = slot.handicap;
+  players.netScore[slot.slot] = slot.netScore;
+}
+
+void takeSettings(Tournament& t, const Tournament& settings) {
+  t.tournamentTitle = settings.tournamentTitle;
+  t.maxPlayers = settings.maxPlayers;
+  t.courseName = settings.courseName;
+  t.coursePar = settings.coursePar;
+  t.holePar = settings.holePar;
+}
+
+// Applies one entry; false when it does not fit the tournament so far.
+bool apply(const JournalEntry& entry, JournalRecovery& recovery) {
+  State& state = recovery.state;
+  PlayerTable& players = state.players;
+  switch (entry.kind) {
+    case JournalEntryKind::kSetup:
+      if (entry.slotLimit > kMaxSlots || entry.slotLimit < players.slotLimit) return false;
+      takeSettings(state.tournament, entry.settings);
+      growTables(players, entry.slotLimit);
+      return true;
+    case JournalEntryKind::kCard: {
+      const JournalSlot& slot = entry.slots.front();
+      if (!players.hasSlot(slot.slot)) return false;
+      loadSlot(players, slot);
+      state.tournament.lastSlot = entry.settings.lastSlot;
+      recovery.hasLastCard = true;
+      recovery.lastCardPlayer = slot.playerNumber;
+      recovery.lastCardDate = entry.date;
+      recovery.lastCardTime = entry.time;
+      return true;
+    }
+    case JournalEntryKind::kTournament:
+      if (entry.slotLimit > kMaxSlots || entry.slotLimit < players.slotLimit) return false;
+      for (const JournalSlot& slot : entry.slots) {
+        if (slot.slot > entry.slotLimit + 1) return false;
+      }
+      takeSettings(state.tournament, entry.settings);
+      state.tournament.lastSlot = entry.settings.lastSlot;
+      growTables(players, entry.slotLimit);
+      for (int s = 0; s <= players.slotLimit; ++s) players.clearSlot(s);
+      players.playerName[players.slotLimit + 1].clear();
+      for (const JournalSlot& slot : entry.slots) loadSlot(players, slot);
+      return true;
+    case JournalEntryKind::kSave:
+      if (!players.exists()) return false;
+      state.tournament.lastSlot = entry.settings.lastSlot;
+      players.playerName[closingSlot(state.tournament, players)] = kFinalMark;
+      return true;
+  }
+  return false;
+}
+
+int savedCards(const State& state) {
+  const PlayerTable& players = state.players;
+  if (!players.exists()) return 0;
+  int last = static_cast<int>(wholeNumber(state.tournament.lastSlot));
+  if (last > players.slotLimit) last = players.slotLimit;
+  int cards = 0;
+  for (int s = 1; s <= last; ++s) cards += players.holdsCard(s) ? 1 : 0;
+  return cards;
+}
+
+}  // namespace
+
+bool replayJournal(std::string_view bytes, JournalRecovery& recovery) {
+  recovery = JournalRecovery();
+  JournalEntries journal = decodeJournal(bytes);
+  if (!journal.isJournal) return false;
+  recovery.wholeBytes = kJournalFirstLine.size();
+  recovery.cutAtEnd = journal.cutAtEnd;
+  for (const JournalEntry& entry : journal.entries) {
+    if (!apply(entry, recovery)) {
+      recovery.cutAtEnd = true;
+      break;
+    }
+    ++recovery.entries;
+  }
+  if (recovery.entries > 0) recovery.wholeBytes = journal.entryEnds[recovery.entries - 1];
+  recovery.cards = savedCards(recovery.state);
+  return true;
+}

@@ -1,0 +1,160 @@
+#include "journal/journal_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "io/text_file.h"
+#include "program/journal_entry.h"
+#include "storage/tournament_file.h"
+#include "testing/scripted_session.h"
+#include "testing/state_checks.h"
+#include "testing/tournament_fixture.h"
+
+namespace {
+
+// The bytes a save of `state` writes.
+std::string savedBytes(const State& state) {
+  TextFileWriter writer;
+  writeTournament(writer.device(), state.tournament, state.players);
+  writer.device().flush();
+  return writer.bytes();
+}
+
+TEST(JournalReaderTest, RecoversTheDayAsASaveWritesIt) {
+  ScriptedSession session;
+  session.keyboard.type(springOpenKeys());
+  session.keyboard.type({"4", "DAY1"});
+  session.clock.time = {2026, 12, 22, 14, 2, 11};
+  session.run();
+  ASSERT_EQ(1u, session.journal.journals.size());
+
+  JournalRecovery recovery;
+  ASSERT_TRUE(replayJournal(session.journal.journals[0], recovery));
+
+  EXPECT_EQ(springOpenFile(), savedBytes(recovery.state));
+  EXPECT_EQ(session.files.files["DAY1"], savedBytes(recovery.state));
+  EXPECT_EQ(3, recovery.cards);
+  EXPECT_TRUE(recovery.hasLastCard);
+  EXPECT_EQ(4, recovery.lastCardPlayer);
+  EXPECT_EQ("12-22-2026", recovery.lastCardDate);
+  EXPECT_EQ("14:02:11", recovery.lastCardTime);
+  EXPECT_EQ(5u, recovery.entries);  // setup, three cards, the save
+  EXPECT_FALSE(recovery.cutAtEnd);
+  EXPECT_EQ(session.journal.journals[0].size(), recovery.wholeBytes);
+  // Everything a save keeps, and the "FINAL" the save named, as in memory;
+  // the current slot, its END mark and the last class label are not kept.
+  State expected = session.program.state;
+  expected.slot = 0;
+  expected.className.clear();
+  expected.players.playerName[5].clear();
+  expected.players.playerNumber[3] = 0;
+  expected.players.playerNumber[5] = 0;
+  expected.players.cappedScore = recovery.state.players.cappedScore;
+  expected.tournament.menuChoice = 0;
+  expectSameState(expected, recovery.state);
+}
+
+// Cut anywhere, the journal gives the tournament as a save after its last
+// whole entry would have written it.
+TEST(JournalReaderTest, ACutJournalRecoversEverythingBeforeItsLastWholeEntry) {
+  ScriptedSession session;
+  session.keyboard.type(springOpenKeys());
+  session.run();
+  const std::string journal = session.journal.journals.at(0);
+  JournalEntries entries = decodeJournal(journal);
+  ASSERT_EQ(4u, entries.entries.size());  // setup and three cards
+
+  // The tournament after each entry, as setup and score entry left it.
+  std::vector<std::string> expected;
+  State state;
+  makeTournament(state, "SPRING OPEN", "RIVERSIDE", 8);
+  expected.push_back(savedBytes(state));
+  const int slots[] = {1, 2, 4};
+  for (int i = 0; i < 3; ++i) {
+    scoreSpringOpenCard(state, slots[i], i);
+    state.tournament.lastSlot = static_cast<float>(slots[i]);
+    expected.push_back(savedBytes(state));
+  }
+
+  for (std::size_t cut = 0; cut <= journal.size(); ++cut) {
+    JournalRecovery recovery;
+    bool isJournal = replayJournal(std::string_view(journal).substr(0, cut), recovery);
+    if (cut < kJournalFirstLine.size()) {
+      EXPECT_FALSE(isJournal) << cut;
+      continue;
+    }
+    ASSERT_TRUE(isJournal) << cut;
+    std::size_t whole = 0;
+    while (whole < entries.entryEnds.size() && entries.entryEnds[whole] <= cut) ++whole;
+    EXPECT_EQ(whole, recovery.entries) << cut;
+    if (whole == 0) {
+      EXPECT_FALSE(recovery.state.players.exists()) << cut;
+      continue;
+    }
+    EXPECT_EQ(expected[whole - 1], savedBytes(recovery.state)) << cut;
+    EXPECT_EQ(static_cast<int>(whole) - 1, recovery.cards) << cut;
+    EXPECT_EQ(whole > 1, recovery.hasLastCard) << cut;
+  }
+}
+
+TEST(JournalReaderTest, ARetrieveReplacesTheWholeTournament) {
+  ScriptedSession session;
+  session.files.files["SPRING"] = springOpenFile();
+  session.keyboard.type({"2", "OTHER", "200", "COURSE", "72", "4", "4", "3", "5", "4", "4", "3",
+                         "4", "5",     "4",   "4",      "3",  "5", "4", "4", "3", "4", "5"});
+  session.keyboard.type({"3", "7", "ZED", "1", "Y", "5", "5", "5", "5", "5", "5", "5",  "5",
+                         "5", "5", "5",   "5", "5", "5", "5", "5", "5", "5", "Y", "END"});
+  session.keyboard.type({"5", "SPRING", "4", "AGAIN"});
+  session.run();
+
+  JournalRecovery recovery;
+  ASSERT_TRUE(replayJournal(session.journal.journals.at(0), recovery));
+  EXPECT_EQ(springOpenFile(), session.files.files["AGAIN"]);
+  EXPECT_EQ(springOpenFile(), savedBytes(recovery.state));
+  EXPECT_EQ(250, recovery.state.players.slotLimit);  // as setup made them
+  EXPECT_EQ(3, recovery.cards);
+  EXPECT_EQ(7, recovery.lastCardPlayer);  // no card was typed after the retrieve
+}
+
+TEST(JournalReaderTest, EntriesThatDoNotFitTheTournamentAreDamage) {
+  State state;
+  setUpSpringOpen(state);
+  JournalEntry setup = setupEntry(state);
+  JournalEntry card = cardEntry(state, 4);
+  JournalEntry beyond = cardEntry(state, 4);
+  beyond.slots[0].slot = 11;  // the tables hold slots 0 to 10
+  JournalEntry shrinking = setupEntry(state);
+  shrinking.slotLimit = 5;
+  struct Case {
+    const char* what;
+    std::vector<JournalEntry> entries;
+    std::size_t applied;
+  } cases[] = {
+      {"a card before any setup", {card, setup}, 0},
+      {"a save before any setup", {saveEntry(state, "X"), setup}, 0},
+      {"a card beyond the tables", {setup, beyond, card}, 1},
+      {"tables that shrink", {setup, shrinking, card}, 1},
+  };
+  for (const Case& c : cases) {
+    std::string bytes(kJournalFirstLine);
+    for (const JournalEntry& entry : c.entries) bytes += encodeEntry(entry);
+    JournalRecovery recovery;
+    ASSERT_TRUE(replayJournal(bytes, recovery)) << c.what;
+    EXPECT_EQ(c.applied, recovery.entries) << c.what;
+    EXPECT_TRUE(recovery.cutAtEnd) << c.what;
+    EXPECT_EQ(c.applied > 0, recovery.state.players.exists()) << c.what;
+    EXPECT_EQ(0, recovery.cards) << c.what;
+  }
+}
+
+TEST(JournalReaderTest, BytesThatAreNotAJournalRecoverNothing) {
+  JournalRecovery recovery;
+  recovery.cards = 5;
+  EXPECT_FALSE(replayJournal(springOpenFile(), recovery));
+  EXPECT_EQ(0, recovery.cards);
+  EXPECT_FALSE(recovery.state.players.exists());
+}
+
+}  // namespace

@@ -1,0 +1,7 @@
+# Sources of src/journal: the card journal's reader and recovery.
+list(APPEND CALLAWAY_SOURCES
+  src/journal/journal_reader.cc
+)
+list(APPEND CALLAWAY_TESTS
+  src/journal/journal_reader_test.cc
+)

@@ -1,0 +1,106 @@
+#include "platform/posix_journal.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "io/file_errors.h"
+#include "platform/file_status.h"
+#include "platform/posix_file_system.h"
+#include "platform/write_all.h"
+
+namespace {
+
+IoStatus failure(int error, const std::string& path) {
+  return fileStatus(error, FileAction::kWrite, path);
+}
+
+// Data and size on the disk; fsync where fdatasync is not supported.
+int syncFile(int fd) {
+  if (::fdatasync(fd) == 0) return 0;
+  if (errno == EINVAL && ::fsync(fd) == 0) return 0;
+  return errno;
+}
+
+// Makes the renames durable; a file system that cannot sync a directory
+// has still renamed the files.
+void syncDirectory(const std::string& directory) {
+  int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+PosixJournal::PosixJournal(std::string directory) : directory_(std::move(directory)) {}
+
+PosixJournal::~PosixJournal() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::string PosixJournal::pathOf(int n) const {
+  std::string path = directory_ + "/" + std::string(kJournalName);
+  if (n > 0) path += "." + std::to_string(n);
+  return path;
+}
+
+IoStatus PosixJournal::start(std::string_view bytes) {
+  const std::string current = pathOf(0);
+  const std::string fresh = current + ".new";
+  // A file left by a run that died here is not ours to append to, and a
+  // link planted under the name must not be followed.
+  ::unlink(fresh.c_str());
+  int fd =
+      ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (fd < 0) return failure(errno, current);
+  int error = writeAll(fd, bytes);
+  if (error == 0) error = syncFile(fd);
+  if (error != 0) {
+    ::close(fd);
+    ::unlink(fresh.c_str());
+    return failure(error, current);
+  }
+
+  // Every step keeps a whole journal under the current name; a crash in
+  // between leaves at worst an earlier journal under two numbers.
+  for (int n = kEarlierJournals - 1; n >= 1; --n) {
+    ::rename(pathOf(n).c_str(), pathOf(n + 1).c_str());
+  }
+  if (::link(current.c_str(), pathOf(1).c_str()) != 0 && errno != ENOENT) {
+    ::rename(current.c_str(), pathOf(1).c_str());
+  }
+  if (::rename(fresh.c_str(), current.c_str()) != 0) {
+    error = errno;
+    ::close(fd);
+    ::unlink(fresh.c_str());
+    return failure(error, current);
+  }
+  syncDirectory(directory_);
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = fd;
+  return IoStatus::ok();
+}
+
+IoStatus PosixJournal::append(std::string_view bytes) {
+  const std::string current = pathOf(0);
+  if (fd_ < 0) return failure(ENOENT, current);
+  struct stat info;
+  if (::fstat(fd_, &info) != 0) return failure(errno, current);
+  int error = writeAll(fd_, bytes);
+  if (error == 0) error = syncFile(fd_);
+  if (error != 0) {
+    // A part of the entry must not stay for the next one to follow.
+    if (::ftruncate(fd_, info.st_size) == 0) syncFile(fd_);
+    return failure(error, current);
+  }
+  return IoStatus::ok();
+}
+
+IoStatus PosixJournal::read(int n, std::string& bytes) {
+  PosixFileSystem files;
+  return files.readFile(pathOf(n), bytes);
+}

@@ -1,0 +1,93 @@
+// The card journal's entries: what each one holds and its bytes. A journal
+// is the line "CALLAWAY JOURNAL 1" and its entries, appended one at a time.
+// Each entry is a line "KIND SIZE CHECKSUM" (the payload's size in bytes
+// and its CRC-32 in eight hexadecimal digits), the payload, and a line
+// feed. The payload is fields separated by one blank: a number as the
+// shortest text that reads back as the same single-precision value, a text
+// as its length, a colon and its bytes ("11:SPRING OPEN"). Kinds:
+//   SETUP       date time title maxPlayers course coursePar pars*18 slotLimit
+//   CARD        date time lastSlot slot
+//   TOURNAMENT  date time fileName title maxPlayers course coursePar pars*18
+//               slotLimit lastSlot count slot*count
+//   SAVE        date time fileName lastSlot
+// where a slot is: slot playerNumber playerName classCode holes*18
+// frontNine backNine grossScore handicap netScore. A card entry costs about
+// as many bytes as the card's record in a tournament file.
+#ifndef CALLAWAY_PROGRAM_JOURNAL_ENTRY_H_
+#define CALLAWAY_PROGRAM_JOURNAL_ENTRY_H_
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/state.h"
+
+inline constexpr std::string_view kJournalFirstLine = "CALLAWAY JOURNAL 1\n";
+
+enum class JournalEntryKind {
+  kSetup,       // a setup: the new settings; the tables grown to slotLimit
+  kCard,        // a confirmed card: the whole slot as it stands
+  kTournament,  // the whole tournament: a retrieve, or what a journal that
+                // missed entries is brought up to date with
+  kSave,        // a save: the slot after lastSlot is named "FINAL"
+};
+
+// One slot of the tables as an entry holds it.
+struct JournalSlot {
+  int slot = 0;
+  float playerNumber = 0;
+  std::string playerName;
+  float classCode = 0;
+  std::array<float, 19> holeScore{};  // holes 1 to 18
+  float frontNine = 0;
+  float backNine = 0;
+  float grossScore = 0;
+  float handicap = 0;
+  float netScore = 0;
+};
+
+struct JournalEntry {
+  JournalEntryKind kind = JournalEntryKind::kCard;
+  std::string date;  // mm-dd-yyyy and hh:mm:ss, when the entry was made
+  std::string time;
+  // kSetup and kTournament: the settings (lastSlot for kTournament only)
+  // and the tables' last slot after the entry. kCard, kSave: lastSlot.
+  Tournament settings;
+  int slotLimit = 0;
+  // kCard: the card's slot. kTournament: every slot from 0 to slotLimit + 1
+  // that is not as freshly allocated (the last one has only its name).
+  std::vector<JournalSlot> slots;
+  std::string fileName;  // kTournament (empty when not a retrieve), kSave
+};
+
+// The entries that describe the tournament in `state` (tables existing).
+JournalEntry setupEntry(const State& state);
+JournalEntry cardEntry(const State& state, int slot);
+JournalEntry tournamentEntry(const State& state, std::string_view fileName);
+JournalEntry saveEntry(const State& state, std::string_view fileName);
+
+// The bytes of `entry`: its line, payload and line feed.
+std::string encodeEntry(const JournalEntry& entry);
+
+// The entries of a journal's bytes, up to the last whole one.
+struct JournalEntries {
+  bool isJournal = false;  // the bytes begin with kJournalFirstLine
+  std::vector<JournalEntry> entries;
+  // Where each entry ends: its last byte's offset plus one.
+  std::vector<std::size_t> entryEnds;
+  std::size_t wholeBytes = 0;  // the first line and the whole entries
+  // Bytes after the whole entries: an entry being written or cut by a
+  // crash, or damaged. Nothing after it is read.
+  bool cutAtEnd = false;
+};
+
+// Splits `bytes` into entries. An entry that is cut, whose checksum or
+// fields do not match, or whose kind is unknown ends the reading: it and
+// everything after it are left out, and cutAtEnd is set. Never fails
+// otherwise; bytes that do not begin with the first line give isJournal
+// false and no entries.
+JournalEntries decodeJournal(std::string_view bytes);
+
+#endif  // CALLAWAY_PROGRAM_JOURNAL_ENTRY_H_

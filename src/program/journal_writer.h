@@ -1,0 +1,35 @@
+// Appending to the card journal: each dialogue that changes the tournament
+// hands its entry here, and it is on the disk before the dialogue goes on.
+// A failure never stops the dialogue: the tournament stays in memory, the
+// error is shown once, and the next entry that can be written brings the
+// journal up to date with the whole tournament.
+#ifndef CALLAWAY_PROGRAM_JOURNAL_WRITER_H_
+#define CALLAWAY_PROGRAM_JOURNAL_WRITER_H_
+
+#include <string_view>
+
+#include "io/io_status.h"
+#include "program/program.h"
+
+// Each records what just happened to program.state (tables existing) and
+// returns the error for the caller to show with showError, or success: also
+// when the entry was written, or when this failure follows one already shown
+// and nothing has been written since. Running out of memory while the entry
+// is composed fails like a full disk ("Out of memory"). `startsJournal` (the run had no tables
+// before this setup or retrieve) starts a new journal instead of appending.
+
+// A setup: the new settings and the tables' size.
+[[nodiscard]] IoStatus journalSetup(Program& program, bool startsJournal);
+// A confirmed card in slot `slot`, with its handicap and net score.
+[[nodiscard]] IoStatus journalCard(Program& program, int slot);
+// A successful retrieve of the file `name`: the whole tournament it gave.
+[[nodiscard]] IoStatus journalRetrieve(Program& program, std::string_view name, bool startsJournal);
+// A successful save under `name` (after "FINAL" was stored in memory).
+[[nodiscard]] IoStatus journalSave(Program& program, std::string_view name);
+
+// For a change that could not be recorded (the memory ran out before it was
+// done): the next entry brings the journal up to date with the whole
+// tournament.
+void journalMissed(Program& program);
+
+#endif  // CALLAWAY_PROGRAM_JOURNAL_WRITER_H_

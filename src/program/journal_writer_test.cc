@@ -1,0 +1,147 @@
+#include "program/journal_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "program/journal_entry.h"
+#include "testing/scripted_session.h"
+#include "testing/tournament_fixture.h"
+
+namespace {
+
+using Kind = JournalEntryKind;
+using Lines = std::vector<std::string>;
+
+// The keys of one card at score entry: name, class, the first confirmation,
+// the 18 scores, the second confirmation.
+Lines cardKeys(const std::string& name, const std::string& scores) {
+  Lines keys = {name, "1", "Y"};
+  for (char c : scores) keys.push_back(std::string(1, c));
+  keys.push_back("Y");
+  return keys;
+}
+
+Lines concatKeys(std::initializer_list<Lines> parts) {
+  Lines keys;
+  for (const Lines& part : parts) keys.insert(keys.end(), part.begin(), part.end());
+  return keys;
+}
+
+std::vector<Kind> kindsIn(const std::string& journal) {
+  std::vector<Kind> kinds;
+  for (const JournalEntry& entry : decodeJournal(journal).entries) kinds.push_back(entry.kind);
+  return kinds;
+}
+
+TEST(JournalWriterTest, TheRunsFirstSetupOrRetrieveStartsAJournal) {
+  Lines setup = springOpenSetupKeys();
+  Lines card = concatKeys({{"3", "1"}, cardKeys("ANN", "555555555555555555"), {"END"}});
+  struct Case {
+    const char* what;
+    Lines keys;
+    std::vector<Kind> kinds;  // of the current journal
+  } cases[] = {
+      {"setup twice", concatKeys({setup, setup}), {Kind::kSetup, Kind::kSetup}},
+      {"a day",
+       concatKeys({setup, card, {"4", "DAY1", "5", "SPRING"}}),
+       {Kind::kSetup, Kind::kCard, Kind::kSave, Kind::kTournament}},
+      {"retrieve first", concatKeys({{"5", "SPRING"}, setup}), {Kind::kTournament, Kind::kSetup}},
+      {"a failed retrieve first",
+       concatKeys({{"5", "NOSUCH", ""}, setup, {"5", "SPRING"}}),
+       {Kind::kSetup, Kind::kTournament}},
+  };
+  for (const Case& c : cases) {
+    ScriptedSession session;
+    session.files.files["SPRING"] = springOpenFile();
+    session.journal.journals = {"AN EARLIER RUN'S JOURNAL"};
+    session.keyboard.type(c.keys);
+    session.run();
+
+    ASSERT_EQ(2u, session.journal.journals.size()) << c.what;
+    EXPECT_EQ("AN EARLIER RUN'S JOURNAL", session.journal.journals[1]) << c.what;
+    EXPECT_EQ(c.kinds, kindsIn(session.journal.journals[0])) << c.what;
+  }
+}
+
+TEST(JournalWriterTest, NothingIsWrittenBeforeTheFirstTournament) {
+  ScriptedSession session;
+  session.keyboard.type({"3", "", "4", "", "1", "", "6", "0,0", "", "9", ""});
+  session.run();
+  EXPECT_TRUE(session.journal.journals.empty());
+}
+
+// No room for the journal from the start: the error once, after setup;
+// the cards stay in memory and the save writes them; once there is room
+// again the journal is started with the whole tournament.
+TEST(JournalWriterTest, AJournalThatCannotBeWrittenShowsTheErrorOnce) {
+  ScriptedSession session;
+  session.journal.failWrites(ENOSPC);
+  Lines keys = springOpenKeys();
+  keys.insert(keys.begin() + static_cast<long>(springOpenSetupKeys().size()), "");
+  session.keyboard.type(keys);
+  session.keyboard.type({"4", "DAY1"});
+  session.run();
+
+  Lines lines = session.allScreenLines();
+  EXPECT_EQ(1, std::count(lines.begin(), lines.end(), "Disk full"));
+  auto lastPar = std::find(lines.begin(), lines.end(), " 18   5");
+  ASSERT_LE(4, lines.end() - lastPar);
+  EXPECT_EQ((Lines{"Disk full", "", "PRESS RETURN TO CONTINUE"}), Lines(lastPar + 1, lastPar + 4));
+  EXPECT_EQ(springOpenFile(), session.files.files["DAY1"]);
+  EXPECT_TRUE(session.journal.journals.empty());
+
+  session.journal.failWrites(0);
+  session.keyboard.type({"4", "DAY2"});
+  session.run();
+  ASSERT_EQ(1u, session.journal.journals.size());
+  EXPECT_EQ((std::vector<Kind>{Kind::kTournament, Kind::kSave}),
+            kindsIn(session.journal.journals[0]));
+  // The whole tournament first, with the three cards and every slot that
+  // was shown.
+  JournalEntry whole = decodeJournal(session.journal.journals[0]).entries.at(0);
+  EXPECT_EQ("SPRING OPEN", whole.settings.tournamentTitle);
+  Lines names;
+  for (const JournalSlot& slot : whole.slots) names.push_back(slot.playerName);
+  EXPECT_EQ((Lines{"ANN LEE", "BOB KING", "", "CARL DIX", "END", "FINAL"}), names);  // slot 3 shown
+}
+
+// A card that could not be appended: the error after its result, entry goes
+// on, and the next entry brings the journal up to date.
+TEST(JournalWriterTest, AnEntryThatCouldNotBeAppendedIsMadeGoodByTheNext) {
+  ScriptedSession session;
+  session.keyboard.type(springOpenSetupKeys());
+  session.run();
+  session.journal.failNextWrite(ENOSPC);
+  session.keyboard.type(concatKeys({{"3", "1"},
+                                    cardKeys("ANN", "555555555555555555"),
+                                    {""},
+                                    cardKeys("BOB", "666666666666666666"),
+                                    {"END"}}));
+  session.run();
+
+  Lines entry = session.allScreenLines();
+  auto result = std::find_if(entry.begin(), entry.end(), [](const std::string& line) {
+    return line.starts_with(std::string(49, ' ') + "HANDICAP");
+  });
+  ASSERT_LE(5, entry.end() - result);
+  EXPECT_EQ((Lines{"Disk full", "", "PRESS RETURN TO CONTINUE", "PLAYER #  2 IS "}),
+            Lines(result + 1, result + 5));
+  EXPECT_EQ(1, std::count(entry.begin(), entry.end(), "Disk full"));
+
+  ASSERT_EQ(1u, session.journal.journals.size());
+  EXPECT_EQ((std::vector<Kind>{Kind::kSetup, Kind::kTournament, Kind::kCard}),
+            kindsIn(session.journal.journals[0]));
+  // The tournament as it stood at BOB's card, ANN's card in it; then BOB's.
+  std::vector<JournalEntry> entries = decodeJournal(session.journal.journals[0]).entries;
+  Lines names;
+  for (const JournalSlot& slot : entries.at(1).slots) names.push_back(slot.playerName);
+  EXPECT_EQ((Lines{"ANN", "BOB"}), names);
+  EXPECT_EQ(2, entries.at(2).slots.at(0).slot);
+  EXPECT_EQ("BOB", entries.at(2).slots.at(0).playerName);
+}
+
+}  // namespace

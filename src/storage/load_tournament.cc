@@ -1,0 +1,92 @@
+#include "storage/load_tournament.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "model/rounding.h"
+
+namespace {
+
+// The slot a player number names when it is a whole number from 1 to
+// `limit`; 0 otherwise. Compared as floats, so that no number far beyond
+// the tables is ever converted to int.
+int slotNamed(float number, int limit) {
+  if (!(number >= 1 && number <= static_cast<float>(limit))) return 0;
+  if (number != wholeNumber(number)) return 0;
+  return static_cast<int>(number);
+}
+
+// Allocates nothing (the name is moved), so that running out of memory
+// cannot leave a tournament half loaded.
+void loadRecord(PlayerTable& players, int s, PlayerRecord& record) {
+  // A record without scores (the closing record, or one cut short) must not
+  // keep the scores of whoever held the slot before.
+  players.clearSlot(s);
+  players.playerNumber[s] = record.playerNumber;
+  players.playerName[s] = std::move(record.playerName);
+  players.classCode[s] = record.classCode;
+  if (!record.hasScores) return;
+  players.holeScore[s] = record.holeScore;
+  players.frontNine[s] = record.frontNine;
+  players.backNine[s] = record.backNine;
+  players.grossScore[s] = record.grossScore;
+  players.handicap[s] = record.handicap;
+  players.netScore[s] = record.netScore;
+}
+
+}  // namespace
+
+RecordPlacement placeRecords(const TournamentFile& file, int numberLimit) {
+  RecordPlacement placement;
+  std::size_t players = file.records.size() - (file.closingRecordMet ? 1 : 0);
+  // Slots 1 to numberLimit taken so far; a slot above it is only ever
+  // taken as the next after the highest, so the highest tells the rest.
+  std::vector<bool> taken(static_cast<std::size_t>(std::max(numberLimit, 0)) + 1, false);
+  int highest = 0;
+  for (std::size_t i = 0; i < players; ++i) {
+    int s = slotNamed(file.records[i].playerNumber, numberLimit);
+    if (s == 0 || taken[static_cast<std::size_t>(s)]) {
+      if (highest >= kMaxSlots) {
+        placement.tooMany = true;
+        return placement;
+      }
+      s = highest + 1;
+    }
+    if (s <= numberLimit) taken[static_cast<std::size_t>(s)] = true;
+    highest = std::max(highest, s);
+    placement.slots.push_back(s);
+  }
+  placement.highestSlot = highest;
+  placement.lastSlot = highest;
+  if (file.closingRecordMet && highest < kMaxSlots) {
+    placement.slots.push_back(highest + 1);
+    placement.highestSlot = placement.lastSlot = highest + 1;
+  }
+  return placement;
+}
+
+bool loadTournament(State& state, TournamentFile& file) {
+  PlayerTable& players = state.players;
+  int tables = players.exists() ? players.slotLimit : kRetrieveSlots;
+  float fileSlots = std::clamp(wholeNumber(file.maxPlayers), 0.0f, static_cast<float>(kMaxSlots));
+  int numberLimit = std::max(tables, static_cast<int>(fileSlots));
+  RecordPlacement placement = placeRecords(file, numberLimit);
+  if (placement.tooMany) return false;
+
+  // The last allocation: from here on nothing can fail.
+  growTables(players, std::max(tables, placement.highestSlot));
+  Tournament& t = state.tournament;
+  t.tournamentTitle = std::move(file.tournamentTitle);
+  t.maxPlayers = file.maxPlayers;
+  t.courseName = std::move(file.courseName);
+  t.coursePar = file.coursePar;
+  t.holePar = file.holePar;
+  // No player of an earlier tournament may stay in a slot the file leaves.
+  for (int s = 1; s <= players.slotLimit; ++s) players.clearSlot(s);
+  players.playerName[players.slotLimit + 1].clear();
+  for (std::size_t i = 0; i < placement.slots.size(); ++i) {
+    loadRecord(players, placement.slots[i], file.records[i]);
+  }
+  t.lastSlot = static_cast<float>(placement.lastSlot);
+  return true;
+}
