@@ -12,13 +12,14 @@
 #include <vector>
 
 #include "e2e/program_process.h"
+#include "testing/screen_texts.h"
 #include "testing/tournament_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kError = "Path/File access error\n\nPRESS RETURN TO CONTINUE";
+const std::string kError = "Path/File access error\n\n" + kPressReturn;
 
 TEST(SpecialFilesTest, FifosAndDevicesAreRefusedAndLinksLeadToTheirFiles) {
   WorkDirectory directory;
@@ -38,9 +39,9 @@ TEST(SpecialFilesTest, FifosAndDevicesAreRefusedAndLinksLeadToTheirFiles) {
   ASSERT_TRUE(exitedWith(run.status, 0)) << run.status << "\n" << run.out;
   EXPECT_NE(std::string::npos,
             run.out.find("ENTER FIRST AND LAST PLAYER NUMBER YOU WISH TO SEE:   1,10\n\f" + kError));
-  EXPECT_NE(std::string::npos, run.out.find("ENTER YOUR SELECTION:   8\n" + kError));
-  EXPECT_NE(std::string::npos, run.out.find("ENTER THE FILENAME TO BE STORED:   FIFO\n" + kError));
-  EXPECT_NE(std::string::npos, run.out.find("ENTER THE FILENAME TO BE STORED:   NULL\n" + kError));
+  EXPECT_NE(std::string::npos, run.out.find(kMenuPrompt + "8\n" + kError));
+  EXPECT_NE(std::string::npos, run.out.find(kSavePrompt + "FIFO\n" + kError));
+  EXPECT_NE(std::string::npos, run.out.find(kSavePrompt + "NULL\n" + kError));
   EXPECT_TRUE(fs::is_fifo(dir / "PRINTER.TXT"));
   EXPECT_TRUE(fs::is_fifo(dir / "FIFO"));
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / "NULL")));
@@ -48,7 +49,8 @@ TEST(SpecialFilesTest, FifosAndDevicesAreRefusedAndLinksLeadToTheirFiles) {
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / "LINK")));
   EXPECT_EQ(springOpenFile(), fileBytes(dir / "BACKUP" / "DAY1.BAK"));
   EXPECT_EQ((std::set<std::string>{"DAY1.BAK"}), namesIn(dir / "BACKUP"));
-  EXPECT_EQ((std::set<std::string>{"BACKUP", "DAY1", "FIFO", "LINK", "NULL", "PRINTER.TXT"}),
+  EXPECT_EQ((std::set<std::string>{".callaway.journal", "BACKUP", "DAY1", "FIFO", "LINK", "NULL",
+                                   "PRINTER.TXT"}),
             namesIn(dir));
 }
 

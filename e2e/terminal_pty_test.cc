@@ -333,7 +333,7 @@ TEST(TerminalPtyTest, AHostileFileSendsNoControlCharacterToTheTerminalOrThePrint
              " 1 ,\x1b[31mANN\x7f\x08\x08LEE" + std::string(300, 'N') + ", 1 ," + scores +
              " 2 ,\x1b[?1049hBOB\x1b[H, 2 ," + scores + " 0 ,FINAL, 0 \r\n";
   std::ofstream(program.directory() + "/\x1b[2JX", std::ios::binary) << "x";
-  ASSERT_TRUE(program.readUntilShown(kPrompt)) << program.output();
+  ASSERT_TRUE(program.readUntilShown(kMenuPrompt)) << program.output();
   ASSERT_TRUE(program.waitUntilRaw());
   program.type("5\rHOSTILE\r6\r1,2\r\r7\r1,2\r8\r9\r\r10\r");
   std::optional<int> status = program.exitStatus();
