@@ -5,6 +5,10 @@
 #include <iostream>
 #include <memory>
 
+#include "cli/check_command.h"
+#include "cli/compare_command.h"
+#include "cli/explain_command.h"
+#include "cli/export_command.h"
 #include "cli/results_command.h"
 
 namespace {
@@ -19,7 +23,13 @@ constexpr const char* kDescription =
     "change it.";
 
 // Each companion command adds itself here.
-void addCommands(CLI::App& app, CommandAction& chosen) { addResultsCommand(app, chosen); }
+void addCommands(CLI::App& app, CommandAction& chosen) {
+  addResultsCommand(app, chosen);
+  addExplainCommand(app, chosen);
+  addCheckCommand(app, chosen);
+  addCompareCommand(app, chosen);
+  addExportCommand(app, chosen);
+}
 
 // The command the parser got furthest into: the one whose usage to show.
 const CLI::App* deepestParsed(const CLI::App& app) {

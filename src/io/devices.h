@@ -60,6 +60,8 @@ struct DirectoryContents {
   std::uint64_t freeBytes = 0;
 };
 
+struct LocalTime;
+
 // Files, named as the operator typed them, relative to the current directory.
 class FileSystem {
  public:
@@ -71,6 +73,8 @@ class FileSystem {
   virtual IoStatus replaceFile(const std::string& name, std::string_view bytes) = 0;
   // Reads the current directory.
   virtual IoStatus listDirectory(DirectoryContents& contents) = 0;
+  // The local time of the file's last change, to the second.
+  virtual IoStatus lastChange(const std::string& name, LocalTime& when) = 0;
 };
 
 // The card journal: the file in the tournament's directory that every

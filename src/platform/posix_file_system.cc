@@ -9,12 +9,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <new>
 #include <vector>
 
 #include "platform/file_status.h"
 #include "platform/save_leftovers.h"
+#include "platform/system_clock.h"
 #include "platform/write_all.h"
 
 namespace {
@@ -197,5 +199,15 @@ IoStatus PosixFileSystem::listDirectory(DirectoryContents& contents) {
   contents.path = std::move(path);
   contents.entries = std::move(entries);
   contents.freeBytes = static_cast<std::uint64_t>(space.f_bavail) * space.f_frsize;
+  return IoStatus::ok();
+}
+
+IoStatus PosixFileSystem::lastChange(const std::string& name, LocalTime& when) {
+  if (name.empty()) return IoStatus::error(kBadFileNameOrNumber);
+  struct stat info;
+  if (::stat(name.c_str(), &info) != 0) return fileStatus(errno, FileAction::kRead, name);
+  auto moment = std::chrono::system_clock::from_time_t(info.st_mtim.tv_sec) +
+                std::chrono::nanoseconds(info.st_mtim.tv_nsec);
+  when = localTimeOf(std::chrono::time_point_cast<std::chrono::system_clock::duration>(moment));
   return IoStatus::ok();
 }

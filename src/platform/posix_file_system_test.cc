@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -98,6 +99,8 @@ TEST_F(PosixFileSystemTest, AFailedReplaceLeavesEverythingAsItWas) {
   fs::create_directory("SUBDIR");
   put("SUBDIR/DAY1.CSV", "in the directory");
   put("DAY1.CSV", "old");
+  ASSERT_EQ(0, ::mkfifo("PIPE", 0644));
+  fs::create_symlink("PIPE", "LINK");
   struct Case {
     std::string name;
     std::string error;
@@ -107,6 +110,10 @@ TEST_F(PosixFileSystemTest, AFailedReplaceLeavesEverythingAsItWas) {
       {"SUBDIR", "Path/File access error"},
       {"SUBDIR/", "Path/File access error"},
       {"", "Bad file name or number"},
+      // Not replaced by a plain file: a FIFO, and a link that leads to one
+      // (as /dev/stdout leads to a pipe or a terminal).
+      {"PIPE", "Path/File access error"},
+      {"LINK", "Path/File access error"},
   };
   std::set<std::string> before = allNames();
   for (const Case& c : cases) {
@@ -115,6 +122,8 @@ TEST_F(PosixFileSystemTest, AFailedReplaceLeavesEverythingAsItWas) {
     EXPECT_EQ("old", contents("DAY1.CSV")) << c.name;
     EXPECT_EQ("in the directory", contents("SUBDIR/DAY1.CSV")) << c.name;
   }
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status("PIPE")));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status("LINK")));
 }
 
 // A save through a link writes the file the link names, in that file's
@@ -336,3 +345,30 @@ TEST_F(PosixFileSystemTest, ListingIsSortedWithoutHiddenNamesAndMarksDirectories
 }
 
 }  // namespace
+
+TEST_F(PosixFileSystemTest, LastChangeIsTheModificationTimeInLocalTime) {
+  put("DAY1", "x");
+  // 24 December 2026, 18:45:30 local time, whatever the zone.
+  std::tm parts{};
+  parts.tm_year = 2026 - 1900;
+  parts.tm_mon = 11;
+  parts.tm_mday = 24;
+  parts.tm_hour = 18;
+  parts.tm_min = 45;
+  parts.tm_sec = 30;
+  parts.tm_isdst = -1;
+  struct timespec times[2] = {{::mktime(&parts), 0}, {::mktime(&parts), 0}};
+  ASSERT_EQ(0, ::utimensat(AT_FDCWD, "DAY1", times, 0));
+
+  LocalTime when;
+  ASSERT_TRUE(files_.lastChange("DAY1", when).isOk());
+  EXPECT_EQ(2026, when.year);
+  EXPECT_EQ(12, when.month);
+  EXPECT_EQ(24, when.day);
+  EXPECT_EQ(18, when.hour);
+  EXPECT_EQ(45, when.minute);
+  EXPECT_EQ(30, when.second);
+
+  EXPECT_EQ("File not found", files_.lastChange("MISSING", when).text());
+  EXPECT_EQ("Path not found", files_.lastChange("nowhere/DAY1", when).text());
+}

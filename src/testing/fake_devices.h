@@ -68,6 +68,8 @@ class FakeFileSystem : public FileSystem {
   IoStatus readFile(const std::string& name, std::string& bytes) override;
   IoStatus replaceFile(const std::string& name, std::string_view bytes) override;
   IoStatus listDirectory(DirectoryContents& contents) override;
+  // The time in `changed`, or kLastChange, for a file in `files`.
+  IoStatus lastChange(const std::string& name, LocalTime& when) override;
 
   // The next replaceFile (or readFile) fails with `errorNumber`, the files
   // unchanged.
@@ -78,7 +80,10 @@ class FakeFileSystem : public FileSystem {
 
   // The files by name; tests put files here and read them back.
   std::map<std::string, std::string> files;
+  // When files were last changed, where a test says so.
+  std::map<std::string, LocalTime> changed;
   static constexpr std::string_view kPath = "/home/club/golf";
+  static constexpr LocalTime kLastChange{2026, 12, 22, 17, 30, 0};
 
  private:
   int replaceError_ = 0;
