@@ -45,7 +45,7 @@ LAYERS = {
     "testing": DIALOGUE + " results explain check compare journal export serve menu",
     "e2e": DIALOGUE + " testing",
     "fuzz": DIALOGUE + " menu testing",
-    "bench": DIALOGUE + " results export menu testing",
+    "bench": DIALOGUE + " results explain check compare export menu testing",
 }
 
 ROOTS = ("src", "e2e", "fuzz", "bench")

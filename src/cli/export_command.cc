@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "cli/command_input.h"
@@ -9,14 +10,22 @@
 #include "export/long_date.h"
 #include "export/results_csv.h"
 #include "export/results_page.h"
+#include "io/file_errors.h"
 #include "platform/posix_file_system.h"
 
 namespace {
 
-// Writes one output; false (with the error on streams.err) when it fails.
-bool writeOutput(FileSystem& files, const std::string& name, const std::string& bytes,
+// Builds one output and writes it; false (with the error on streams.err)
+// when it fails.
+template <typename Build>
+bool writeOutput(FileSystem& files, const std::string& name, const Build& build,
                  CommandStreams& streams) {
-  IoStatus status = files.replaceFile(name, bytes);
+  IoStatus status;
+  try {
+    status = files.replaceFile(name, build());
+  } catch (const std::bad_alloc&) {
+    status = IoStatus::error(kOutOfMemory);
+  }
   if (status.isOk()) return true;
   streams.err << name << ": " << status.text() << "\n";
   return false;
@@ -35,7 +44,7 @@ bool sameFile(const std::string& a, const std::string& b) {
 int runExport(FileSystem& files, const ExportRequest& request, CommandStreams& streams) {
   std::optional<TournamentFile> file = loadTournament(files, request.file, streams.err);
   if (!file) return kStatusTrouble;
-  if (!request.html.empty()) {
+  if (request.html) {
     LocalTime changed;
     IoStatus status = files.lastChange(request.file, changed);
     if (!status.isOk()) {
@@ -45,13 +54,12 @@ int runExport(FileSystem& files, const ExportRequest& request, CommandStreams& s
     PageOptions options;
     options.tieBreak = request.tieBreak;
     options.dateText = longDate(changed);
-    if (!writeOutput(files, request.html, resultsPage(*file, options), streams)) {
-      return kStatusTrouble;
-    }
+    auto page = [&] { return resultsPage(*file, options); };
+    if (!writeOutput(files, *request.html, page, streams)) return kStatusTrouble;
   }
-  if (!request.csv.empty() &&
-      !writeOutput(files, request.csv, resultsCsv(*file, request.tieBreak), streams)) {
-    return kStatusTrouble;
+  if (request.csv) {
+    auto csv = [&] { return resultsCsv(*file, request.tieBreak); };
+    if (!writeOutput(files, *request.csv, csv, streams)) return kStatusTrouble;
   }
   return kStatusDone;
 }
@@ -71,15 +79,15 @@ void addExportCommand(CLI::App& app, CommandAction& chosen) {
                     "how equal nets are told apart (default countback)");
   command->callback([request, &chosen] {
     // Caught by the command line as any refusal of the parser: a usage error.
-    if (request->html.empty() && request->csv.empty()) {
+    if (!request->html && !request->csv) {
       throw CLI::RequiredError("at least one of --html and --csv");
     }
-    for (const std::string* output : {&request->html, &request->csv}) {
-      if (!output->empty() && sameFile(*output, request->file)) {
-        throw CLI::ValidationError(*output + " is the tournament file itself");
+    for (const std::optional<std::string>* output : {&request->html, &request->csv}) {
+      if (*output && sameFile(**output, request->file)) {
+        throw CLI::ValidationError(**output + " is the tournament file itself");
       }
     }
-    if (!request->html.empty() && sameFile(request->html, request->csv)) {
+    if (request->html && request->csv && sameFile(*request->html, *request->csv)) {
       throw CLI::ValidationError("--html and --csv name the same file");
     }
     chosen = [request](CommandStreams& streams) {

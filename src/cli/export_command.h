@@ -6,6 +6,7 @@
 #define CALLAWAY_CLI_EXPORT_COMMAND_H_
 
 #include <CLI/CLI.hpp>
+#include <optional>
 #include <string>
 
 #include "cli/command.h"
@@ -13,9 +14,9 @@
 #include "results/standings.h"
 
 struct ExportRequest {
-  std::string file;  // the tournament file, only read
-  std::string html;  // where the page goes; none when empty
-  std::string csv;   // where the spreadsheet file goes; none when empty
+  std::string file;                // the tournament file, only read
+  std::optional<std::string> html;  // where the page goes, if anywhere
+  std::optional<std::string> csv;   // where the spreadsheet file goes, if anywhere
   TieBreak tieBreak = TieBreak::kCountback;
 };
 
@@ -24,8 +25,9 @@ struct ExportRequest {
 // so a failed export leaves no half file and the earlier file as it was):
 // the page of resultsPage, dated by the file's last change, and the file
 // of resultsCsv. Writes nothing on streams.out. A file that cannot be read
-// or written gives "NAME: " and the error text on streams.err and status
-// 2; outputs written before the failure stay written.
+// or written gives "NAME: " and the error text on streams.err ("Out of
+// memory" for outputs too large to build) and status 2; outputs written
+// before the failure stay written.
 int runExport(FileSystem& files, const ExportRequest& request, CommandStreams& streams);
 
 // Registers `export`. At least one of --html and --csv is required, and

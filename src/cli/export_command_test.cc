@@ -70,11 +70,11 @@ TEST_F(ExportCommandTest, WritesThePageDatedByTheFilesLastChangeAndTheSpreadshee
 }
 
 TEST_F(ExportCommandTest, WritesOnlyTheOutputsAskedForWithTheTieBreakAskedFor) {
-  EXPECT_EQ(0, run({"DAY1", "", "ONLY.csv", TieBreak::kNone}).status);
+  EXPECT_EQ(0, run({"DAY1", std::nullopt, "ONLY.csv", TieBreak::kNone}).status);
   EXPECT_EQ(resultsCsv(springOpen_, TieBreak::kNone), files_.files["ONLY.csv"]);
   EXPECT_EQ(2u, files_.files.size());
 
-  EXPECT_EQ(0, run({"DAY1", "ONLY.html", "", TieBreak::kHandicap}).status);
+  EXPECT_EQ(0, run({"DAY1", "ONLY.html", std::nullopt, TieBreak::kHandicap}).status);
   EXPECT_EQ(page(TieBreak::kHandicap), files_.files["ONLY.html"]);
   EXPECT_EQ(3u, files_.files.size());
 }
@@ -97,7 +97,7 @@ TEST_F(ExportCommandTest, AFileThatCannotBeReadOrWrittenIsNamedWithItsError) {
 
   // A file cut short writes nothing: the earlier page stays.
   files_.files["CUT"] = "SPRING OPEN, 10 ,RIVERSIDE, 72 , 4 , 4 ";
-  Outcome cut = run({"CUT", "OLD.html", "", TieBreak::kCountback});
+  Outcome cut = run({"CUT", "OLD.html", std::nullopt, TieBreak::kCountback});
   EXPECT_EQ(2, cut.status);
   EXPECT_EQ("CUT: Input past end of file\n", cut.err);
   EXPECT_EQ("earlier page", files_.files["OLD.html"]);
@@ -171,6 +171,7 @@ TEST_F(ExportCommandLineTest, UsageErrorsExitTwoAndWriteNothing) {
        "callaway: --html and --csv name the same file\n"},
       {{"export", "DAY1", "--csv", "A.csv", "--tie-break", "coin"},
        "callaway: --tie-break: coin not in {countback,handicap,none}\n"},
+      {{"export", "DAY1", "--html"}, "callaway: --html: 1 required OUT.html missing\n"},
       {{"export", "DAY1", "DAY2", "--csv", "A.csv"},
        "callaway: The following argument was not expected: DAY2\n"},
   };
@@ -200,6 +201,10 @@ TEST_F(ExportCommandLineTest, HelpShowsTheCommandsUsage) {
 }
 
 TEST_F(ExportCommandLineTest, ARealExportWritesBothFiles) {
+  Outcome empty = run({"export", "DAY1", "--html", "", "--csv", "DAY1.csv"});
+  EXPECT_EQ(2, empty.status);
+  EXPECT_EQ(": Bad file name or number\n", empty.err);
+
   Outcome outcome = run({"export", "DAY1", "--html", "out/../DAY1.html", "--csv", "DAY1.csv"});
   ASSERT_FALSE(fs::exists("out"));
   EXPECT_EQ(2, outcome.status);  // no directory "out" to pass through

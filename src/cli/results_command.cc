@@ -21,8 +21,8 @@ struct ResultsArguments {
 
 void addResultsCommand(CLI::App& app, CommandAction& chosen) {
   auto arguments = std::make_shared<ResultsArguments>();
-  CLI::App* command = app.add_subcommand(
-      "results", "the standings per class, ties broken, incomplete cards as NR");
+  CLI::App* command =
+      app.add_subcommand("results", "the standings per class, ties broken, incomplete cards as NR");
   command->add_option("FILE", arguments->file, "the tournament file")->required();
   command->add_flag("--gross", arguments->gross, "rank by gross instead of net");
   addTieBreakOption(*command, arguments->tieBreak,

@@ -41,11 +41,9 @@ double scaleStep(double span) {
 std::string scaleText(double value, double step) {
   int decimals = step < 1 ? 1 : 0;
   if (std::abs(value) < step / 2) return "0";
-  // The plus put before the digits rather than ("+" or "") + the digits:
-  // GCC 12 at -O3 warns falsely (-Wrestrict) on a literal joined to a
-  // temporary string.
-  std::string text = fixedDecimals(value, decimals);
-  if (value > 0) text.insert(0, 1, '+');
+  // Built in place: GCC 12 warns falsely (-Wrestrict) on "+" + a string.
+  std::string text = value > 0 ? "+" : "";
+  text += fixedDecimals(value, decimals);
   return text;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/printer_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,8 +21,18 @@ PrinterFile::~PrinterFile() { endJob(); }
 
 IoStatus PrinterFile::write(std::string_view bytes) {
   if (fd_ < 0) {
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd_ < 0) return failure(errno);
+    // O_NONBLOCK: a FIFO of that name must not hang the open (without a
+    // reader it fails with ENXIO); it is refused with everything else that
+    // is not a plain file (a device would swallow the printout or fail it).
+    // On a plain file the flag changes nothing.
+    int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd < 0) return errno == ENXIO ? IoStatus::error(kPathFileAccessError) : failure(errno);
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+      ::close(fd);
+      return IoStatus::error(kPathFileAccessError);
+    }
+    fd_ = fd;
   }
   // Written through, not buffered: the line is the kernel's once write()
   // returns.

@@ -24,7 +24,10 @@ class PrinterFile : public ByteSink {
   // a crash loses at most the line being printed. The file is opened by the
   // first line of a print job and kept open until the job ends; after a
   // failed line the next one opens it again. Errors read as for
-  // PRINTER.TXT ("Disk full", "Path/File access error").
+  // PRINTER.TXT ("Disk full", "Path/File access error"). A name that is not
+  // a plain file (a FIFO, a device, a directory, or a link to one) is
+  // "Path/File access error", found without waiting and without writing to
+  // it.
   IoStatus write(std::string_view bytes) override;
   // Closes the file: a PRINTER.TXT taken away between two jobs is made
   // again by the next one.

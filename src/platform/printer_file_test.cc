@@ -1,10 +1,15 @@
 #include "platform/printer_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 
 #include "io/output_device.h"
@@ -80,6 +85,51 @@ TEST_F(PrinterFileTest, AFileThatCannotBeWrittenIsAnAccessError) {
   EXPECT_EQ("Path/File access error", printer.write("A\r\n").text());
   EXPECT_EQ("Path not found",
             PrinterFile((directory_ / "GONE" / "PRINTER.TXT").string()).write("A").text());
+}
+
+// What stands at PRINTER.TXT when it is not a plain file. Nothing is
+// written to it, and the error comes at once: a FIFO without a reader
+// must not hang the printout (the program could then only be killed, with
+// everything unsaved lost).
+TEST_F(PrinterFileTest, ANameThatIsNotAPlainFileIsAnAccessErrorAtOnce) {
+  struct Case {
+    const char* what;
+    bool fifo;    // else a symbolic link to `target`
+    bool reader;  // a FIFO that someone is reading
+    const char* target;
+  } cases[] = {
+      {"a FIFO without a reader", true, false, nullptr},
+      {"a FIFO with a reader", true, true, nullptr},
+      {"a link to /dev/null", false, false, "/dev/null"},
+      {"a link to /dev/full", false, false, "/dev/full"},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(path());
+    if (c.fifo) {
+      ASSERT_EQ(0, ::mkfifo(path().c_str(), 0644)) << c.what;
+    } else {
+      fs::create_symlink(c.target, path());
+    }
+    int reader = c.reader ? ::open(path().c_str(), O_RDONLY | O_NONBLOCK) : -1;
+    auto printed = std::async(std::launch::async,
+                              [this] { return PrinterFile(path()).write("A\r\n").text(); });
+    if (printed.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+      // Free the open that hangs, so that the test fails instead.
+      int release = ::open(path().c_str(), O_RDONLY | O_NONBLOCK);
+      printed.wait();
+      ::close(release);
+      ADD_FAILURE() << c.what << ": the write waited";
+    } else {
+      EXPECT_EQ("Path/File access error", printed.get()) << c.what;
+    }
+    if (reader >= 0) {
+      char byte;
+      EXPECT_GE(0, ::read(reader, &byte, 1)) << c.what << ": the FIFO got the printout";
+      ::close(reader);
+    }
+    EXPECT_EQ(c.fifo, fs::is_fifo(fs::symlink_status(path()))) << c.what;
+    EXPECT_EQ(!c.fifo, fs::is_symlink(fs::symlink_status(path()))) << c.what;
+  }
 }
 
 }  // namespace
