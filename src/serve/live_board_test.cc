@@ -52,12 +52,9 @@ TEST_F(LiveBoardTest, BuildsAgainOnlyWhenTheJournalChangedAndVersionsFollowTheBy
   EXPECT_EQ(2, builds);
   EXPECT_EQ(first, board.current());
 
-  LivePages a;
-  a.page = "x";
-  a.tv = "yz";
-  LivePages b;
-  b.page = "xy";
-  b.tv = "z";
+  // Page and television as one text would collide: "x" + "yz" and "xy" + "z".
+  const LivePages a{std::string("x"), "", std::string("yz"), "", ""};
+  const LivePages b{std::string("xy"), "", std::string("z"), "", ""};
   EXPECT_NE(pagesVersion(a), pagesVersion(b));
   EXPECT_EQ(pagesVersion(a), pagesVersion(a));
 }

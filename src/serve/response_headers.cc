@@ -6,8 +6,12 @@
 
 std::vector<std::string_view> inlineElementTexts(std::string_view page, std::string_view tag) {
   std::vector<std::string_view> texts;
-  std::string open = "<" + std::string(tag);
-  std::string close = "</" + std::string(tag) + ">";
+  // Built in place: GCC 12 warns falsely (-Wrestrict) on "<" + a string.
+  std::string open = "<";
+  open += tag;
+  std::string close = "</";
+  close += tag;
+  close += '>';
   std::size_t at = 0;
   while ((at = page.find(open, at)) != std::string_view::npos) {
     std::size_t after = at + open.size();
@@ -44,11 +48,17 @@ std::string pageSecurityPolicy(std::string_view page) {
   std::vector<std::string_view> scripts = inlineElementTexts(page, "script");
   if (!styles.empty()) {
     policy += "; style-src";
-    for (std::string_view style : styles) policy += " " + sha256Source(style);
+    for (std::string_view style : styles) {
+      policy += ' ';
+      policy += sha256Source(style);
+    }
   }
   if (!scripts.empty()) {
     policy += "; script-src";
-    for (std::string_view script : scripts) policy += " " + sha256Source(script);
+    for (std::string_view script : scripts) {
+      policy += ' ';
+      policy += sha256Source(script);
+    }
     policy += "; connect-src 'self'";
   }
   policy += "; base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
