@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "cli/recover_command.h"
 #include "cli/results_command.h"
 
 namespace {
@@ -15,11 +16,14 @@ constexpr const char* kDescription =
     "Scores a one-day golf tournament by the Callaway handicap method.\n"
     "Without arguments it runs at its main menu in the terminal; tournament\n"
     "files are kept in the current directory and printing goes to the file\n"
-    "PRINTER.TXT there. The commands below read a tournament file and never\n"
-    "change it.";
+    "PRINTER.TXT there. The commands below read a tournament file or the\n"
+    "card journal and never change them.";
 
 // Each companion command adds itself here.
-void addCommands(CLI::App& app, CommandAction& chosen) { addResultsCommand(app, chosen); }
+void addCommands(CLI::App& app, CommandAction& chosen) {
+  addResultsCommand(app, chosen);
+  addRecoverCommand(app, chosen);
+}
 
 // The command the parser got furthest into: the one whose usage to show.
 const CLI::App* deepestParsed(const CLI::App& app) {

@@ -4,9 +4,11 @@ list(APPEND CALLAWAY_COMMAND_SOURCES
   src/cli/command_line.cc
   src/cli/command_input.cc
   src/cli/results_command.cc
+  src/cli/recover_command.cc
 )
 list(APPEND CALLAWAY_COMMAND_TESTS
   src/cli/command_line_test.cc
   src/cli/command_input_test.cc
   src/cli/results_command_test.cc
+  src/cli/recover_command_test.cc
 )
