@@ -2,10 +2,11 @@
 // it is read by readTournament and then retrieved from the main menu, saved
 // and retrieved again. Whatever the bytes, nothing may crash or read
 // outside a table, every text read must be one that could have been typed,
-// and a tournament once retrieved must save to a file that reads back to
-// the same players.
+// and a tournament once retrieved must save to a file that retrieves and
+// saves again byte for byte (every player kept at its slot).
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,13 +42,17 @@ void checkRead(const TournamentFile& file) {
 }
 
 // Retrieves `bytes` as a file from the main menu, saves the tournament as
-// `saved` and returns what was saved.
-std::string retrieveAndSave(const std::string& bytes, const char* saved) {
+// `saved` and returns what was saved; nothing when the retrieve failed (it
+// then leaves no tournament to save).
+std::optional<std::string> retrieveAndSave(const std::string& bytes, const char* saved) {
   ScriptedSession session;
   session.files.files["IN"] = bytes;
-  session.keyboard.type({"5", "IN", "", "4", saved, "", "10"});
+  session.keyboard.type({"5", "IN", ""});
   check(session.run() == 0);
   check(session.files.files["IN"] == bytes);
+  if (!session.program.state.players.exists()) return std::nullopt;
+  session.keyboard.type({"4", saved, "", "10"});
+  check(session.run() == 0);
   auto found = session.files.files.find(saved);
   check(found != session.files.files.end());
   return found->second;
@@ -60,13 +65,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TournamentFile file;
   if (readTournament(bytes, file).isOk()) checkRead(file);
 
-  // Whatever was retrieved (or the empty tournament a failed retrieve
-  // leaves) is saved; that file and the one saved from it read alike.
-  std::string first = retrieveAndSave(bytes, "OUT");
-  std::string second = retrieveAndSave(first, "OUT");
+  // Whatever was retrieved is saved; that file and the one saved from it
+  // read alike.
+  std::optional<std::string> first = retrieveAndSave(bytes, "OUT");
+  if (!first) return 0;
+  std::optional<std::string> second = retrieveAndSave(*first, "OUT");
+  check(second.has_value());
+  check(*first == *second);
   TournamentFile a, b;
-  check(readTournament(first, a).isOk());
-  check(readTournament(second, b).isOk());
+  check(readTournament(*first, a).isOk());
+  check(readTournament(*second, b).isOk());
   checkRead(a);
   checkRead(b);
   check(a.tournamentTitle == b.tournamentTitle && a.courseName == b.courseName);
