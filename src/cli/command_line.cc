@@ -5,6 +5,10 @@
 #include <iostream>
 #include <memory>
 
+#include "cli/check_command.h"
+#include "cli/compare_command.h"
+#include "cli/explain_command.h"
+#include "cli/export_command.h"
 #include "cli/recover_command.h"
 #include "cli/results_command.h"
 
@@ -22,6 +26,10 @@ constexpr const char* kDescription =
 // Each companion command adds itself here.
 void addCommands(CLI::App& app, CommandAction& chosen) {
   addResultsCommand(app, chosen);
+  addExplainCommand(app, chosen);
+  addCheckCommand(app, chosen);
+  addCompareCommand(app, chosen);
+  addExportCommand(app, chosen);
   addRecoverCommand(app, chosen);
 }
 

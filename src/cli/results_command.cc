@@ -1,10 +1,10 @@
 #include "cli/results_command.h"
 
-#include <map>
 #include <memory>
 #include <string>
 
 #include "cli/command_input.h"
+#include "cli/tie_break_option.h"
 #include "results/results_text.h"
 
 namespace {
@@ -12,29 +12,21 @@ namespace {
 struct ResultsArguments {
   std::string file;
   bool gross = false;
-  std::string tieBreak = "countback";
+  TieBreak tieBreak = TieBreak::kCountback;
   bool combined = false;
   bool print = false;
-};
-
-const std::map<std::string, TieBreak> kTieBreaks = {
-    {"countback", TieBreak::kCountback},
-    {"handicap", TieBreak::kHandicap},
-    {"none", TieBreak::kNone},
 };
 
 }  // namespace
 
 void addResultsCommand(CLI::App& app, CommandAction& chosen) {
   auto arguments = std::make_shared<ResultsArguments>();
-  CLI::App* command = app.add_subcommand(
-      "results", "the standings per class, ties broken, incomplete cards as NR");
+  CLI::App* command =
+      app.add_subcommand("results", "the standings per class, ties broken, incomplete cards as NR");
   command->add_option("FILE", arguments->file, "the tournament file")->required();
   command->add_flag("--gross", arguments->gross, "rank by gross instead of net");
-  command
-      ->add_option("--tie-break", arguments->tieBreak,
-                   "how equal scores are told apart (default countback)")
-      ->check(CLI::IsMember({"countback", "handicap", "none"}));
+  addTieBreakOption(*command, arguments->tieBreak,
+                    "how equal scores are told apart (default countback)");
   command->add_flag("--combined", arguments->combined, "rank the whole field in one block");
   command->add_flag("--print", arguments->print, "print the standings on PRINTER.TXT too");
   command->callback([arguments, &chosen] {
@@ -43,7 +35,7 @@ void addResultsCommand(CLI::App& app, CommandAction& chosen) {
       if (!file) return kStatusTrouble;
       StandingsOptions options;
       options.byGross = arguments->gross;
-      options.tieBreak = kTieBreaks.at(arguments->tieBreak);
+      options.tieBreak = arguments->tieBreak;
       options.combined = arguments->combined;
       return writeLines(resultsText(*file, options), streams, arguments->print);
     };

@@ -1,5 +1,6 @@
 #include "io/number_syntax.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -72,6 +73,18 @@ float valueOf(const std::string& clean, bool& overflow) {
 
 NumberScan scanNumber(std::string_view text) {
   NumberScan scan;
+  // Nearly every field of a file: a whole number of one to seven digits,
+  // perhaps with a minus, and nothing else. Exact as a float.
+  std::string_view digitsOnly = text.substr(!text.empty() && text[0] == '-' ? 1 : 0);
+  if (!digitsOnly.empty() && digitsOnly.size() <= 7 &&
+      std::all_of(digitsOnly.begin(), digitsOnly.end(), isDigit)) {
+    long whole = 0;
+    for (char c : digitsOnly) whole = whole * 10 + (c - '0');
+    float value = static_cast<float>(whole);
+    scan.length = text.size();
+    scan.value = digitsOnly.size() < text.size() ? -value : value;
+    return scan;
+  }
   std::string clean;  // the number without its blanks, for from_chars
   std::size_t pos = skipBlanks(text, 0);
   bool negative = false;

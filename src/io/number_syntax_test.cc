@@ -19,6 +19,11 @@ TEST(NumberSyntaxTest, TextToNumber) {
       {"   ", 0},
       {"-1", -1},
       {"+4", 4},
+      // Whole numbers of seven digits and of more, leading zeros counted.
+      {"9999999", 9999999},
+      {"-0000012", -12},
+      {"16777217", 16777216},
+      {"123456789", 123456792},
       {".5", 0.5f},
       {"5.", 5},
       {".", 0},

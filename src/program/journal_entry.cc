@@ -1,6 +1,7 @@
 #include "program/journal_entry.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -57,8 +58,14 @@ class FieldWriter {
  public:
   void number(float value) {
     char digits[32];
-    // The shortest text that reads back as the same float, exactly.
-    auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    // The shortest text that reads back as the same float, exactly. A whole
+    // number below 100000, nearly every field, is its digits: to_chars
+    // writes such a float the same way, only slower (from 100000 on, "1e+05"
+    // is shorter and it writes that).
+    auto [end, error] =
+        std::fabs(value) < 100000 && value == std::floor(value) && !std::signbit(value)
+            ? std::to_chars(digits, digits + sizeof digits, static_cast<long>(value))
+            : std::to_chars(digits, digits + sizeof digits, value);
     (void)error;
     separate();
     out_.append(digits, end);

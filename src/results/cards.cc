@@ -1,5 +1,6 @@
 #include "results/cards.h"
 
+#include "io/number_text.h"
 #include "model/player_table.h"
 
 bool isCard(const PlayerRecord& record) {
@@ -20,4 +21,14 @@ float holeSum(const PlayerRecord& record, int first, int last) {
   float sum = 0;
   for (int h = first; h <= last; ++h) sum += record.holeScore[h];
   return sum;
+}
+
+std::string numberWord(float value) {
+  std::string text = numberText(value);
+  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  return text;
+}
+
+std::string playerTitle(const PlayerRecord& record) {
+  return "PLAYER " + numberWord(record.playerNumber) + " " + record.playerName;
 }

@@ -3,6 +3,7 @@
 #ifndef CALLAWAY_RESULTS_CARDS_H_
 #define CALLAWAY_RESULTS_CARDS_H_
 
+#include <string>
 #include <vector>
 
 #include "storage/tournament_file.h"
@@ -21,5 +22,12 @@ std::vector<int> emptyHoles(const PlayerRecord& record);
 // The sum of the hole scores of holes `first` to `last` (1 to 18), added
 // in hole order in single precision.
 float holeSum(const PlayerRecord& record, int first, int last);
+
+// A number as the program writes it (numberText) without the blank of its
+// sign position: "7", "-2", "2.5", ".5".
+std::string numberWord(float value);
+
+// "PLAYER n NAME": how the commands name a card in their findings.
+std::string playerTitle(const PlayerRecord& record);
 
 #endif  // CALLAWAY_RESULTS_CARDS_H_

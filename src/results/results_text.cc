@@ -69,8 +69,8 @@ std::vector<std::string> resultsText(const TournamentFile& file, const Standings
       lines.emplace_back("NO CARDS");
       continue;
     }
-    lines.push_back(row("PLACE", "NO.", formatField(kNameField, "NAME"), "GROSS", "HCP", "NET",
-                        "TIE-BREAK"));
+    lines.push_back(
+        row("PLACE", "NO.", formatField(kNameField, "NAME"), "GROSS", "HCP", "NET", "TIE-BREAK"));
     for (const StandingLine& line : block.lines) {
       lines.push_back(row(line.place, numberText(line.playerNumber),
                           formatField(kNameField, line.playerName), numberText(line.grossScore),

@@ -138,7 +138,9 @@ void place(const Ranking& ranking, const std::vector<Entry>& sorted,
       for (std::size_t i = begin; i < end; ++i) {
         StandingLine line = lineOf(sorted[i]);
         line.placeNumber = number;
-        line.place = (shared ? "T" : "") + std::to_string(number);
+        // Built in place: GCC 12 warns falsely (-Wrestrict) on "T" + string.
+        line.place = std::to_string(number);
+        if (shared) line.place.insert(0, 1, 'T');
         if (deepest >= 0) line.note = ranking.note(sorted[i], deepest);
         lines.push_back(std::move(line));
       }

@@ -24,7 +24,7 @@ enum class TieBreak {
 };
 
 struct StandingsOptions {
-  bool byGross = false;   // rank by gross instead of net
+  bool byGross = false;  // rank by gross instead of net
   TieBreak tieBreak = TieBreak::kCountback;
   bool combined = false;  // one block for the whole field
 };
@@ -50,8 +50,9 @@ struct StandingLine {
   float grossScore = 0;
   float handicap = 0;
   float netScore = 0;
-  // Where the card came from: its index in TournamentFile::records (the
-  // first record is 0; a retrieve puts record i in slot i + 1).
+  // Where the card came from: its index in TournamentFile::records, in
+  // file order from 0 (not a slot: which slot retrieve gives a record is
+  // retrieve's business).
   std::size_t record = 0;
 };
 

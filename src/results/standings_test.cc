@@ -140,13 +140,13 @@ TournamentFile mixedField() {
   cutShort.classCode = 1;
   return testTournament({
       cardRecord(7, "NR LOW", 1, "505555555/444444444", 40),  // hole 2 empty, net 36
-      cardRecord(3, "MEN B", 1, "555555555/444444444", 9),     // 72
-      cardRecord(1, "MEN A", 1, "555555555/444444444", 10),    // 71
+      cardRecord(3, "MEN B", 1, "555555555/444444444", 9),    // 72
+      cardRecord(1, "MEN A", 1, "555555555/444444444", 10),   // 71
       noHole1,
-      cardRecord(4, "LADY", 3, "555555555/444444444", 20),    // 61
+      cardRecord(4, "LADY", 3, "555555555/444444444", 20),         // 61
       cardRecord(2, "ODD CODE", 2.5f, "555555555/444444444", 30),  // 51
-      cardRecord(6, "NR TOO", 1, "555555555/444444440", 0),   // hole 18 empty
-      cardRecord(5, "CODE 7", 7, "555555555/444444444", 15),  // 66
+      cardRecord(6, "NR TOO", 1, "555555555/444444440", 0),        // hole 18 empty
+      cardRecord(5, "CODE 7", 7, "555555555/444444444", 15),       // 66
       cutShort,
   });
 }

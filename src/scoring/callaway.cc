@@ -74,6 +74,7 @@ CallawayResult computeCallaway(const HoleScores& holeScore, const HoleScores& ho
     for (int k = 1; k <= kDeductibleHoles; ++k) {
       if (capped[k] == display.deductedHoles[i]) {
         capped[k] = 0;
+        result.deductedHoleNumber[i] = k;
         break;
       }
     }

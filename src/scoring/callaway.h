@@ -25,6 +25,10 @@ struct CallawayResult {
   // the card is scratch or beyond the table, which need no capped scores.
   std::optional<CappedScores> cappedScore;
   CallawayDisplay display;
+  // The hole each value of display.deductedHoles was taken from (positions
+  // 1 to 10): the first hole that held it when it was taken; 0 where no
+  // hole had a value of 0 or more left.
+  std::array<int, 11> deductedHoleNumber{};
 };
 
 // Computes the handicap of a card from its hole scores (holes 1 to 16 are

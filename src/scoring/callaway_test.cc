@@ -127,6 +127,31 @@ TEST(CallawayTest, CappedScoresOnlyWhenTheTableIsReached) {
   EXPECT_FALSE(computeCallaway(kPar72, kPar72, 72, 133).cappedScore.has_value());
 }
 
+// Each value taken names the hole it came from: the first that held it, so
+// of holes 3, 9 and 13 (6 each after the cap) hole 3, and for the 0s left
+// once nothing positive remains the first cleared hole again; none for a
+// value that no hole held.
+TEST(CallawayTest, TakenValuesNameTheirHoles) {
+  struct HoleCase {
+    std::string name;
+    Holes score;
+    float gross;
+    std::array<int, 11> holeNumbers;
+  } cases[] = {
+      {"93", holes({4, 5, 7, 5, 4, 9, 3, 4, 6, 4, 7, 3, 6, 4, 5, 3, 9, 5}), 93, {0, 6, 11, 3}},
+      {"85", holes({5, 5, 4, 8, 5, 4, 3, 4, 6, 5, 4, 3, 6, 4, 5, 3, 6, 5}), 85, {0, 4, 9}},
+      {"scratch", kPar72, 74, {}},
+      {"holes of 0", holes({8, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 60, 55}), 128,
+       {0, 1, 2, 1, 1, 1, 1}},
+      {"all negative", holes({-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 45, 46}),
+       75, {}},
+  };
+  for (const HoleCase& c : cases) {
+    EXPECT_EQ(c.holeNumbers, computeCallaway(c.score, kPar72, 72, c.gross).deductedHoleNumber)
+        << c.name;
+  }
+}
+
 // The computation for the current slot writes that slot and the display
 // values, which the next computation replaces whatever it finds.
 TEST(CallawayTest, ComputesTheCurrentSlot) {

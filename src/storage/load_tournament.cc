@@ -34,6 +34,15 @@ void loadRecord(PlayerTable& players, int s, PlayerRecord& record) {
   players.netScore[s] = record.netScore;
 }
 
+// The highest player number that keeps its slot: up to the tables' last
+// slot (kRetrieveSlots before any tables exist) or the file's maxPlayers,
+// whichever is larger, at most kMaxSlots.
+int numberLimit(const PlayerTable& players, const TournamentFile& file) {
+  int tables = players.exists() ? players.slotLimit : kRetrieveSlots;
+  float fileSlots = std::clamp(wholeNumber(file.maxPlayers), 0.0f, static_cast<float>(kMaxSlots));
+  return std::max(tables, static_cast<int>(fileSlots));
+}
+
 }  // namespace
 
 RecordPlacement placeRecords(const TournamentFile& file, int numberLimit) {
@@ -68,9 +77,7 @@ RecordPlacement placeRecords(const TournamentFile& file, int numberLimit) {
 bool loadTournament(State& state, TournamentFile& file) {
   PlayerTable& players = state.players;
   int tables = players.exists() ? players.slotLimit : kRetrieveSlots;
-  float fileSlots = std::clamp(wholeNumber(file.maxPlayers), 0.0f, static_cast<float>(kMaxSlots));
-  int numberLimit = std::max(tables, static_cast<int>(fileSlots));
-  RecordPlacement placement = placeRecords(file, numberLimit);
+  RecordPlacement placement = placeRecords(file, numberLimit(players, file));
   if (placement.tooMany) return false;
 
   // The last allocation: from here on nothing can fail.
@@ -89,4 +96,8 @@ bool loadTournament(State& state, TournamentFile& file) {
   }
   t.lastSlot = static_cast<float>(placement.lastSlot);
   return true;
+}
+
+bool fitsNewTables(const TournamentFile& file) {
+  return !placeRecords(file, numberLimit(PlayerTable{}, file)).tooMany;
 }

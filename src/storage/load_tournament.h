@@ -44,4 +44,8 @@ RecordPlacement placeRecords(const TournamentFile& file, int numberLimit);
 // changed nothing, when the memory runs out.
 bool loadTournament(State& state, TournamentFile& file);
 
+// Whether a retrieve at the start of a run (before any tables exist) would
+// load `file` rather than refuse it as holding more than kMaxSlots slots.
+bool fitsNewTables(const TournamentFile& file);
+
 #endif  // CALLAWAY_STORAGE_LOAD_TOURNAMENT_H_

@@ -15,7 +15,8 @@
 // file name or number", "Path/File access error" ...), "Input past end of
 // file" for a file cut inside a record, or kTooManyRecords (from
 // tournament_file.h) as soon as the reading meets a player record beyond
-// kMaxSlots; `file` must not be used then.
+// kMaxSlots, or for records that a retrieve at the start of a run could
+// not place in kMaxSlots slots; `file` must not be used then.
 IoStatus readTournamentFile(FileSystem& files, const std::string& name, TournamentFile& file);
 
 #endif  // CALLAWAY_STORAGE_READ_TOURNAMENT_FILE_H_

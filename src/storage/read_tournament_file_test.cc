@@ -33,6 +33,29 @@ TEST(ReadTournamentFileTest, MorePlayersThanTablesHoldAreRefused) {
   }
 }
 
+// Two records that a retrieve could not place within the tables' largest
+// size: player 250000 in its slot, and player 0 in the slot after it.
+TEST(ReadTournamentFileTest, RecordsThatCannotBePlacedAreRefusedAsRetrieveRefusesThem) {
+  std::string header = "BIG, 250000 ,C, 72 ," + parFields();
+  std::string last = " 250000 ,A, 1 ," + scoreFields();
+  std::string zero = " 0 ,B, 1 ," + scoreFields();
+  struct Case {
+    std::string records;
+    bool loads;
+  } cases[] = {
+      {last + zero, false},
+      {zero + last, true},  // player 0 takes slot 1 first
+      {last, true},
+  };
+  for (const Case& c : cases) {
+    FakeFileSystem files;
+    files.files["BIG"] = header + c.records + " 0 ,FINAL, 0 \r\n";
+    TournamentFile file;
+    IoStatus status = readTournamentFile(files, "BIG", file);
+    EXPECT_EQ(c.loads ? std::string() : std::string(kTooManyRecords), status.text()) << c.records;
+  }
+}
+
 TEST(ReadTournamentFileTest, ErrorsOfTheFileSystemAndTheReader) {
   FakeFileSystem files;
   files.files["CUT"] = "T, 10 ,C, 72 , 4 ";

@@ -87,6 +87,13 @@ IoStatus FakeFileSystem::replaceFile(const std::string& name, std::string_view b
   return IoStatus::ok();
 }
 
+IoStatus FakeFileSystem::lastChange(const std::string& name, LocalTime& when) {
+  if (files.count(name) == 0) return IoStatus::error(kFileNotFound);
+  auto it = changed.find(name);
+  when = it == changed.end() ? kLastChange : it->second;
+  return IoStatus::ok();
+}
+
 IoStatus FakeFileSystem::listDirectory(DirectoryContents& contents) {
   contents.path = kPath;
   contents.entries.clear();

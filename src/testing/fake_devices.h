@@ -40,8 +40,11 @@ class FakeScreen : public ScreenSink {
   }
   // A clear is recorded as a form feed, as on a screen that is not a terminal.
   void clear() override { bytes_.push_back('\f'); }
+  void flush() override { flushedAt_.push_back(bytes_.size()); }
 
   const std::string& bytes() const { return bytes_; }
+  // How many bytes had arrived at each flush.
+  const std::vector<std::size_t>& flushedAt() const { return flushedAt_; }
   // Everything shown, split at "\n"; a clear starts a new line holding "\f".
   std::vector<std::string> lines() const;
   // The lines shown after the last clear.
@@ -49,17 +52,22 @@ class FakeScreen : public ScreenSink {
 
  private:
   std::string bytes_;
+  std::vector<std::size_t> flushedAt_;
 };
 
 class FakePrinter : public ByteSink {
  public:
   IoStatus write(std::string_view bytes) override;
+  void endJob() override { jobEnds_.push_back(bytes_.size()); }
   // From now on every write fails as the system would with `errorNumber`.
   void failWith(int errorNumber) { errorNumber_ = errorNumber; }
   const std::string& bytes() const { return bytes_; }
+  // How many bytes had been printed at the end of each print job.
+  const std::vector<std::size_t>& jobEnds() const { return jobEnds_; }
 
  private:
   std::string bytes_;
+  std::vector<std::size_t> jobEnds_;
   int errorNumber_ = 0;
 };
 
@@ -68,6 +76,8 @@ class FakeFileSystem : public FileSystem {
   IoStatus readFile(const std::string& name, std::string& bytes) override;
   IoStatus replaceFile(const std::string& name, std::string_view bytes) override;
   IoStatus listDirectory(DirectoryContents& contents) override;
+  // The time in `changed`, or kLastChange, for a file in `files`.
+  IoStatus lastChange(const std::string& name, LocalTime& when) override;
 
   // The next replaceFile (or readFile) fails with `errorNumber`, the files
   // unchanged.
@@ -78,7 +88,10 @@ class FakeFileSystem : public FileSystem {
 
   // The files by name; tests put files here and read them back.
   std::map<std::string, std::string> files;
+  // When files were last changed, where a test says so.
+  std::map<std::string, LocalTime> changed;
   static constexpr std::string_view kPath = "/home/club/golf";
+  static constexpr LocalTime kLastChange{2026, 12, 22, 17, 30, 0};
 
  private:
   int replaceError_ = 0;

@@ -1,5 +1,5 @@
-#include "cli/results_command.h"
-
+// The companion commands on files in a directory of their own: what each
+// shows, its exit status and its errors.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -18,15 +18,19 @@ namespace fs = std::filesystem;
 
 // Runs each test in a new directory of its own, made the current one, so
 // that PRINTER.TXT lands there.
-class ResultsCommandTest : public ::testing::Test {
+class CompanionCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "callaway-results-XXXXXX").string();
+    std::string pattern = (fs::temp_directory_path() / "callaway-commands-XXXXXX").string();
     ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
     directory_ = pattern;
     previous_ = fs::current_path();
     fs::current_path(directory_);
     std::ofstream("DAY1", std::ios::binary) << springOpenFile();
+    // The same cards with CARL DIX as player 3: no number is missing.
+    std::string day3 = springOpenFile();
+    day3.replace(day3.find(" 4 ,CARL DIX"), 2, " 3");
+    std::ofstream("DAY3", std::ios::binary) << day3;
   }
   void TearDown() override {
     fs::current_path(previous_);
@@ -76,14 +80,14 @@ std::string joined(const char* const* lines, std::size_t count, const std::strin
   return text;
 }
 
-TEST_F(ResultsCommandTest, ShowsTheStandingsOfTheFile) {
+TEST_F(CompanionCommandsTest, ShowsTheStandingsOfTheFile) {
   EXPECT_EQ(0, run({"results", "DAY1"}));
   EXPECT_EQ(joined(kSpringOpenResults, std::size(kSpringOpenResults), "\n"), out_.str());
   EXPECT_EQ("", err_.str());
   EXPECT_FALSE(fs::exists("PRINTER.TXT"));
 }
 
-TEST_F(ResultsCommandTest, OptionsChooseTheRanking) {
+TEST_F(CompanionCommandsTest, OptionsChooseTheRanking) {
   EXPECT_EQ(0, run({"results", "DAY1", "--combined", "--gross", "--tie-break", "none"}));
   EXPECT_EQ(
       "SPRING OPEN AT RIVERSIDE, 3 CARDS\n"
@@ -100,7 +104,7 @@ TEST_F(ResultsCommandTest, OptionsChooseTheRanking) {
                                 "RANKED BY NET, TIES BROKEN BY LOWER HANDICAP, THEN COUNTBACK\n"));
 }
 
-TEST_F(ResultsCommandTest, PrintAppendsTheSameLinesToThePrinterFile) {
+TEST_F(CompanionCommandsTest, PrintAppendsTheSameLinesToThePrinterFile) {
   std::ofstream("PRINTER.TXT", std::ios::binary) << "EARLIER\r\n";
   EXPECT_EQ(0, run({"results", "DAY1", "--print"}));
   std::size_t count = std::size(kSpringOpenResults);
@@ -108,7 +112,7 @@ TEST_F(ResultsCommandTest, PrintAppendsTheSameLinesToThePrinterFile) {
   EXPECT_EQ("EARLIER\r\n" + joined(kSpringOpenResults, count, "\r\n"), contents("PRINTER.TXT"));
 }
 
-TEST_F(ResultsCommandTest, UsageErrorsAndUnreadableFilesGiveStatusTwo) {
+TEST_F(CompanionCommandsTest, UsageErrorsAndUnreadableFilesGiveStatusTwo) {
   struct Case {
     std::vector<std::string> arguments;
     std::string err;  // whole, or "" for a usage error
@@ -132,12 +136,84 @@ TEST_F(ResultsCommandTest, UsageErrorsAndUnreadableFilesGiveStatusTwo) {
   }
 }
 
-TEST_F(ResultsCommandTest, HelpShowsTheCommandsUsage) {
+TEST_F(CompanionCommandsTest, HelpShowsTheCommandsUsage) {
   EXPECT_EQ(0, run({"results", "--help"}));
   EXPECT_NE(std::string::npos, out_.str().find("\nusage: callaway results [OPTIONS] FILE\n"))
       << out_.str();
   EXPECT_NE(std::string::npos, out_.str().find("--tie-break")) << out_.str();
   EXPECT_EQ("", err_.str());
+}
+
+TEST_F(CompanionCommandsTest, ExplainShowsTheWorkingOfOnePlayer) {
+  EXPECT_EQ(0, run({"explain", "DAY1", "4"}));
+  EXPECT_EQ(
+      "PLAYER 4 CARL DIX, MENS GUEST\n"
+      "GROSS 93, 21 OVER PAR 72\n"
+      "TABLE ROW +21: 2.5 HOLES TO DEDUCT, ADJUSTMENT -2\n"
+      "WORST HOLES OF 1 TO 16, EACH AT MOST DOUBLE PAR:\n"
+      "  HOLE 6: SCORE 9, TAKEN 8 (DOUBLE PAR)\n"
+      "  HOLE 11: SCORE 7, TAKEN 7\n"
+      "  HOLE 3: SCORE 7, TAKEN 6 (DOUBLE PAR), HALF HOLE: COUNTS 3\n"
+      "DEDUCTION 18\n"
+      "ADJUSTMENT -2\n"
+      "HANDICAP 16\n"
+      "NET 77\n"
+      "IN THE FILE: HANDICAP 16, NET 77\n",
+      out_.str());
+  EXPECT_EQ("", err_.str());
+
+  EXPECT_EQ(2, run({"explain", "DAY1", "3"}));
+  EXPECT_EQ("", out_.str());
+  EXPECT_EQ("NO CARD FOR PLAYER 3\n", err_.str());
+}
+
+TEST_F(CompanionCommandsTest, CheckAndCompareExitOneOnAFinding) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string out;
+  } cases[] = {
+      {{"check", "DAY3"}, 0, "NO PROBLEMS FOUND IN 3 CARDS\n"},
+      {{"check", "DAY1"}, 1, "NO CARD FOR 3\n1 PROBLEM FOUND IN 3 CARDS\n"},
+      {{"compare", "DAY1", "DAY1"}, 0, "NO DIFFERENCES BETWEEN DAY1 AND DAY1\n"},
+      {{"compare", "DAY1", "DAY3"},
+       1,
+       "PLAYER 3 CARL DIX: ONLY IN DAY3\n"
+       "PLAYER 4 CARL DIX: ONLY IN DAY1\n"
+       "2 DIFFERENCES BETWEEN DAY1 AND DAY3\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.status, run(c.arguments)) << c.arguments[0] << " " << c.arguments.back();
+    EXPECT_EQ(c.out, out_.str()) << c.arguments[0] << " " << c.arguments.back();
+    EXPECT_EQ("", err_.str()) << c.arguments[0] << " " << c.arguments.back();
+  }
+}
+
+TEST_F(CompanionCommandsTest, EveryCommandRefusesBadArgumentsAndUnreadableFiles) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string err;  // whole, or the start of the usage line
+  } cases[] = {
+      {{"explain", "DAY1"}, "usage: callaway explain"},
+      {{"explain", "DAY1", "four"}, "usage: callaway explain"},
+      {{"check"}, "usage: callaway check"},
+      {{"check", "DAY1", "DAY3"}, "usage: callaway check"},
+      {{"compare", "DAY1"}, "usage: callaway compare"},
+      {{"explain", "NOPE", "1"}, "NOPE: File not found\n"},
+      {{"check", "NOPE"}, "NOPE: File not found\n"},
+      {{"compare", "DAY1", "NOPE"}, "NOPE: File not found\n"},
+      {{"compare", "NONE", "NOPE"}, "NONE: File not found\nNOPE: File not found\n"},
+  };
+  for (const Case& c : cases) {
+    std::string what = c.arguments[0] + " " + c.arguments.back();
+    EXPECT_EQ(2, run(c.arguments)) << what;
+    EXPECT_EQ("", out_.str()) << what;
+    if (c.err.back() == '\n') {
+      EXPECT_EQ(c.err, err_.str()) << what;
+    } else {
+      EXPECT_EQ(0u, err_.str().find(c.err)) << what << ": " << err_.str();
+    }
+  }
 }
 
 }  // namespace

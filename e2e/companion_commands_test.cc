@@ -1,0 +1,150 @@
+// The companion commands as the built program runs them: exit statuses and
+// error texts on standard error for a missing file, a file of random
+// bytes, an unknown command and a missing argument, and --print appending
+// to PRINTER.TXT with a printer's line ends.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "e2e/program_process.h"
+#include "testing/tournament_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void put(const fs::path& name, const std::string& bytes) {
+  std::ofstream(name, std::ios::binary) << bytes;
+}
+
+std::string randomBytes() {
+  std::string random(2000, '\0');
+  std::mt19937 generator(7);
+  for (char& byte : random) byte = static_cast<char>(generator() & 0xff);
+  return random;
+}
+
+// The tournament with a title long enough that the first results line
+// passes 80 columns.
+std::string longTitleFile() {
+  std::string bytes = springOpenFile();
+  bytes.replace(0, std::string("SPRING OPEN").size(), std::string(60, 'T'));
+  return bytes;
+}
+
+class CompanionCommandsProcessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    put(fs::path(directory_.path()) / "DAY1", springOpenFile());
+    put(fs::path(directory_.path()) / "LONG", longTitleFile());
+    put(fs::path(directory_.path()) / "RND", randomBytes());
+  }
+  PipedRun run(const std::vector<std::string>& arguments) {
+    return runPiped(arguments, "", directory_.path());
+  }
+  std::string printed() const { return fileBytes(directory_.path() + "/PRINTER.TXT"); }
+
+  WorkDirectory directory_;
+};
+
+TEST_F(CompanionCommandsProcessTest, UnreadableFilesAndUsageErrorsExitTwo) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string err;  // whole, or the start of the usage line
+  } cases[] = {
+      {{"results", "NOPE"}, "NOPE: File not found\n"},
+      {{"explain", "NOPE", "1"}, "NOPE: File not found\n"},
+      {{"check", "NOPE"}, "NOPE: File not found\n"},
+      {{"compare", "DAY1", "NOPE"}, "NOPE: File not found\n"},
+      {{"results", "RND"}, "RND: Input past end of file\n"},
+      {{"explain", "RND", "1"}, "RND: Input past end of file\n"},
+      {{"check", "RND"}, "RND: Input past end of file\n"},
+      {{"compare", "RND", "DAY1"}, "RND: Input past end of file\n"},
+      {{"explain", "DAY1", "3"}, "NO CARD FOR PLAYER 3\n"},
+      {{"bogus", "DAY1"}, "usage: callaway"},
+      {{"DAY1"}, "usage: callaway"},
+      {{"results"}, "usage: callaway results"},
+      {{"explain", "DAY1"}, "usage: callaway explain"},
+      {{"check"}, "usage: callaway check"},
+      {{"compare", "DAY1"}, "usage: callaway compare"},
+      {{"results", "DAY1", "--tie-break"}, "usage: callaway results"},
+  };
+  for (const Case& c : cases) {
+    std::string what = c.arguments[0] + " " + c.arguments.back();
+    PipedRun result = run(c.arguments);
+    EXPECT_TRUE(exitedWith(result.status, 2)) << what << ": " << result.status;
+    EXPECT_EQ("", result.out) << what;
+    if (c.err.back() == '\n') {
+      EXPECT_EQ(c.err, result.err) << what;
+    } else {
+      EXPECT_EQ(0u, result.err.find(c.err)) << what << ": " << result.err;
+    }
+  }
+  EXPECT_EQ("", printed());
+}
+
+TEST_F(CompanionCommandsProcessTest, StatusesOfWhatWasFound) {
+  PipedRun results = run({"results", "DAY1"});
+  EXPECT_TRUE(exitedWith(results.status, 0)) << results.status;
+  EXPECT_EQ(0u, results.out.find("SPRING OPEN AT RIVERSIDE, 3 CARDS\n")) << results.out;
+  PipedRun check = run({"check", "DAY1"});
+  EXPECT_TRUE(exitedWith(check.status, 1)) << check.status;
+  EXPECT_EQ("NO CARD FOR 3\n1 PROBLEM FOUND IN 3 CARDS\n", check.out);
+  PipedRun same = run({"compare", "DAY1", "DAY1"});
+  EXPECT_TRUE(exitedWith(same.status, 0)) << same.status;
+  PipedRun differ = run({"compare", "DAY1", "LONG"});
+  EXPECT_TRUE(exitedWith(differ.status, 1)) << differ.status;
+  // 82 characters: the screen breaks the line before the 81st.
+  std::string line = "TITLE: SPRING OPEN -> " + std::string(60, 'T');
+  EXPECT_EQ(line.substr(0, 80) + "\n" + line.substr(80) + "\n1 DIFFERENCE BETWEEN DAY1 AND LONG\n",
+            differ.out);
+}
+
+// The printer takes the lines the screen shows, with CR LF and a line end
+// after the 80th character; the screen breaks before the 81st with "\n".
+TEST_F(CompanionCommandsProcessTest, PrintAppendsToThePrinterFileWithPrinterLineEnds) {
+  put(fs::path(directory_.path()) / "PRINTER.TXT", "EARLIER\r\n");
+  PipedRun results = run({"results", "LONG", "--combined", "--print"});
+  EXPECT_TRUE(exitedWith(results.status, 0)) << results.status << results.err;
+  std::string title = std::string(60, 'T') + " AT RIVERSIDE, 3 CARDS";  // 82 characters
+  std::vector<std::string> rest = {
+      "RANKED BY NET, TIES BROKEN BY COUNTBACK",
+      "",
+      "ALL PLAYERS",
+      "PLACE   NO.  NAME                GROSS   HCP   NET  TIE-BREAK",
+      "1         1  ANN LEE                75     2    73",
+      "2         2  BOB KING               85    11    74",
+      "3         4  CARL DIX               93    16    77",
+  };
+  std::string screen = title.substr(0, 80) + "\n" + title.substr(80) + "\n";
+  std::string paper = "EARLIER\r\n" + title.substr(0, 80) + "\r\n" + title.substr(80) + "\r\n";
+  for (const std::string& line : rest) {
+    screen += line + "\n";
+    paper += line + "\r\n";
+  }
+  EXPECT_EQ(screen, results.out);
+  EXPECT_EQ("", results.err);
+  EXPECT_EQ(paper, printed());
+
+  PipedRun explain = run({"explain", "DAY1", "1", "--print"});
+  EXPECT_TRUE(exitedWith(explain.status, 0)) << explain.status;
+  std::string explained = explain.out;
+  std::string crlf;
+  for (char c : explained) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  EXPECT_EQ(paper + crlf, printed());
+  EXPECT_EQ(0u, explained.find("PLAYER 1 ANN LEE, LADIES MEMBER\n")) << explained;
+}
+
+TEST_F(CompanionCommandsProcessTest, APrinterThatCannotBeWrittenExitsTwo) {
+  fs::create_directory(fs::path(directory_.path()) / "PRINTER.TXT");
+  PipedRun results = run({"results", "DAY1", "--print"});
+  EXPECT_TRUE(exitedWith(results.status, 2)) << results.status;
+  EXPECT_EQ(0u, results.out.find("SPRING OPEN AT RIVERSIDE, 3 CARDS\n")) << results.out;
+  EXPECT_EQ("PRINTER.TXT: Path/File access error\n", results.err);
+}
+
+}  // namespace

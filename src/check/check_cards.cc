@@ -1,0 +1,204 @@
+#include "check/check_cards.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+#include "io/output_device.h"
+#include "model/player_class.h"
+#include "results/cards.h"
+#include "scoring/callaway.h"
+
+namespace {
+
+bool isWholeFromOne(float value) {
+  return std::isfinite(value) && value >= 1 && value == std::floor(value);
+}
+
+std::string holeList(const std::vector<int>& holes) {
+  std::string text;
+  for (int h : holes) text += (text.empty() ? "" : ", ") + std::to_string(h);
+  return text;
+}
+
+std::string nameKey(const std::string& name) {
+  std::size_t first = name.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  std::size_t last = name.find_last_not_of(' ');
+  std::string key = name.substr(first, last - first + 1);
+  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return key;
+}
+
+class Findings {
+ public:
+  void add(std::string line) { lines_.push_back(std::move(line)); }
+  void add(const PlayerRecord& card, const std::string& what) {
+    add(playerTitle(card) + ": " + what);
+  }
+  std::vector<std::string>& lines() { return lines_; }
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+void checkCourse(const TournamentFile& file, Findings& findings) {
+  float sum = 0;
+  for (int h = 1; h <= 18; ++h) sum += file.holePar[h];
+  if (sum != file.coursePar) {
+    findings.add("COURSE: HOLE PARS ADD UP TO " + numberWord(sum) + ", NOT THE COURSE PAR " +
+                 numberWord(file.coursePar));
+  }
+  for (int h = 1; h <= 18; ++h) {
+    float par = file.holePar[h];
+    if (!(par >= 3 && par <= 6)) {
+      findings.add("COURSE: HOLE " + std::to_string(h) + " HAS PAR " + numberWord(par) +
+                   ", NOT 3 TO 6");
+    }
+  }
+}
+
+void checkTotal(const PlayerRecord& card, const char* what, float stored, float sum,
+                Findings& findings) {
+  if (stored != sum) {
+    findings.add(card, std::string(what) + " " + numberWord(stored) +
+                           " IS NOT THE SUM OF THE HOLES, " + numberWord(sum));
+  }
+}
+
+void checkCard(const TournamentFile& file, const PlayerRecord& card, Findings& findings) {
+  std::vector<int> empty = emptyHoles(card);
+  if (!empty.empty()) {
+    findings.add(card, std::string("INCOMPLETE CARD, NO SCORE ON ") +
+                           (empty.size() == 1 ? "HOLE " : "HOLES ") + holeList(empty));
+  }
+  for (int h = 1; h <= 18; ++h) {
+    float score = card.holeScore[h];
+    float most = 3 * file.holePar[h];
+    if (score == 0) continue;
+    if (!(isWholeFromOne(score) && score <= most)) {
+      findings.add(card, "HOLE " + std::to_string(h) + ": " + numberWord(score) +
+                             " IS NOT A SCORE FROM 1 TO " + numberWord(most));
+    }
+  }
+  float gross = holeSum(card, 1, 18);
+  checkTotal(card, "FRONT NINE", card.frontNine, holeSum(card, 1, 9), findings);
+  checkTotal(card, "BACK NINE", card.backNine, holeSum(card, 10, 18), findings);
+  checkTotal(card, "GROSS", card.grossScore, gross, findings);
+  CallawayResult computed = computeCallaway(card.holeScore, file.holePar, file.coursePar, gross);
+  if (card.handicap != computed.handicap) {
+    findings.add(card, "HANDICAP " + numberWord(card.handicap) + " IS NOT THE " +
+                           numberWord(computed.handicap) + " THE HOLES GIVE");
+  }
+  if (card.netScore != computed.netScore) {
+    findings.add(card, "NET " + numberWord(card.netScore) + " IS NOT THE " +
+                           numberWord(computed.netScore) + " THE HOLES GIVE");
+  }
+  if (classLabel(card.classCode).empty()) {
+    findings.add(card, "CLASS CODE " + numberWord(card.classCode) + " IS NOT 1 TO 4");
+  }
+  if (!isWholeFromOne(card.playerNumber)) {
+    findings.add(card, "PLAYER NUMBER IS NOT A WHOLE NUMBER FROM 1 UP");
+  }
+}
+
+void checkSharedNumbers(const TournamentFile& file, const std::vector<std::size_t>& cards,
+                        Findings& findings) {
+  std::unordered_map<float, std::vector<std::size_t>> byNumber;
+  for (std::size_t i : cards) byNumber[file.records[i].playerNumber].push_back(i);
+  for (std::size_t i : cards) {
+    const std::vector<std::size_t>& same = byNumber[file.records[i].playerNumber];
+    if (same.size() < 2 || same.front() != i) continue;
+    std::string others;
+    for (std::size_t k = 1; k < same.size(); ++k) {
+      others += (k == 1 ? "" : ", ") + file.records[same[k]].playerName;
+    }
+    findings.add(file.records[i], "NUMBER ALSO ON THE CARD OF " + others);
+  }
+}
+
+void checkSharedNames(const TournamentFile& file, const std::vector<std::size_t>& cards,
+                      Findings& findings) {
+  std::unordered_map<std::string, std::vector<std::size_t>> byName;
+  for (std::size_t i : cards) byName[nameKey(file.records[i].playerName)].push_back(i);
+  for (std::size_t i : cards) {
+    const std::vector<std::size_t>& same = byName[nameKey(file.records[i].playerName)];
+    if (same.front() != i) continue;
+    // The other numbers the name is on, each once, in file order.
+    std::vector<float> numbers;
+    for (std::size_t k : same) {
+      float n = file.records[k].playerNumber;
+      if (n != file.records[i].playerNumber &&
+          std::find(numbers.begin(), numbers.end(), n) == numbers.end()) {
+        numbers.push_back(n);
+      }
+    }
+    if (numbers.empty()) continue;
+    std::string list;
+    for (float n : numbers) list += (list.empty() ? "" : ", ") + numberWord(n);
+    findings.add(file.records[i],
+                 (numbers.size() == 1 ? "SAME NAME AS PLAYER " : "SAME NAME AS PLAYERS ") + list);
+  }
+}
+
+// The numbers without a card from the lowest to the highest whole number of
+// a card, as runs, on lines that fit the screen.
+void checkMissingNumbers(const TournamentFile& file, const std::vector<std::size_t>& cards,
+                         Findings& findings) {
+  std::vector<double> numbers;
+  for (std::size_t i : cards) {
+    float n = file.records[i].playerNumber;
+    if (isWholeFromOne(n)) numbers.push_back(n);
+  }
+  std::sort(numbers.begin(), numbers.end());
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  const std::string kStart = "NO CARD FOR ";
+  std::string line;
+  for (std::size_t k = 1; k < numbers.size(); ++k) {
+    double first = numbers[k - 1] + 1;
+    double last = numbers[k] - 1;
+    if (first > last) continue;
+    std::string run = numberWord(static_cast<float>(first));
+    // Appended piece by piece: GCC 12 warns wrongly on "-" + a string here.
+    if (last == first + 1) run.append(", ").append(numberWord(static_cast<float>(last)));
+    if (last > first + 1) run.append("-").append(numberWord(static_cast<float>(last)));
+    std::string next = line.empty() ? kStart + run : line + ", " + run;
+    if (!line.empty() && next.size() > static_cast<std::size_t>(OutputDevice::kLineWidth)) {
+      findings.add(line);
+      next = kStart + run;
+    }
+    line = next;
+  }
+  if (!line.empty()) findings.add(line);
+}
+
+}  // namespace
+
+CheckReport checkCards(const TournamentFile& file) {
+  Findings findings;
+  checkCourse(file, findings);
+  std::vector<std::size_t> cards;
+  for (std::size_t i = 0; i < file.records.size(); ++i) {
+    if (!isCard(file.records[i])) continue;
+    cards.push_back(i);
+    checkCard(file, file.records[i], findings);
+  }
+  checkSharedNumbers(file, cards, findings);
+  checkSharedNames(file, cards, findings);
+  checkMissingNumbers(file, cards, findings);
+
+  CheckReport report;
+  report.lines = std::move(findings.lines());
+  report.problems = static_cast<int>(report.lines.size());
+  std::string cardCount = std::to_string(cards.size()) + (cards.size() == 1 ? " CARD" : " CARDS");
+  if (report.problems == 0) {
+    report.lines.push_back("NO PROBLEMS FOUND IN " + cardCount);
+  } else {
+    report.lines.push_back(std::to_string(report.problems) +
+                           (report.problems == 1 ? " PROBLEM" : " PROBLEMS") + " FOUND IN " +
+                           cardCount);
+  }
+  return report;
+}

@@ -1,0 +1,20 @@
+// Numbers as a spreadsheet and a web page show them: plain decimals.
+#ifndef CALLAWAY_EXPORT_PLAIN_DECIMAL_H_
+#define CALLAWAY_EXPORT_PLAIN_DECIMAL_H_
+
+#include <string>
+
+// The shortest decimal that reads back as `value`, without blanks, without
+// an exponent and with a fraction only where the value has one: 72 gives
+// "72", 0.5 gives "0.5", -3 gives "-3", 1E7 gives "10000000". Negative zero
+// gives "0". A whole number beyond the float's seven digits is written as
+// the float holds it (123456789 is held as 123456792). Infinities and NaN,
+// which no typed or read number gives, come out as "inf", "-inf" and "nan".
+std::string plainDecimal(float value);
+
+// `value` with exactly `decimals` decimals (0 to 6), rounded from its exact
+// binary value (4.525, held as a little more, gives "4.53"; an exact half
+// goes to even: 0.125 gives "0.12"), whatever the locale. A value that rounds to zero has no sign ("0.00").
+std::string fixedDecimals(double value, int decimals);
+
+#endif  // CALLAWAY_EXPORT_PLAIN_DECIMAL_H_
