@@ -29,12 +29,10 @@ namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 using Clock = std::chrono::steady_clock;
 
-// A part of the day's keys. After a checkpoint (the setup, or a card whose
-// result is shown) a save would write what `expected` gives for it.
-struct Step {
-  Lines keys;
-  bool checkpoint = false;
-};
+// The day in units: each ends with a card (its keys, and any typed at the
+// menu before it), but for the first, the setup. After unit n a save would
+// write what expectedSaves gives for n.
+using Unit = Lines;
 
 // The keys of player `p`'s card at the name prompt; `variant` changes the
 // scores for a correction. A card whose number is a multiple of 20 is
@@ -50,48 +48,39 @@ Lines card(int p, int variant = 0) {
 // The day: setup for 40 players; cards 1 to 25 with the backup at 20; a
 // save and a retrieve of it; cards 30 to 34 out of order; a correction of
 // player 7's card; cards 26 to 29; cards 35 to 41 with the backup at 40.
-std::vector<Step> scriptedDay() {
-  std::vector<Step> day;
+std::vector<Unit> scriptedDay() {
+  std::vector<Unit> day;
   Lines setup = {"2", "CRASH CUP", "40", "OAKWOOD", "72"};
-  for (const char* par : {"4", "4", "3", "5", "4", "4", "3", "4", "5"}) setup.push_back(par);
-  for (const char* par : {"4", "4", "3", "5", "4", "4", "3", "4", "5"}) setup.push_back(par);
-  day.push_back({setup, true});
-  auto cards = [&day](int first, int last) {
-    day.push_back({{"3", std::to_string(first)}});
-    for (int p = first; p <= last; ++p) day.push_back({card(p), true});
-    day.push_back({{"END"}});
+  for (int nine = 0; nine < 2; ++nine) {
+    for (const char* par : {"4", "4", "3", "5", "4", "4", "3", "4", "5"}) setup.push_back(par);
+  }
+  day.push_back(setup);
+  // Cards first to last, the keys `before` ahead of the first.
+  auto cards = [&day](Lines before, int first, int last) {
+    before.insert(before.end(), {"3", std::to_string(first)});
+    for (int p = first; p <= last; ++p) {
+      day.push_back(concat({p == first ? before : Lines{}, card(p)}));
+    }
   };
-  cards(1, 25);
-  day.push_back({{"4", "DAY1", "5", "DAY1"}});
-  cards(30, 34);
-  day.push_back({{"3", "7"}});
-  day.push_back({card(7, 1), true});
-  day.push_back({{"END"}});
-  cards(26, 29);
-  cards(35, 41);
-  day.push_back({{"10"}});
+  cards({}, 1, 25);
+  cards({"END", "4", "DAY1", "5", "DAY1"}, 30, 34);
+  day.push_back(concat({{"END", "3", "7"}, card(7, 1)}));
+  cards({"END"}, 26, 29);
+  cards({"END"}, 35, 41);
   return day;
 }
 
-Lines keysOf(const std::vector<Step>& day, std::size_t steps) {
-  Lines keys;
-  for (std::size_t i = 0; i < steps; ++i) {
-    keys.insert(keys.end(), day[i].keys.begin(), day[i].keys.end());
-  }
-  return keys;
-}
-
-// What a save right after each checkpoint writes, typed through the
-// dialogues on the in-memory devices: checkpoint 0 is the setup, n the nth
-// card shown.
-std::vector<std::string> expectedSaves(const std::vector<Step>& day) {
+// What a save right after each unit writes, typed through the dialogues on
+// the in-memory devices.
+std::vector<std::string> expectedSaves(const std::vector<Unit>& day) {
   std::vector<std::string> saves;
-  for (std::size_t i = 0; i < day.size(); ++i) {
-    if (!day[i].checkpoint) continue;
+  Lines keys;
+  for (std::size_t n = 0; n < day.size(); ++n) {
+    keys.insert(keys.end(), day[n].begin(), day[n].end());
     ScriptedSession session;
-    session.keyboard.type(keysOf(day, i + 1));
-    // Stop at the next player's name prompt (a card) or save from the menu.
-    if (i > 0) session.keyboard.type({"END"});
+    session.keyboard.type(keys);
+    // Stop at the next player's name prompt (after a card) and save.
+    if (n > 0) session.keyboard.type({"END"});
     session.keyboard.type({"4", "EXPECTED"});
     session.run();
     saves.push_back(session.files.files["EXPECTED"]);
@@ -100,10 +89,8 @@ std::vector<std::string> expectedSaves(const std::vector<Step>& day) {
 }
 
 std::string contents(const fs::path& name) {
-  std::string bytes;
-  if (!fs::exists(name)) return bytes;
-  bytes = fileBytes(name.string());
-  return bytes;
+  if (!fs::exists(name)) return std::string();
+  return fileBytes(name.string());
 }
 
 std::size_t count(const std::string& text, const std::string& part) {
@@ -112,11 +99,12 @@ std::size_t count(const std::string& text, const std::string& part) {
   return n;
 }
 
-// The program with its keys on a pipe and its screen in a file, so that it
-// never waits for the test to read.
+// The program with its keys typed on a pipe as the test goes, and its
+// screen in a file, so that it never waits for the test to read.
 class ProgramToKill {
  public:
-  ProgramToKill(const std::string& directory, const fs::path& screen, const std::string& keys) {
+  ProgramToKill(const std::string& directory, const fs::path& screen) : screen_(screen) {
+    fs::remove(screen);  // nothing of an earlier run may be taken for this one's
     int input[2];
     if (::pipe(input) != 0) return;
     pid_ = ::fork();
@@ -131,13 +119,32 @@ class ProgramToKill {
       ::_exit(127);
     }
     ::close(input[0]);
-    // The whole day fits in the pipe at once.
-    [[maybe_unused]] ssize_t typed = ::write(input[1], keys.data(), keys.size());
-    ::close(input[1]);
+    input_ = input[1];
   }
-  ~ProgramToKill() { kill(); }
+  ~ProgramToKill() {
+    kill();
+    if (input_ >= 0) ::close(input_);
+  }
 
   bool started() const { return pid_ > 0; }
+  void type(const Lines& lines) {
+    std::string keys = typedLines(lines);
+    [[maybe_unused]] ssize_t typed = ::write(input_, keys.data(), keys.size());
+  }
+  // Waits until the screen shows the result of the `cards`th card, or the
+  // menu after the setup for 0: the program has taken every key typed and
+  // waits for more.
+  bool waitForCards(std::size_t cards) {
+    auto deadline = Clock::now() + kProgramTimeout;
+    while (Clock::now() < deadline) {
+      std::string shown = contents(screen_);
+      if (cards == 0 ? count(shown, kMenuPrompt) >= 2 : count(shown, "HANDICAP") >= cards) {
+        return true;
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+    return false;
+  }
   // Kills the program unless it has ended; whether it was killed.
   bool kill() {
     if (pid_ <= 0) return false;
@@ -149,121 +156,131 @@ class ProgramToKill {
   }
 
  private:
+  fs::path screen_;
   pid_t pid_ = -1;
+  int input_ = -1;
 };
 
-// Waits until `screen` shows `text` for the `nth` time (1 the first).
-bool waitUntilShown(const fs::path& screen, const std::string& text, std::size_t nth) {
-  auto deadline = Clock::now() + kProgramTimeout;
-  while (Clock::now() < deadline) {
-    if (count(contents(screen), text) >= nth) return true;
-    std::this_thread::sleep_for(std::chrono::microseconds(50));
+// Whether a save's temporary file is in `directory`: a hidden file that is
+// not a journal.
+bool hasTemporaryFile(const std::string& directory) {
+  for (const auto& entry : fs::directory_iterator(directory)) {
+    std::string name = entry.path().filename().string();
+    if (name.starts_with(".") && !name.starts_with(".callaway.journal")) return true;
   }
   return false;
 }
 
-TEST(CrashTest, EveryCardConfirmedBeforeASigkillIsRecovered) {
-  const std::vector<Step> day = scriptedDay();
-  const std::vector<std::string> expected = expectedSaves(day);
-  const std::string keys = typedLines(keysOf(day, day.size()));
-  // The checkpoints whose save the automatic backups and the menu's save
-  // write, by file name.
-  const std::map<std::string, std::size_t> saves = {{"20", 20}, {"DAY1", 25}, {"40", 41}};
-  ASSERT_EQ(43u, expected.size());
+// Where in unit `unit` the line `line` is: the count of keys up to and
+// including it.
+std::size_t after(const Unit& unit, const std::string& line, std::size_t nth = 1) {
+  for (std::size_t i = 0; i < unit.size(); ++i) {
+    if (unit[i] == line && --nth == 0) return i + 1;
+  }
+  return unit.size();
+}
 
-  // An undisturbed day: how long it takes, and the last card recovered.
-  WorkDirectory whole;
+TEST(CrashTest, EveryCardConfirmedBeforeASigkillIsRecovered) {
+  const std::vector<Unit> day = scriptedDay();
+  const std::vector<std::string> expected = expectedSaves(day);
+  ASSERT_EQ(43u, day.size());  // the setup and 42 cards
+  // The units whose save the automatic backups and the menu's save write,
+  // by file name, and the units of those moments.
+  const std::size_t card20 = 20, card30 = 26, card40 = 41;
+  const std::map<std::string, std::size_t> saves = {{"20", 20}, {"DAY1", 25}, {"40", 41}};
   WorkDirectory screens;
   const fs::path screen = fs::path(screens.path()) / "screen";
-  auto started = Clock::now();
-  fs::remove(screen);
+
+  // An undisturbed day, typed as an operator types it: the last card
+  // recovered, and the backups and the save as the day wrote them.
+  WorkDirectory whole;
   {
-    ProgramToKill program(whole.path(), screen, keys);
+    ProgramToKill program(whole.path(), screen);
     ASSERT_TRUE(program.started());
-    ASSERT_TRUE(waitUntilShown(screen, kMenuPrompt + "10", 1)) << contents(screen);
+    for (std::size_t n = 0; n < day.size(); ++n) {
+      program.type(day[n]);
+      ASSERT_TRUE(program.waitForCards(n)) << n << "\n" << contents(screen);
+    }
   }
-  const auto dayLength =
-      std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started);
   PipedRun recovered = runPiped({"recover", "OUT"}, "", whole.path());
   ASSERT_TRUE(exitedWith(recovered.status, 0)) << recovered.err;
-  EXPECT_EQ("RECOVERED 41 CARDS OF CRASH CUP, LAST CARD PLAYER 41 AT ", recovered.out.substr(0, 56));
+  EXPECT_TRUE(recovered.out.starts_with("RECOVERED 41 CARDS OF CRASH CUP, LAST CARD PLAYER 41 AT "))
+      << recovered.out;
   EXPECT_EQ(expected.back(), contents(fs::path(whole.path()) / "OUT"));
-  for (const auto& [name, checkpoint] : saves) {
-    EXPECT_EQ(expected[checkpoint], contents(fs::path(whole.path()) / name)) << name;
+  for (const auto& [name, n] : saves) {
+    EXPECT_EQ(expected[n], contents(fs::path(whole.path()) / name)) << name;
   }
   // Choice 5 loads the recovered file, and a save of it is the same file.
-  PipedRun again = runPiped({}, typedLines({"5", "OUT", "4", "AGAIN", "10"}), whole.path());
+  runPiped({}, typedLines({"5", "OUT", "4", "AGAIN", "10"}), whole.path());
   EXPECT_EQ(expected.back(), contents(fs::path(whole.path()) / "AGAIN"));
 
-  std::mt19937 random(20261224);
+  // Where to kill: in unit `unit`, after its first `keys` keys; for a save,
+  // as soon as its temporary file is there.
   struct Moment {
-    std::string after;  // killed a moment after this is shown the nth time
-    std::size_t nth;    // (0: at once)
+    std::size_t unit;
+    std::size_t keys;
+    bool inSave = false;
   };
   const std::vector<Moment> saving = {
-      {kSavePrompt, 1},      // the backup at player 20
-      {kSavePrompt, 2},      // the save of DAY1
-      {kRetrievePrompt, 1},  // the retrieve of DAY1
-      {kSavePrompt, 3},      // the backup at player 40
+      {card20, day[card20].size(), true},             // the backup at player 20
+      {card30, after(day[card30], "DAY1", 1), true},  // the save of DAY1
+      {card30, after(day[card30], "DAY1", 2)},        // the retrieve of DAY1
+      {card40, day[card40].size(), true},             // the backup at player 40
   };
+  std::mt19937 random(20261224);
   std::size_t killed = 0;
   std::size_t inSave = 0;
   for (int run = 0; run < 80; ++run) {
-    // A third of the runs at any time of the day, a third a moment after a
-    // card's result (while the next card is typed), a third at a save or
-    // the retrieve.
-    Moment moment{"", 0};
-    if (run % 3 == 1) moment = {"HANDICAP", random() % (expected.size() - 1)};
+    // Two thirds of the runs anywhere in the day (in the middle of a card,
+    // or a moment after its last key), a third at a save or the retrieve.
+    Moment moment{1 + random() % (day.size() - 1), 0};
+    moment.keys = random() % 2 == 0 ? day[moment.unit].size()
+                                    : random() % (day[moment.unit].size() + 1);
     if (run % 3 == 2) moment = saving[random() % saving.size()];
     WorkDirectory directory;
-    fs::remove(screen);  // nothing of the run before may be taken for this one's
     {
-      ProgramToKill program(directory.path(), screen, keys);
+      ProgramToKill program(directory.path(), screen);
       ASSERT_TRUE(program.started());
-      std::chrono::microseconds wait;
-      if (moment.after.empty()) {
-        // Anywhere from the start to the end of an undisturbed day.
-        wait = std::chrono::microseconds(random() % (dayLength.count() + 1));
-      } else {
-        ASSERT_TRUE(waitUntilShown(screen, moment.after, moment.nth)) << run;
-        wait = std::chrono::microseconds(random() % 400);
+      for (std::size_t n = 0; n < moment.unit; ++n) {
+        program.type(day[n]);
+        ASSERT_TRUE(program.waitForCards(n)) << run << " " << n;
       }
-      std::this_thread::sleep_for(wait);
+      const Unit& unit = day[moment.unit];
+      program.type(Lines(unit.begin(), unit.begin() + static_cast<long>(moment.keys)));
+      if (moment.inSave) {
+        auto deadline = Clock::now() + std::chrono::milliseconds(200);
+        while (!hasTemporaryFile(directory.path()) && Clock::now() < deadline) {
+        }
+      } else {
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 400));
+      }
       if (program.kill()) ++killed;
     }
 
-    // The cards whose handicap and net score were on the screen; the next
-    // may have been journaled in the moment before its result was shown.
-    const std::size_t shown = count(contents(screen), "HANDICAP");
+    // A save killed while it wrote its temporary file (which the next save
+    // in the directory, recover's too, takes away).
+    if (hasTemporaryFile(directory.path())) ++inSave;
+    // Every card before the unit was confirmed (its result shown); the
+    // unit's own card may have been when all its keys were typed.
     PipedRun recover = runPiped({"recover", "OUT"}, "", directory.path());
+    ASSERT_TRUE(exitedWith(recover.status, 0)) << run << ": " << recover.err;
     const std::string out = contents(fs::path(directory.path()) / "OUT");
-    if (exitedWith(recover.status, 2)) {
-      // Killed before the setup was on the disk.
-      EXPECT_EQ(0u, shown) << run;
-      EXPECT_EQ("callaway recover: no journal in this directory\n", recover.err) << run;
-    } else {
-      ASSERT_TRUE(exitedWith(recover.status, 0)) << run << ": " << recover.err;
-      ASSERT_LT(shown, expected.size()) << run;
-      bool asShown = out == expected[shown];
-      bool oneMore = shown + 1 < expected.size() && out == expected[shown + 1];
-      EXPECT_TRUE(asShown || oneMore) << run << ": " << shown << " shown, recovered\n" << out;
-    }
-    // A save killed while it wrote its temporary file.
-    for (const auto& entry : fs::directory_iterator(directory.path())) {
-      std::string name = entry.path().filename().string();
-      if (name.starts_with(".") && !name.starts_with(".callaway.journal")) ++inSave;
-    }
+    bool before = out == expected[moment.unit - 1];
+    bool with = moment.keys == day[moment.unit].size() && out == expected[moment.unit];
+    EXPECT_TRUE(before || with) << run << ": unit " << moment.unit << " after " << moment.keys
+                                << " keys, recovered\n" << out;
     // A backup or a save is there whole, or not at all.
-    for (const auto& [name, checkpoint] : saves) {
+    for (const auto& [name, n] : saves) {
       fs::path file = fs::path(directory.path()) / name;
       if (fs::exists(file)) {
-        EXPECT_EQ(expected[checkpoint], contents(file)) << run << " " << name;
+        EXPECT_EQ(expected[n], contents(file)) << run << " " << name;
       }
     }
   }
-  // The seed makes the moments the same each run; nearly all land in the day.
-  EXPECT_GE(killed, 70u);
-  EXPECT_GE(inSave, 5u);
+  // The seed makes the moments the same each run; every one is in the day,
+  // and some are in the middle of a save.
+  EXPECT_EQ(80u, killed);
+  EXPECT_GE(inSave, 3u);
 }
 
 }  // namespace

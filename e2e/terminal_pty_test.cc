@@ -96,8 +96,6 @@ class PtyProgram {
   const std::string& directory() const { return directory_.path(); }
   const std::string& output() const { return output_; }
   const ScreenModel& screen() const { return screen_; }
-  // Where the program runs: its files and its journal.
-  const std::string& directory() const { return directory_.path(); }
 
   // Reads the program's output until `done` holds; false on a timeout.
   bool readUntil(const std::function<bool()>& done) {
