@@ -55,9 +55,26 @@ TEST_F(PrinterFileTest, CreatesTheFileWhenMissingAndAgainWhenRemoved) {
   PrinterFile printer(path());
   ASSERT_TRUE(printer.write("A\r\n").isOk());
   EXPECT_EQ(0644u, static_cast<unsigned>(fs::status(path()).permissions()) & 0644u);
+  printer.endJob();
   fs::remove(path());
   ASSERT_TRUE(printer.write("B\r\n").isOk());
   EXPECT_EQ("B\r\n", printed());
+}
+
+TEST_F(PrinterFileTest, OneJobKeepsTheFileItOpenedAndTheNextJobOpensItAgain) {
+  PrinterFile printer(path());
+  ASSERT_TRUE(printer.write("JOB ONE\r\n").isOk());
+  // Taken away in the middle of a job: the job's lines follow the file it
+  // began in.
+  fs::path moved = directory_ / "PRINTED.TXT";
+  fs::rename(path(), moved);
+  ASSERT_TRUE(printer.write("STILL JOB ONE\r\n").isOk());
+  EXPECT_FALSE(fs::exists(path()));
+  printer.endJob();
+  ASSERT_TRUE(printer.write("JOB TWO\r\n").isOk());
+  EXPECT_EQ("JOB TWO\r\n", printed());
+  std::ifstream in(moved, std::ios::binary);
+  EXPECT_EQ("JOB ONE\r\nSTILL JOB ONE\r\n", std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
 TEST_F(PrinterFileTest, AFileThatCannotBeWrittenIsAnAccessError) {
