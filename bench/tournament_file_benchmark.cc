@@ -60,10 +60,39 @@ void BM_ParseBytes(benchmark::State& bench) {
   bench.SetItemsProcessed(bench.iterations() * bench.range(0));
 }
 
-void BM_SaveDialogue(benchmark::State& bench) {
+// The first save of a run: every record is formatted.
+void BM_FirstSaveDialogue(benchmark::State& bench) {
   ScriptedSession session;
   fillTournament(session.program.state, static_cast<int>(bench.range(0)));
   for (auto _ : bench) {
+    bench.PauseTiming();
+    session.program.savedRecords = SavedRecords{};
+    session.files.files.clear();
+    session.keyboard.type({"BENCH"});
+    bench.ResumeTiming();
+    saveTournament(session.program);
+  }
+  if (session.files.files["BENCH"] != savedBytes(session.program.state)) {
+    bench.SkipWithError("saved file differs");
+  }
+  bench.SetItemsProcessed(bench.iterations() * bench.range(0));
+}
+
+// A save repeated with nothing changed since the one before, and one after
+// a new card in every 20th slot (the automatic backup's pace).
+void BM_RepeatedSaveDialogue(benchmark::State& bench) {
+  ScriptedSession session;
+  int players = static_cast<int>(bench.range(0));
+  fillTournament(session.program.state, players);
+  session.keyboard.type({"BENCH"});
+  saveTournament(session.program);
+  PlayerTable& p = session.program.state.players;
+  for (auto _ : bench) {
+    if (bench.range(1) != 0) {
+      bench.PauseTiming();
+      for (int s = 1; s <= players; s += 20) p.grossScore[s] += 1;
+      bench.ResumeTiming();
+    }
     session.keyboard.type({"BENCH"});
     saveTournament(session.program);
   }
@@ -90,7 +119,13 @@ void BM_RetrieveDialogue(benchmark::State& bench) {
 
 BENCHMARK(BM_WriteBytes)->Arg(250)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseBytes)->Arg(250)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveDialogue)->Arg(250)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstSaveDialogue)->Arg(250)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepeatedSaveDialogue)
+    ->ArgNames({"players", "changed"})
+    ->Args({250, 0})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RetrieveDialogue)->Arg(250)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -91,6 +91,7 @@ class ExportCsvTest(unittest.TestCase):
                 self.assertIn(b",<script>alert(1)</script>,", data)
                 self.assertIn(b",REN\xe9 FAURE,", data)  # the name's own bytes
                 self.assertIn("JOS\u00c9 M\u00dcLLER".encode(), data)
+                self.assertIn(b",'=1+2,", data)  # never a formula
 
                 self.assertEqual(HEADER, rows[0])
                 cards = tournament_cards(os.path.join(directory, "DAY1"))
@@ -99,9 +100,12 @@ class ExportCsvTest(unittest.TestCase):
                 for label, lines in blocks.items():
                     for line in lines:
                         card = cards[line["number"]]
+                        name = card["name"]
+                        if name[:1] in ("=", "+", "-", "@", "\t", "\r"):
+                            name = "'" + name
                         expected.append(
                             [card["class"], label, line["place"], line["note"], line["number"],
-                             card["name"], card["gross"], card["handicap"], card["net"],
+                             name, card["gross"], card["handicap"], card["net"],
                              card["front"], card["back"]] + card["holes"])
                 self.assertEqual(len(cards), len(rows) - 1)
                 for want, got in zip(expected, rows[1:]):

@@ -227,8 +227,12 @@ class ExportPageTest(unittest.TestCase):
         self.assertGreater(png_colours(self.save_screenshot("export-1280.png")), 16)
 
     def test_print_is_a4_portrait_black_on_white_without_split_rows(self):
-        driver = self.open("DAY1")
+        # The width of A4 less the page's margins, at 96 pixels an inch.
+        driver = self.open("DAY1", 700, 1000, False)
         driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+        # Nothing is cut off at the page's edge: the long name wraps.
+        self.assertLessEqual(
+            driver.execute_script("return document.scrollingElement.scrollWidth"), 700)
         styles = driver.execute_script("""
             const style = e => getComputedStyle(e);
             const cells = Array.from(document.querySelectorAll('td, th, h1, h2, h3, dt, dd, p'));

@@ -8,13 +8,16 @@
 #include <pty.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +25,7 @@
 #include "e2e/program_process.h"
 #include "testing/screen_model.h"
 #include "testing/screen_texts.h"
+#include "testing/tournament_fixture.h"
 
 namespace {
 
@@ -64,6 +68,9 @@ class PtyProgram {
       char go;
       if (::read(sync[0], &go, 1) != 1) ::_exit(126);
       if (::chdir(directory_.path().c_str()) != 0) ::_exit(126);
+      // The signals that dump a core must leave none behind.
+      rlimit noCore{0, 0};
+      ::setrlimit(RLIMIT_CORE, &noCore);
       ::execl(CALLAWAY_BINARY, CALLAWAY_BINARY, static_cast<char*>(nullptr));
       ::_exit(127);
     }
@@ -85,6 +92,8 @@ class PtyProgram {
   bool started() const { return pid_ > 0 && master_ >= 0; }
   bool running() const { return pid_ > 0 && !status_; }
   pid_t pid() const { return pid_; }
+  // The program's current directory, where the test may put its files.
+  const std::string& directory() const { return directory_.path(); }
   const std::string& output() const { return output_; }
   const ScreenModel& screen() const { return screen_; }
 
@@ -256,6 +265,23 @@ TEST(TerminalPtyTest, SignalsWhileWaitingAtThePromptRestoreTheTerminal) {
       {"SIGHUP", SIGHUP, nullptr, SIGHUP},
       {"SIGINT", SIGINT, nullptr, SIGINT},
       {"Ctrl-C typed", 0, "12\x03", SIGINT},
+      // Every other signal whose default action ends the process (SIGPIPE
+      // aside, which the program ignores, and the fault signals, which a
+      // sanitizer build catches for itself).
+      {"SIGQUIT", SIGQUIT, nullptr, SIGQUIT},
+      {"SIGUSR1", SIGUSR1, nullptr, SIGUSR1},
+      {"SIGUSR2", SIGUSR2, nullptr, SIGUSR2},
+      {"SIGALRM", SIGALRM, nullptr, SIGALRM},
+      {"SIGVTALRM", SIGVTALRM, nullptr, SIGVTALRM},
+      {"SIGPROF", SIGPROF, nullptr, SIGPROF},
+      {"SIGXCPU", SIGXCPU, nullptr, SIGXCPU},
+      {"SIGXFSZ", SIGXFSZ, nullptr, SIGXFSZ},
+      {"SIGPWR", SIGPWR, nullptr, SIGPWR},
+      {"SIGSYS", SIGSYS, nullptr, SIGSYS},
+      {"SIGTRAP", SIGTRAP, nullptr, SIGTRAP},
+      {"SIGABRT", SIGABRT, nullptr, SIGABRT},
+      {"SIGIO", SIGIO, nullptr, SIGIO},
+      {"a real-time signal", SIGRTMIN + 2, nullptr, SIGRTMIN + 2},
   };
   for (const Case& c : cases) {
     PtyProgram program;
@@ -270,6 +296,106 @@ TEST(TerminalPtyTest, SignalsWhileWaitingAtThePromptRestoreTheTerminal) {
     EXPECT_EQ(c.endedBy, WTERMSIG(*status)) << c.how;
     EXPECT_TRUE(program.settingsRestored()) << c.how;
   }
+}
+
+// Ctrl-C, or the hang-up of a terminal that is closed, in the middle of score
+// entry: the terminal is put back, and every card confirmed before is in
+// the journal, which `callaway recover` turns into the file a save would
+// have written.
+TEST(TerminalPtyTest, CtrlCOrAHangUpInScoreEntryLosesNoCard) {
+  struct Case {
+    const char* how;
+    int signal;        // sent with kill(), or 0
+    const char* keys;  // typed, or nullptr
+    int endedBy;
+  } cases[] = {
+      {"Ctrl-C typed", 0, "\x03", SIGINT},
+      {"SIGHUP", SIGHUP, nullptr, SIGHUP},
+  };
+  for (const Case& c : cases) {
+    PtyProgram program;
+    ASSERT_TRUE(program.started()) << c.how;
+    ASSERT_TRUE(program.readUntilShown(kMenuPrompt)) << c.how;
+    ASSERT_TRUE(program.waitUntilRaw()) << c.how;
+    // SPRING OPEN's three cards, then the name prompt of slot 5.
+    std::vector<std::string> keys = springOpenKeys();
+    keys.pop_back();  // the END at slot 5
+    for (const std::string& line : keys) program.type(line + "\r");
+    ASSERT_TRUE(program.readUntil([&] {
+      return count(program.output(), "NET SCORE") == 3 &&
+             program.output().ends_with("PLAYER #  5 IS \r\n" + kNamePrompt);
+    })) << c.how << "\n" << program.output();
+
+    if (c.keys != nullptr) program.type(c.keys);
+    if (c.signal != 0) ::kill(program.pid(), c.signal);
+    std::optional<int> status = program.exitStatus();
+    ASSERT_TRUE(status.has_value()) << c.how << ": the program did not end";
+    ASSERT_TRUE(WIFSIGNALED(*status)) << c.how << ": " << *status;
+    EXPECT_EQ(c.endedBy, WTERMSIG(*status)) << c.how;
+    EXPECT_TRUE(program.settingsRestored()) << c.how;
+
+    PipedRun recovered = runPiped({"recover"}, "", program.directory());
+    EXPECT_TRUE(exitedWith(recovered.status, 0)) << c.how << ": " << recovered.err;
+    EXPECT_TRUE(recovered.out.starts_with(
+        "RECOVERED 3 CARDS OF SPRING OPEN, LAST CARD PLAYER 4 AT "))
+        << c.how << ": " << recovered.out;
+    EXPECT_EQ(springOpenFile(), fileBytes(program.directory() + "/RECOVER")) << c.how;
+  }
+}
+
+// Every byte of `bytes` that is a control character other than those in
+// `allowed`, once each screen clear (ESC [ H ESC [ 2 J) is taken out.
+std::string controlCharactersIn(std::string bytes, std::string_view allowed) {
+  const std::string clear = "\x1b[H\x1b[2J";
+  for (std::size_t at = bytes.find(clear); at != std::string::npos; at = bytes.find(clear, at)) {
+    bytes.erase(at, clear.size());
+  }
+  std::string found;
+  for (char c : bytes) {
+    unsigned char byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 || byte == 0x7f) && allowed.find(c) == std::string_view::npos) {
+      found.push_back(c);
+    }
+  }
+  return found;
+}
+
+// A tournament file with escape sequences in its title, course and names
+// (a window title, a clipboard write, a clear, a colour, a bell), and a
+// file name with one, retrieved, listed on the screen and on the printer,
+// reported and listed as a directory: nothing the terminal receives but
+// its clears and line ends, and nothing the printer file receives but its
+// line ends, is a control character.
+TEST(TerminalPtyTest, AHostileFileSendsNoControlCharacterToTheTerminalOrThePrinter) {
+  PtyProgram program;
+  ASSERT_TRUE(program.started());
+  std::string pars;
+  for (int h = 0; h < 18; ++h) pars += " 4 ,";
+  std::string scores;
+  for (int h = 0; h < 18; ++h) scores += " 5 ,";
+  scores += " 45 , 45 , 90 , 18 , 72 \r\n";
+  std::ofstream(program.directory() + "/HOSTILE", std::ios::binary)
+      << "\x1b]0;OWNED\x07OPEN\x1b]52;c;SGVsbG8=\x07, 10 ,\"\x1b[2JRIVER\r\nSIDE\", 72 ," + pars +
+             " 1 ,\x1b[31mANN\x7f\x08\x08LEE" + std::string(300, 'N') + ", 1 ," + scores +
+             " 2 ,\x1b[?1049hBOB\x1b[H, 2 ," + scores + " 0 ,FINAL, 0 \r\n";
+  std::ofstream(program.directory() + "/\x1b[2JX", std::ios::binary) << "x";
+  ASSERT_TRUE(program.readUntilShown(kMenuPrompt)) << program.output();
+  ASSERT_TRUE(program.waitUntilRaw());
+  program.type("5\rHOSTILE\r6\r1,2\r\r7\r1,2\r8\r9\r\r10\r");
+  std::optional<int> status = program.exitStatus();
+  ASSERT_TRUE(status.has_value()) << "the program did not end\n" << program.output();
+  ASSERT_TRUE(WIFEXITED(*status)) << *status;
+  EXPECT_EQ(0, WEXITSTATUS(*status));
+
+  EXPECT_EQ("", controlCharactersIn(program.output(), "\r\n"));
+  std::ifstream in(program.directory() + "/PRINTER.TXT", std::ios::binary);
+  std::string printed((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ("", controlCharactersIn(printed, "\r\n"));
+  // What the texts became: the control characters shown as "?".
+  EXPECT_NE(std::string::npos,
+            program.output().find("?]0;OWNED?OPEN?]52;c;SGVsbG8=? AT ?[2JRIVER??SIDE"));
+  EXPECT_NE(std::string::npos, printed.find("?[31mANN???LEE"));
+  EXPECT_NE(std::string::npos, program.output().find("?[2JX"));
 }
 
 TEST(PipedProgramTest, EchoesEachLineAfterItsPromptAndClearsWithAFormFeed) {

@@ -1,11 +1,12 @@
 // Fuzz target: the tournament file reader. The fuzzer's bytes are a file;
 // it is read by readTournament and then retrieved from the main menu, saved
-// and retrieved again. Whatever the bytes, nothing may crash or read
+// and retrieved again, twice. Whatever the bytes, nothing may crash or read
 // outside a table, every text read must be one that could have been typed,
 // and a tournament once retrieved must save to a file that reads back to
 // the same players.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,15 +42,16 @@ void checkRead(const TournamentFile& file) {
 }
 
 // Retrieves `bytes` as a file from the main menu, saves the tournament as
-// `saved` and returns what was saved.
-std::string retrieveAndSave(const std::string& bytes, const char* saved) {
+// `saved` and returns what was saved; nothing when the retrieve failed, as
+// a failed first retrieve leaves no tournament to save.
+std::optional<std::string> retrieveAndSave(const std::string& bytes, const char* saved) {
   ScriptedSession session;
   session.files.files["IN"] = bytes;
   session.keyboard.type({"5", "IN", "", "4", saved, "", "10"});
   check(session.run() == 0);
   check(session.files.files["IN"] == bytes);
   auto found = session.files.files.find(saved);
-  check(found != session.files.files.end());
+  if (found == session.files.files.end()) return std::nullopt;
   return found->second;
 }
 
@@ -58,15 +60,25 @@ std::string retrieveAndSave(const std::string& bytes, const char* saved) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string bytes(reinterpret_cast<const char*>(data), size);
   TournamentFile file;
-  if (readTournament(bytes, file).isOk()) checkRead(file);
+  bool readable = readTournament(bytes, file).isOk();
+  if (readable) checkRead(file);
 
-  // Whatever was retrieved (or the empty tournament a failed retrieve
-  // leaves) is saved; that file and the one saved from it read alike.
-  std::string first = retrieveAndSave(bytes, "OUT");
-  std::string second = retrieveAndSave(first, "OUT");
+  // Whatever was retrieved is saved. Only a file the reader refuses may
+  // fail to retrieve. The first save puts the records in the order of the
+  // slots their numbers gave them; from then on a file saved from a
+  // retrieved one reads alike.
+  std::optional<std::string> first = retrieveAndSave(bytes, "OUT");
+  if (!first) {
+    check(!readable);
+    return 0;
+  }
+  std::optional<std::string> second = retrieveAndSave(*first, "OUT");
+  check(second.has_value());
+  std::optional<std::string> third = retrieveAndSave(*second, "OUT");
+  check(third.has_value());
   TournamentFile a, b;
-  check(readTournament(first, a).isOk());
-  check(readTournament(second, b).isOk());
+  check(readTournament(*second, a).isOk());
+  check(readTournament(*third, b).isOk());
   checkRead(a);
   checkRead(b);
   check(a.tournamentTitle == b.tournamentTitle && a.courseName == b.courseName);

@@ -109,8 +109,11 @@ TEST(CheckCardsTest, EachFindingFromAFileOfItsOwn) {
       {"numbers without a card between the first and the last",
        [](TournamentFile& f) {
          for (float n : {5, 6, 8, 12, 17}) {
+           // Appended rather than "P" + std::to_string(...): GCC 12 at -O3
+           // warns falsely (-Wrestrict) on a literal before a temporary.
            f.records.insert(f.records.end() - 1,
-                            entered(n, "P" + std::to_string(int(n)), 1, "443544345/443544345"));
+                            entered(n, std::string("P").append(std::to_string(int(n))), 1,
+                                    "443544345/443544345"));
          }
        },
        {"NO CARD FOR 4, 7, 9-11, 13-16", "1 PROBLEM FOUND IN 8 CARDS"}},
@@ -146,7 +149,10 @@ TEST(CheckCardsTest, OnlyCardsAreChecked) {
 TEST(CheckCardsTest, ALongListOfMissingNumbersTakesSeveralLines) {
   std::vector<PlayerRecord> cards;
   for (int n = 1; n <= 81; n += 2) {
-    cards.push_back(entered(n, "P" + std::to_string(n), 1, "443544345/443544345"));
+    // Appended rather than "P" + std::to_string(n): GCC 12 at -O3 warns
+    // falsely (-Wrestrict) on a literal before a temporary string.
+    cards.push_back(
+        entered(n, std::string("P").append(std::to_string(n)), 1, "443544345/443544345"));
   }
   CheckReport report = checkCards(testTournament(cards));
   std::string all;

@@ -13,6 +13,15 @@ void appendCsvField(std::string& row, std::string_view field) {
   row += '"';
 }
 
+std::string spreadsheetText(std::string_view text) {
+  if (!text.empty() && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos) {
+    std::string marked(1, '\'');
+    marked += text;
+    return marked;
+  }
+  return std::string(text);
+}
+
 void appendCsvRow(std::string& file, const std::vector<std::string>& fields) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) file += ',';

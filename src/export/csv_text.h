@@ -12,6 +12,13 @@
 // with each of its double quotes doubled. Bytes are copied as they are.
 void appendCsvField(std::string& row, std::string_view field);
 
+// `text` as a spreadsheet cell that is never a formula: a text that begins
+// with "=", "+", "-", "@", a tab or a carriage return (which spreadsheets
+// take as the start of a formula, one that can fetch or run things) gets an
+// apostrophe before it, the usual mark of a text cell; any other text comes
+// back as it is. For texts from the file, never for numbers.
+std::string spreadsheetText(std::string_view text);
+
 // Appends one row: the fields separated by commas, then "\r\n".
 void appendCsvRow(std::string& file, const std::vector<std::string>& fields);
 

@@ -30,6 +30,28 @@ TEST(CsvTextTest, QuotesOnlyTheFieldsThatNeedIt) {
   }
 }
 
+TEST(CsvTextTest, ATextThatASpreadsheetWouldRunIsMarkedAsText) {
+  struct Case {
+    std::string text;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"=HYPERLINK(\"http://x\")", "'=HYPERLINK(\"http://x\")"},
+      {"+1+2", "'+1+2"},
+      {"-2+3", "'-2+3"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"\t=1", "'\t=1"},
+      {"\r=1", "'\r=1"},
+      {"ANN LEE", "ANN LEE"},
+      {"O'NEIL", "O'NEIL"},
+      {"A=B", "A=B"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.expected, spreadsheetText(c.text)) << c.text;
+  }
+}
+
 TEST(CsvTextTest, RowsEndWithCarriageReturnAndLineFeed) {
   std::string file;
   appendCsvRow(file, {"1", "LEE, ANN", "", "73"});

@@ -53,6 +53,7 @@ header{border-bottom:1.5pt solid #000}
 h2,.winners dt,thead th,.facts,figcaption,tr.nr td{color:#000}
 h2,h3{break-after:avoid;page-break-after:avoid}
 .scroll{overflow:visible}
+.standings td,.standings th{white-space:normal;overflow-wrap:anywhere}
 tr,.winners section,figure{break-inside:avoid;page-break-inside:avoid}
 thead{display:table-header-group}
 th,td{border-bottom:.5pt solid #000}

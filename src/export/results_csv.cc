@@ -28,7 +28,7 @@ std::string resultsCsv(const TournamentFile& file, TieBreak tieBreak) {
       row.push_back(line.place);
       row.push_back(line.note);
       row.push_back(plainDecimal(line.playerNumber));
-      row.push_back(line.playerName);
+      row.push_back(spreadsheetText(line.playerName));
       row.push_back(plainDecimal(line.grossScore));
       row.push_back(plainDecimal(line.handicap));
       row.push_back(plainDecimal(line.netScore));

@@ -14,7 +14,9 @@
 // CODES"), place ("1", "T2", "NR"), tie-break note, player number, name,
 // gross, handicap, net, front nine, back nine and holes 1 to 18, the
 // numbers as plain decimals. "\r\n" ends every row; a field with a comma, a
-// double quote or a line end is quoted. Names are copied byte for byte.
+// double quote or a line end is quoted. Names are copied byte for byte,
+// except that one a spreadsheet would take for a formula gets the
+// apostrophe of spreadsheetText before it.
 std::string resultsCsv(const TournamentFile& file, TieBreak tieBreak);
 
 #endif  // CALLAWAY_EXPORT_RESULTS_CSV_H_

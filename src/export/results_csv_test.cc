@@ -35,6 +35,16 @@ TEST(ResultsCsvTest, OneRowPerCardInTheOrderOfTheStandings) {
             resultsCsv(file, TieBreak::kCountback));
 }
 
+TEST(ResultsCsvTest, ANameThatASpreadsheetWouldRunIsMarkedAsText) {
+  TournamentFile file = testTournament({
+      cardRecord(1, "=HYPERLINK(\"http://x\",\"WIN\")", 1, "543744345/443544345", 2),
+  });
+  EXPECT_EQ(kHeader +
+                "1,MENS MEMBER,1,,1,\"'=HYPERLINK(\"\"http://x\"\",\"\"WIN\"\")\",75,2,73,39,36,"
+                "5,4,3,7,4,4,3,4,5,4,4,3,5,4,4,3,4,5\r\n",
+            resultsCsv(file, TieBreak::kCountback));
+}
+
 TEST(ResultsCsvTest, AFileWithoutCardsHasTheHeaderAlone) {
   EXPECT_EQ(kHeader, resultsCsv(testTournament({}), TieBreak::kCountback));
 }

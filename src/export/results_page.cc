@@ -57,22 +57,6 @@ bool hasRanked(const StandingsBlock& block) {
   return !block.lines.empty() && block.lines.front().ranked;
 }
 
-void appendHead(std::string& page, const TournamentFile& file, const PageOptions& options) {
-  page += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
-  page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
-  if (options.refreshSeconds > 0) {
-    page += "<meta http-equiv=\"refresh\" content=\"" + std::to_string(options.refreshSeconds) +
-            "\">\n";
-  }
-  page += "<title>";
-  appendHtmlText(page, file.tournamentTitle.empty() ? "Results" : file.tournamentTitle);
-  page += "</title>\n<style>\n";
-  page += resultsPageStyle();
-  page += "</style>\n";
-  page += options.extraHead;
-  page += "</head>\n";
-}
-
 void appendTitle(std::string& page, const TournamentFile& file, const PageOptions& options,
                  int cards) {
   page += "<header>\n<h1>";
@@ -203,7 +187,7 @@ std::string resultsPage(const TournamentFile& file, const PageOptions& options) 
   PageStandings standings = pageStandings(file, options.tieBreak);
   std::string page;
   page.reserve(8192 + 160 * static_cast<std::size_t>(standings.byNet.cards));
-  appendHead(page, file, options);
+  appendPageHead(page, file.tournamentTitle, resultsPageStyle(), options);
   page += "<body>\n";
   appendTitle(page, file, options, standings.byNet.cards);
   page += "<main>\n";
@@ -212,4 +196,22 @@ std::string resultsPage(const TournamentFile& file, const PageOptions& options) 
   appendHolesSection(page, file);
   page += "</main>\n</body>\n</html>\n";
   return page;
+}
+
+void appendPageHead(std::string& page, std::string_view title, std::string_view style,
+                    const PageOptions& options) {
+  page += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
+  page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
+  if (options.refreshSeconds > 0) {
+    page += "<meta http-equiv=\"refresh\" content=\"";
+    page += std::to_string(options.refreshSeconds);
+    page += "\">\n";
+  }
+  page += "<title>";
+  appendHtmlText(page, title.empty() ? "Results" : title);
+  page += "</title>\n<style>\n";
+  page += style;
+  page += "</style>\n";
+  page += options.extraHead;
+  page += "</head>\n";
 }

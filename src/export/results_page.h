@@ -6,6 +6,7 @@
 #define CALLAWAY_EXPORT_RESULTS_PAGE_H_
 
 #include <string>
+#include <string_view>
 
 #include "results/standings.h"
 #include "storage/tournament_file.h"
@@ -35,5 +36,13 @@ struct PageOptions {
 // chart. Every text from the file is made valid UTF-8 and escaped, so
 // nothing in it becomes markup. Linear in the cards apart from the sort.
 std::string resultsPage(const TournamentFile& file, const PageOptions& options);
+
+// Appends the start of a page up to its "</head>\n": the doctype, lang,
+// charset and viewport, the refresh of `options` when asked for, `title`
+// (escaped; "Results" when empty) as <title>, `style` inline, and
+// options.extraHead. The results page begins so; so can any other page of
+// the same standings.
+void appendPageHead(std::string& page, std::string_view title, std::string_view style,
+                    const PageOptions& options);
 
 #endif  // CALLAWAY_EXPORT_RESULTS_PAGE_H_

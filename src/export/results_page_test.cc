@@ -56,6 +56,14 @@ TEST(ResultsPageTest, HeadIsSelfContainedWithLanguageCharsetViewportAndTitle) {
   EXPECT_NE(std::string::npos, page.find("@media print{\n@page{size:A4 portrait;"));
 }
 
+TEST(ResultsPageTest, AnUntitledTournamentIsTitledResults) {
+  TournamentFile file = testTournament({});
+  file.tournamentTitle = "";
+  std::string page = resultsPage(file, PageOptions());
+  EXPECT_NE(std::string::npos, page.find("<title>Results</title>"));
+  EXPECT_NE(std::string::npos, page.find("<h1>Results</h1>"));
+}
+
 TEST(ResultsPageTest, LiveOptionsAddARefreshAndTheCallersOwnElementToTheHead) {
   PageOptions options;
   options.refreshSeconds = 5;

@@ -22,6 +22,9 @@ class ByteSink {
   virtual IoStatus write(std::string_view bytes) = 0;
   // Pushes anything buffered to its destination.
   virtual void flush() {}
+  // The end of a print job (a listing, a report): a sink that keeps its
+  // destination open from one line of the job to the next lets it go here.
+  virtual void endJob() {}
 };
 
 // The screen: standard output on the real machine.
@@ -39,8 +42,13 @@ class Keyboard {
   // Reads one typed line of at most 255 characters, without its line end.
   // The characters are echoed through `echo` as the operator would see them;
   // the line end after Enter is left to the caller. The caller has flushed
-  // the screen before calling.
+  // the screen before calling, unless lineWaiting() said a line was there.
   virtual std::optional<std::string> readLine(OutputDevice& echo) = 0;
+  // Whether the next readLine returns a line already taken in, without
+  // waiting: input sent ahead (a pipe), for which nobody is watching the
+  // screen, so that it need not be flushed before each line. False unless
+  // the keyboard knows.
+  virtual bool lineWaiting() const { return false; }
   // Waits for one key ("hit any key"), after discarding keys typed before.
   // Returns false at the end of input.
   virtual bool readKey() = 0;

@@ -57,7 +57,9 @@ std::vector<Value> inputValues(Console console, std::string_view prompt, bool qu
   OutputDevice& screen = console.screen;
   showPrompt(screen, prompt, question);
   for (;;) {
-    screen.flush();
+    // Input sent ahead needs no flush for each line: the screen goes out
+    // when the keyboard would wait, when its buffer fills and at the end.
+    if (!console.keyboard.lineWaiting()) screen.flush();
     std::optional<std::string> line = console.keyboard.readLine(screen);
     if (!line) throw ProgramEnd{0};
     screen.endLine();

@@ -77,7 +77,9 @@ class WatchingKeyboard : public Keyboard {
     return "7";
   }
   bool readKey() override { return false; }
+  bool lineWaiting() const override { return waiting; }
   std::vector<std::string> seen;
+  bool waiting = false;  // as a pipe with the next line already read
 
  private:
   const FakeScreen& screen_;
@@ -133,6 +135,18 @@ TEST_F(InputValuesTest, PromptReachesTheScreenBeforeTheRead) {
   WatchingKeyboard watching(screenSink);
   inputNumber(Console{screen, watching}, "PLAYER # ", true);
   EXPECT_EQ(std::vector<std::string>{"PLAYER # ? "}, watching.seen);
+}
+
+// Input sent ahead: nobody waits on the prompt, so it is not pushed out
+// before the read (the ended lines reach the sink, which buffers them); it
+// goes with whatever comes next, nothing lost or reordered.
+TEST_F(InputValuesTest, ALineAlreadyWaitingIsReadWithoutAFlush) {
+  WatchingKeyboard watching(screenSink);
+  watching.waiting = true;
+  inputNumber(Console{screen, watching}, "PLAYER # ", true);
+  inputNumber(Console{screen, watching}, "HOLE ", false);
+  EXPECT_EQ((std::vector<std::string>{"", "PLAYER # ? 7\n"}), watching.seen);
+  EXPECT_EQ((std::vector<std::string>{"PLAYER # ? 7", "HOLE 7", ""}), lines());
 }
 
 }  // namespace

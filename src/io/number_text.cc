@@ -98,18 +98,49 @@ void appendScientific(std::string& text, const std::string& digits, int e10) {
 }  // namespace
 
 std::string numberText(float value) {
-  std::string text = std::signbit(value) && value != 0.0f ? "-" : " ";
-  if (std::isnan(value)) return " NAN";
-  if (std::isinf(value)) return text + "INF";
+  std::string text;
+  appendNumberText(text, value);
+  return text;
+}
+
+void appendNumberText(std::string& text, float value) {
+  if (std::isnan(value)) {
+    text += " NAN";
+    return;
+  }
+  text.push_back(std::signbit(value) && value != 0.0f ? '-' : ' ');
+  if (std::isinf(value)) {
+    text += "INF";
+    return;
+  }
   double magnitude = std::fabs(static_cast<double>(value));
-  if (magnitude == 0.0) return " 0";
+  if (magnitude == 0.0) {
+    text.push_back('0');
+    return;
+  }
 
   // Whole numbers of up to seven digits, most of what the program writes,
   // are their own digits.
   if (magnitude < 1e7 && magnitude == std::floor(magnitude)) {
     char buffer[16];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long>(magnitude));
-    return text.append(buffer, result.ptr);
+    text.append(buffer, result.ptr);
+    return;
+  }
+
+  // Short exact decimals (72.5, .25), most of the rest: a float times a
+  // power of ten up to 10^7 is exact in a double (24 bits times at most 17),
+  // so a whole product below 10^7 is the float's complete expansion, of at
+  // most seven digits, which needs no rounding. The first such power gives
+  // the digits without trailing zeros.
+  double scale = 10;
+  for (int places = 1; places <= 7 && magnitude * scale < 1e7; ++places, scale *= 10) {
+    double scaled = magnitude * scale;
+    if (scaled != std::floor(scaled)) continue;
+    char buffer[16];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long>(scaled));
+    appendFixed(text, std::string(buffer, result.ptr), -places);
+    return;
   }
 
   std::string digits;
@@ -127,5 +158,4 @@ std::string numberText(float value) {
   } else {
     appendScientific(text, digits, e10);
   }
-  return text;
 }

@@ -12,5 +12,8 @@
 // 1E7 gives " 1E+07". Infinities and NaN, which typed input cannot produce,
 // give " INF" / "-INF" / " NAN" rather than garbage.
 std::string numberText(float value);
+// Appends numberText(value) to `text`: the same characters, without a
+// string of their own.
+void appendNumberText(std::string& text, float value);
 
 #endif  // CALLAWAY_IO_NUMBER_TEXT_H_

@@ -20,6 +20,9 @@ TEST(NumberTextTest, FixedAndScientificForms) {
       {72.5f, " 72.5"},
       {-0.25f, "-.25"},
       {0.05f, " .05"},
+      {-3.75f, "-3.75"},
+      {123456.5f, " 123456.5"},
+      {0.0078125f, " .0078125"},
       {1.0f / 3.0f, " .3333333"},
       {2.0f / 3.0f, " .6666667"},
       // The largest seven-digit whole number stays fixed; one more is not.
@@ -48,6 +51,20 @@ TEST(NumberTextTest, FixedAndScientificForms) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.text, numberText(c.value)) << c.value;
+  }
+}
+
+// Handicaps and net scores in quarters, as the Callaway computation gives
+// them: the digits before the point (none for 0) and the quarter's digits.
+TEST(NumberTextTest, QuartersAreWrittenExactly) {
+  const char* quarters[] = {"", ".25", ".5", ".75"};
+  for (int whole = 0; whole <= 300; ++whole) {
+    for (int q = 1; q < 4; ++q) {
+      float value = static_cast<float>(whole) + static_cast<float>(q) / 4.0f;
+      std::string digits = (whole == 0 ? std::string() : std::to_string(whole)) + quarters[q];
+      EXPECT_EQ(" " + digits, numberText(value)) << value;
+      EXPECT_EQ("-" + digits, numberText(-value)) << value;
+    }
   }
 }
 

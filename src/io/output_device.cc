@@ -14,6 +14,13 @@ int OutputDevice::columnsLeft() const {
 }
 
 void OutputDevice::write(std::string_view text) {
+  if (kind_ == DeviceKind::kFile) {
+    // A file's lines are never broken: the text goes to the sink whole,
+    // which the saves of a large tournament need to be quick.
+    put(text);
+    column_ += textColumns(text);
+    return;
+  }
   while (!text.empty()) {
     if (kind_ == DeviceKind::kScreen && column_ > kLineWidth) {
       lineEnd();
@@ -41,6 +48,15 @@ void OutputDevice::write(std::string_view text) {
 void OutputDevice::endLine() {
   lineEnd();
   brokenLines_ = 0;
+}
+
+void OutputDevice::writeLine(std::string_view text) {
+  if (kind_ == DeviceKind::kFile) {
+    put(text);
+  } else {
+    write(text);
+  }
+  endLine();
 }
 
 void OutputDevice::lineEnd() {
@@ -85,6 +101,12 @@ void OutputDevice::flush() {
   put(pending_);
   pending_.clear();
   sink_.flush();
+}
+
+void OutputDevice::endJob() {
+  put(pending_);
+  pending_.clear();
+  sink_.endJob();
 }
 
 IoStatus OutputDevice::takeError() {

@@ -39,6 +39,9 @@ class OutputDevice {
   void write(std::string_view text);
   // Ends the line: "\n" on the screen, CR LF on the printer and in a file.
   void endLine();
+  // write(text), then endLine(); on a file, whose lines never break, without
+  // counting the text's columns, which the line end sets back to 1.
+  void writeLine(std::string_view text);
   // Screen only: clears the screen; the cursor goes to column 1.
   void clearScreen();
   // Screen only: takes back the last character written, one column (the
@@ -49,6 +52,9 @@ class OutputDevice {
   void eraseLastCharacter();
   // Pushes everything written so far to the sink and flushes it.
   void flush();
+  // Pushes everything written so far and ends the sink's print job (see
+  // PrintJob); the next line begins another.
+  void endJob();
 
   // The first write error since the last call, and forgets it. Writes after
   // an error are dropped until it is taken.

@@ -62,6 +62,14 @@ TEST(OutputDeviceTest, LineBreaksOfEachDevice) {
     device.flush();
     EXPECT_EQ(c.bytes, sink.bytes()) << c.name;
     EXPECT_EQ(c.column, device.column()) << c.name;
+    // writeLine is the same as write and endLine.
+    if (!c.endLine) continue;
+    RecordingSink lineSink;
+    OutputDevice lineDevice(c.kind, lineSink);
+    lineDevice.writeLine(xs(c.written));
+    lineDevice.flush();
+    EXPECT_EQ(c.bytes, lineSink.bytes()) << c.name << " by writeLine";
+    EXPECT_EQ(1, lineDevice.column()) << c.name << " by writeLine";
   }
 }
 

@@ -16,8 +16,15 @@ PrintStatement& PrintStatement::piece(std::string_view piece) {
 
 PrintStatement& PrintStatement::text(std::string_view text) { return piece(text); }
 
+void appendNumberItem(std::string& text, float value) {
+  appendNumberText(text, value);
+  text.push_back(' ');
+}
+
 PrintStatement& PrintStatement::number(float value) {
-  return piece(numberText(value) + " ");
+  std::string text;
+  appendNumberItem(text, value);
+  return piece(text);
 }
 
 PrintStatement& PrintStatement::tab(int column) {

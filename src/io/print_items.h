@@ -6,9 +6,13 @@
 #ifndef CALLAWAY_IO_PRINT_ITEMS_H_
 #define CALLAWAY_IO_PRINT_ITEMS_H_
 
+#include <string>
 #include <string_view>
 
 #include "io/output_device.h"
+
+// Appends the text of a number item to `text`: its numberText and one blank.
+void appendNumberItem(std::string& text, float value);
 
 class PrintStatement {
  public:

@@ -17,6 +17,9 @@ class TextFileWriter {
  public:
   TextFileWriter();
   OutputDevice& device() { return device_; }
+  // Makes room for a file of `bytes` at once, so that a large file is not
+  // moved as it grows.
+  void reserve(std::size_t bytes) { sink_.bytes.reserve(bytes); }
   const std::string& bytes() const { return sink_.bytes; }
   // Replaces the file `name` with what was written, atomically. An empty
   // name is "Bad file name or number".

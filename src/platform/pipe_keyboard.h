@@ -21,6 +21,8 @@ class PipeKeyboard : public Keyboard {
   std::optional<std::string> readLine(OutputDevice& echo) override;
   // Takes one byte of input; false at the end of input.
   bool readKey() override;
+  // True while a whole line read earlier is still to be taken.
+  bool lineWaiting() const override { return input_.hasLine(); }
 
  private:
   // Reads more input into the splitter; marks it ended at the end of input.

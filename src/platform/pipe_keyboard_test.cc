@@ -98,4 +98,19 @@ TEST_F(PipeKeyboardTest, ANonBlockingInputWaitsForWhatComesLater) {
   writer.join();
 }
 
+// What the prompt's flush asks: a line is waiting only while a whole line
+// read earlier is still in hand; a line still being typed is not one.
+TEST_F(PipeKeyboardTest, ALineIsWaitingOnlyWhileAWholeLineReadEarlierIsLeft) {
+  PipeKeyboard keyboard(fds_[0]);
+  send("1\n2\n3");
+  EXPECT_FALSE(keyboard.lineWaiting());  // nothing read yet
+  EXPECT_EQ("1", keyboard.readLine(screen_));
+  EXPECT_TRUE(keyboard.lineWaiting());
+  EXPECT_EQ("2", keyboard.readLine(screen_));
+  EXPECT_FALSE(keyboard.lineWaiting());
+  endInput();
+  EXPECT_EQ("3", keyboard.readLine(screen_));
+  EXPECT_FALSE(keyboard.lineWaiting());
+}
+
 }  // namespace

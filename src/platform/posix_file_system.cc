@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -9,10 +10,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <new>
 #include <vector>
 
 #include "platform/file_status.h"
+#include "platform/save_leftovers.h"
 #include "platform/system_clock.h"
 #include "platform/write_all.h"
 
@@ -34,6 +37,32 @@ std::string directoryOf(const std::string& name) {
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return name.substr(0, slash);
+}
+
+// The file that `name` names once every symbolic link on the way to it
+// is followed (a link's target read relative to the link's directory);
+// `name` itself when it is no link. The file need not exist. Returns 0, or
+// the errno: ELOOP after 40 links.
+int followLinks(std::string name, std::string& target) {
+  std::vector<char> buffer(PATH_MAX);
+  for (int links = 0; links < 40; ++links) {
+    struct stat info;
+    if (::lstat(name.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+      target = std::move(name);
+      return 0;
+    }
+    ssize_t n = ::readlink(name.c_str(), buffer.data(), buffer.size());
+    if (n < 0) return errno;
+    if (static_cast<std::size_t>(n) == buffer.size()) return ENAMETOOLONG;
+    std::string link(buffer.data(), static_cast<std::size_t>(n));
+    if (link.empty()) return ENOENT;
+    if (link[0] != '/') {
+      std::string directory = directoryOf(name);
+      if (directory != ".") link = (directory == "/" ? "" : directory) + "/" + link;
+    }
+    name = std::move(link);
+  }
+  return ELOOP;
 }
 
 // The permissions the new file gets: those of the file it replaces, or what
@@ -107,29 +136,38 @@ IoStatus PosixFileSystem::readFile(const std::string& name, std::string& bytes) 
 
 IoStatus PosixFileSystem::replaceFile(const std::string& name, std::string_view bytes) {
   if (name.empty()) return IoStatus::error(kBadFileNameOrNumber);
-  struct stat target;
-  if (::stat(name.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
-    if (S_ISDIR(target.st_mode)) return fileStatus(EISDIR, FileAction::kWrite, name);
-    // A device, a FIFO or a socket (/dev/null, /dev/stdout) would be
-    // replaced by a plain file, not written.
+  // Through a link, the file it names is replaced (in its own directory),
+  // so that a backup routed elsewhere gets there and the link stays.
+  std::string target;
+  if (int error = followLinks(name, target); error != 0) {
+    return fileStatus(error, FileAction::kWrite, name);
+  }
+  // A device, a FIFO, a socket or a directory must never become a file.
+  struct stat existing;
+  if (::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
     return IoStatus::error(kPathFileAccessError);
   }
-  std::string directory = directoryOf(name);
-  std::string temporary = (directory == "/" ? "" : directory) + "/.callaway-save-XXXXXX";
+  std::string directory = directoryOf(target);
+  removeSaveLeftovers(directory);
+  std::string temporary = temporaryPattern(directory);
   int fd = ::mkstemp(temporary.data());
   if (fd < 0) return fileStatus(errno, FileAction::kWrite, name);
+  // Held until the file has its name: a later save elsewhere leaves alone
+  // what is locked. A separate descriptor, as the writing one is closed
+  // before the rename.
+  int lock = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+  if (lock >= 0) ::flock(lock, LOCK_EX | LOCK_NB);
 
   int error = 0;
-  if (::fchmod(fd, modeFor(name)) != 0) error = errno;
+  if (::fchmod(fd, modeFor(target)) != 0) error = errno;
   if (error == 0) error = writeAll(fd, bytes);
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   // close() can be the first to hear of a failed write on some file systems.
   if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
-  if (error == 0 && ::rename(temporary.c_str(), name.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temporary.c_str());
-    return fileStatus(error, FileAction::kWrite, name);
-  }
+  if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) ::unlink(temporary.c_str());
+  if (lock >= 0) ::close(lock);
+  if (error != 0) return fileStatus(error, FileAction::kWrite, name);
   syncDirectory(directory);
   return IoStatus::ok();
 }

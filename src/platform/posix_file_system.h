@@ -19,9 +19,12 @@ class PosixFileSystem : public FileSystem {
   // renames it over `name`. On any failure the temporary file is removed
   // and the earlier file of that name is left as it was. A new file gets
   // the usual permissions (0666 less the umask), a replaced one keeps its
-  // own. A name that leads to anything but a plain file (a directory, a
-  // device such as /dev/null, a FIFO) is refused with "Path/File access
-  // error" and left alone.
+  // own. When `name` is a symbolic link, the file it names is replaced
+  // that way, in its own directory, and the link stays; a name that is
+  // (or leads to) a device, a FIFO, a socket or a directory is refused
+  // with "Path/File access error" and left alone. Each save first removes
+  // from its directory the temporary files of saves that were killed
+  // (save_leftovers.h).
   IoStatus replaceFile(const std::string& name, std::string_view bytes) override;
   // The absolute path of the current directory, its entries sorted by name
   // without the names that begin with ".", and the bytes free for the user

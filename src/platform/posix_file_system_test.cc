@@ -1,10 +1,15 @@
 #include "platform/posix_file_system.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
@@ -48,7 +53,7 @@ class PosixFileSystemTest : public ::testing::Test {
   std::set<std::string> allNames() const {
     std::set<std::string> names;
     for (const auto& entry : fs::recursive_directory_iterator(directory_)) {
-      names.insert(fs::relative(entry.path(), directory_).string());
+      names.insert(entry.path().lexically_relative(directory_).string());
     }
     return names;
   }
@@ -119,6 +124,129 @@ TEST_F(PosixFileSystemTest, AFailedReplaceLeavesEverythingAsItWas) {
   }
   EXPECT_TRUE(fs::is_fifo(fs::symlink_status("PIPE")));
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status("LINK")));
+}
+
+// A save through a link writes the file the link names, in that file's
+// own directory (so a backup routed elsewhere reaches it); the link stays.
+TEST_F(PosixFileSystemTest, ReplaceThroughALinkWritesTheFileItNames) {
+  fs::create_directory("BACKUP");
+  struct Case {
+    const char* what;
+    std::string name;    // saved as
+    std::string target;  // the file that gets the bytes
+  } cases[] = {
+      {"a link to a file", "LINK", "TARGET"},
+      {"a link into another directory", "AWAY", "BACKUP/DAY1.CSV"},
+      {"a link to a link", "LINK2", "TARGET"},
+      {"a link to a file not there yet", "DANGLING", "BACKUP/NEW.CSV"},
+      {"a link inside a directory named in the path", "BACKUP/BACK", "TARGET"},
+  };
+  put("TARGET", "old");
+  put("BACKUP/DAY1.CSV", "old");
+  ::chmod("TARGET", 0600);
+  fs::create_symlink("TARGET", "LINK");
+  fs::create_symlink("BACKUP/DAY1.CSV", "AWAY");
+  fs::create_symlink("LINK", "LINK2");
+  fs::create_symlink("BACKUP/NEW.CSV", "DANGLING");
+  fs::create_symlink("../TARGET", "BACKUP/BACK");
+  for (const Case& c : cases) {
+    std::string bytes = std::string("saved as ") + c.name;
+    ASSERT_TRUE(files_.replaceFile(c.name, bytes).isOk()) << c.what;
+    EXPECT_EQ(bytes, contents(c.target)) << c.what;
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(c.name))) << c.what;
+  }
+  struct stat info;
+  ASSERT_EQ(0, ::stat("TARGET", &info));
+  EXPECT_EQ(0600u, info.st_mode & 07777);  // the file's own permissions
+  EXPECT_EQ((std::set<std::string>{"AWAY", "BACKUP", "BACKUP/BACK", "BACKUP/DAY1.CSV",
+                                   "BACKUP/NEW.CSV", "DANGLING", "LINK", "LINK2", "TARGET"}),
+            allNames());
+}
+
+// A name that is not a plain file (a FIFO, a socket, a device, a directory,
+// or a link to one) is refused before anything is written, and stays what
+// it was: a save must never turn a device into a file.
+TEST_F(PosixFileSystemTest, ReplaceRefusesWhatIsNotAPlainFile) {
+  ASSERT_EQ(0, ::mkfifo("FIFO", 0600));
+  int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_LE(0, listener);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strcpy(address.sun_path, "SOCKET");
+  ASSERT_EQ(0, ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address));
+  fs::create_directory("SUBDIR");
+  fs::create_symlink("/dev/null", "NULL");
+  fs::create_symlink("SUBDIR", "TO_DIR");
+  fs::create_symlink("FIFO", "TO_FIFO");
+  fs::create_symlink("LOOP", "LOOP");
+  struct Case {
+    std::string name;
+    std::string error;
+  } cases[] = {
+      {"FIFO", "Path/File access error"},    {"SOCKET", "Path/File access error"},
+      {"NULL", "Path/File access error"},    {"TO_DIR", "Path/File access error"},
+      {"TO_FIFO", "Path/File access error"}, {"LOOP", "Path not found"},
+  };
+  std::set<std::string> before = allNames();
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.error, files_.replaceFile(c.name, "new bytes").text()) << c.name;
+    EXPECT_EQ(before, allNames()) << c.name;
+  }
+  EXPECT_TRUE(fs::is_fifo("FIFO"));
+  EXPECT_TRUE(fs::is_socket("SOCKET"));
+  EXPECT_TRUE(fs::is_character_file("NULL"));
+  EXPECT_TRUE(fs::is_directory("TO_DIR"));
+  ::close(listener);
+}
+
+// The temporary file of a save that was killed is removed by the next save
+// in its directory once no running program can still be writing it: its
+// name holds the process id, and that process is gone. Nothing else is
+// touched: not a save under way, not an older or foreign name.
+TEST_F(PosixFileSystemTest, ASaveRemovesTheLeftoversOfKilledSaves) {
+  pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_LT(0, gone);
+  ASSERT_EQ(gone, ::waitpid(gone, nullptr, 0));
+  std::string dead = std::to_string(gone);
+  std::string alive = std::to_string(::getpid());
+  fs::create_directory("BACKUP");
+  for (const std::string& name :
+       {".callaway-save-" + dead + "-a1B2c3", ".callaway-save-" + dead + "-zzzzzz",
+        "BACKUP/.callaway-save-" + dead + "-q9Q9q9", ".callaway-save-" + alive + "-a1B2c3",
+        ".callaway-save-" + dead + "-locked", std::string(".callaway-save-a1B2c3"),
+        ".callaway-save-" + dead + "-abc", ".callaway-save-" + dead + "-a1B2c3.bak",
+        ".callaway-save-x" + dead + "-a1B2c3", ".other-" + dead + "-a1B2c3"}) {
+    put(name, "partial");
+  }
+  fs::create_directory(".callaway-save-" + dead + "-adir00");
+  fs::create_symlink("BACKUP", ".callaway-save-" + dead + "-alink0");
+  // A save under way in another process holds its file locked.
+  int held = ::open((".callaway-save-" + dead + "-locked").c_str(), O_RDONLY);
+  ASSERT_LE(0, held);
+  ASSERT_EQ(0, ::flock(held, LOCK_EX));
+  pid_t locker = ::fork();
+  if (locker == 0) {
+    ::pause();
+    ::_exit(0);
+  }
+  ::close(held);  // the child holds the lock now
+
+  ASSERT_TRUE(files_.replaceFile("DAY1.CSV", "new").isOk());
+  ::kill(locker, SIGKILL);
+  ::waitpid(locker, nullptr, 0);
+
+  EXPECT_EQ((std::set<std::string>{
+                ".callaway-save-" + alive + "-a1B2c3", ".callaway-save-" + dead + "-locked",
+                ".callaway-save-a1B2c3", ".callaway-save-" + dead + "-abc",
+                ".callaway-save-" + dead + "-a1B2c3.bak", ".callaway-save-x" + dead + "-a1B2c3",
+                ".other-" + dead + "-a1B2c3", ".callaway-save-" + dead + "-adir00",
+                ".callaway-save-" + dead + "-alink0", "BACKUP",
+                "BACKUP/.callaway-save-" + dead + "-q9Q9q9", "DAY1.CSV"}),
+            allNames());
+  // The save in BACKUP clears that directory's leftover.
+  ASSERT_TRUE(files_.replaceFile("BACKUP/DAY1.CSV", "new").isOk());
+  EXPECT_FALSE(fs::exists("BACKUP/.callaway-save-" + dead + "-q9Q9q9"));
 }
 
 TEST_F(PosixFileSystemTest, ADiskTooSmallIsDiskFullAndKeepsTheOldFile) {

@@ -44,7 +44,9 @@ PosixJournal::~PosixJournal() {
 
 std::string PosixJournal::pathOf(int n) const {
   std::string path = directory_ + "/" + std::string(kJournalName);
-  if (n > 0) path += "." + std::to_string(n);
+  // Appended piece by piece rather than "." + std::to_string(n): GCC 12 at
+  // -O3 warns falsely (-Wrestrict) on a literal before a temporary string.
+  if (n > 0) path.append(1, '.').append(std::to_string(n));
   return path;
 }
 

@@ -6,12 +6,14 @@ list(APPEND CALLAWAY_PLATFORM_SOURCES
   src/platform/printer_file.cc
   src/platform/write_all.cc
   src/platform/posix_file_system.cc
+  src/platform/save_leftovers.cc
   src/platform/system_clock.cc
   src/platform/posix_journal.cc
   src/platform/file_status.cc
 )
 list(APPEND CALLAWAY_PLATFORM_TESTS
   src/platform/posix_file_system_test.cc
+  src/platform/save_leftovers_test.cc
   src/platform/printer_file_test.cc
   src/platform/pipe_keyboard_test.cc
   src/platform/system_clock_test.cc

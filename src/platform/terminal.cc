@@ -11,9 +11,33 @@
 
 namespace {
 
-// The signals whose default action ends the process and that may come
-// while the program waits for the operator.
-constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+// Every signal whose default action ends the process (with or without a
+// core): any of them may come while the program waits for the operator.
+// SIGKILL cannot be held back; the stop signals do not end the process.
+sigset_t endingSignals() {
+  sigset_t ending;
+  sigemptyset(&ending);
+  for (int signal :
+       {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,  SIGUSR1, SIGSEGV,
+        SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,  SIGIO}) {
+    sigaddset(&ending, signal);
+  }
+#ifdef SIGSTKFLT
+  sigaddset(&ending, SIGSTKFLT);
+#endif
+#ifdef SIGPWR
+  sigaddset(&ending, SIGPWR);
+#endif
+#ifdef SIGEMT
+  sigaddset(&ending, SIGEMT);
+#endif
+#ifdef SIGLOST
+  sigaddset(&ending, SIGLOST);
+#endif
+  // The real-time signals, which end the process by default too.
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) sigaddset(&ending, signal);
+  return ending;
+}
 
 // How often a wait looks for held-back signals.
 constexpr int kPollMilliseconds = 100;
@@ -30,11 +54,8 @@ int setAttributes(int fd, const termios& settings) {
 // program's caller already held back are left to it.
 class HeldSignals {
  public:
-  HeldSignals() {
-    sigset_t ending;
-    sigemptyset(&ending);
-    for (int signal : kEndingSignals) sigaddset(&ending, signal);
-    ::pthread_sigmask(SIG_BLOCK, &ending, &previous_);
+  HeldSignals() : ending_(endingSignals()) {
+    ::pthread_sigmask(SIG_BLOCK, &ending_, &previous_);
   }
   ~HeldSignals() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
   HeldSignals(const HeldSignals&) = delete;
@@ -44,8 +65,11 @@ class HeldSignals {
   bool arrived() const {
     sigset_t pending;
     if (::sigpending(&pending) != 0) return false;
-    for (int signal : kEndingSignals) {
-      if (sigismember(&pending, signal) == 1 && sigismember(&previous_, signal) != 1) return true;
+    for (int signal = 1; signal < NSIG; ++signal) {
+      if (sigismember(&ending_, signal) == 1 && sigismember(&pending, signal) == 1 &&
+          sigismember(&previous_, signal) != 1) {
+        return true;
+      }
     }
     return false;
   }
@@ -58,6 +82,7 @@ class HeldSignals {
   }
 
  private:
+  sigset_t ending_;
   sigset_t previous_;
 };
 

@@ -1,9 +1,11 @@
 // The keyboard when standard input is a terminal: a line editor in raw
 // mode. The terminal is raw only while the program waits for a key, and
 // its settings are put back after every read, when the object goes away,
-// on Ctrl-C, and when SIGTERM, SIGHUP, SIGINT or SIGQUIT arrive during a
-// wait (they are held back while waiting, so that the settings can be put
-// back before their default action ends the process).
+// on Ctrl-C, and when any signal whose default action ends the process
+// (SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGALRM, the real-time
+// signals ...) arrives during a wait: they are held back while waiting,
+// so that the settings can be put back before that action ends the
+// process. Only SIGKILL, which nothing can hold back, leaves it raw.
 #ifndef CALLAWAY_PLATFORM_TERMINAL_H_
 #define CALLAWAY_PLATFORM_TERMINAL_H_
 

@@ -6,6 +6,7 @@
 #include "io/console.h"
 #include "io/devices.h"
 #include "io/output_device.h"
+#include "model/saved_records.h"
 #include "model/state.h"
 
 struct Devices {
@@ -44,6 +45,8 @@ class Program {
   Console console() { return Console{screen, keyboard}; }
 
   State state;
+  // The save's memo of each slot's record text (see SavedRecords).
+  SavedRecords savedRecords;
   OutputDevice screen;
   OutputDevice printer;
   Keyboard& keyboard;

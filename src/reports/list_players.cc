@@ -9,6 +9,7 @@
 #include "io/input_values.h"
 #include "io/notice.h"
 #include "io/print_items.h"
+#include "io/print_job.h"
 #include "model/holes.h"
 #include "model/rounding.h"
 #include "program/tournament_ready.h"
@@ -99,6 +100,7 @@ void listPlayers(Program& program) {
   if (listFrom < -0.5f) listFrom += std::ceil(-0.5f - listFrom);
   float menuChoice = program.state.tournament.menuChoice;
   program.screen.clearScreen();
+  PrintJob job(program.printer);
   for (float counter = listFrom; counter <= listTo; counter += 1) {
     float slot = wholeNumber(counter);
     if (slot < 0 || slot > static_cast<float>(players.slotLimit)) continue;
@@ -120,6 +122,7 @@ void listPlayers(Program& program) {
       }
     }
   }
+  job.end();
   program.screen.endLine();
   inputText(program.console(), "PRESS RETURN TO CONTINUE");
 }

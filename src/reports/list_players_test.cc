@@ -256,6 +256,9 @@ TEST(ListPlayersTest, PrinterGetsTitleAndHeadingOnlyWithSlotOne) {
     session.list(c.range);
     EXPECT_EQ(expectedPrintout(c.slots, c.titled), session.printer.bytes()) << c.range;
     EXPECT_EQ(closedWith({}), session.screenLines()) << c.range;
+    // The whole listing is one print job.
+    EXPECT_EQ(std::vector<std::size_t>{session.printer.bytes().size()}, session.printer.jobEnds())
+        << c.range;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "io/clock_text.h"
 #include "io/notice.h"
 #include "io/print_items.h"
+#include "io/print_job.h"
 #include "model/player_class.h"
 #include "program/tournament_ready.h"
 #include "reports/class_statistics.h"
@@ -74,6 +75,7 @@ void printClassBlock(OutputDevice& printer, std::string_view label, const ClassS
 void printStatisticsReport(Program& program) {
   if (!tournamentReady(program)) return;
   OutputDevice& printer = program.printer;
+  PrintJob job(printer);
   const Tournament& t = program.state.tournament;
   printer.endLine();
   printer.endLine();
@@ -98,6 +100,8 @@ void printStatisticsReport(Program& program) {
     ClassStatistics stats =
         findClassStatistics(program.state.players, reportClass, [&](std::string_view progressText) {
           print(program.screen).text(progressText).text(reportClassLabel).endLine();
+          // Shown at once: the search can take a while on a large field.
+          program.screen.flush();
         });
     printClassBlock(printer, reportClassLabel, stats);
     if (IoStatus status = printer.takeError(); !status.isOk()) {

@@ -93,8 +93,16 @@ TEST(StatisticsReportTest, PrintsTheSampleTournament) {
   fillSampleTournament(session.program.state);
   printStatisticsReport(session.program);
   EXPECT_EQ(sampleReport(), printedLines(session.printer.bytes()));
-  // No clear and no prompt: only the 24 progress lines.
+  EXPECT_EQ(std::vector<std::size_t>{session.printer.bytes().size()}, session.printer.jobEnds());
+  // No clear and no prompt: only the 24 progress lines, each shown at once.
   EXPECT_EQ(progressLines(), session.allScreenLines());
+  std::vector<std::string> progress = progressLines();
+  ASSERT_EQ("", progress.back());  // the line the last one ends opens
+  progress.pop_back();
+  std::vector<std::size_t> lineEnds;
+  std::size_t shown = 0;
+  for (const std::string& line : progress) lineEnds.push_back(shown += line.size() + 1);
+  EXPECT_EQ(lineEnds, session.screen.flushedAt());
 }
 
 TEST(StatisticsReportTest, LongTitleMovesTheTextThatNoLongerFits) {

@@ -14,15 +14,18 @@ namespace {
 // each with the scores of scoreFields, and a closing record when `closed`.
 TournamentFile fileWithNumbers(const std::vector<float>& numbers, bool closed,
                                float maxPlayers = 10) {
+  // The texts built rather than assigned from literals, and "P" appended
+  // to rather than added to a temporary: GCC 12 at -O3 warns falsely
+  // (-Wrestrict) on those forms here.
   TournamentFile file;
-  file.tournamentTitle = "T";
+  file.tournamentTitle = std::string(1, 'T');
   file.maxPlayers = maxPlayers;
-  file.courseName = "C";
+  file.courseName = std::string(1, 'C');
   file.coursePar = 72;
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     PlayerRecord& record = file.records.emplace_back();
     record.playerNumber = numbers[i];
-    record.playerName = "P" + std::to_string(i + 1);
+    record.playerName = std::string("P").append(std::to_string(i + 1));
     record.classCode = 1;
     record.hasScores = true;
     record.holeScore.fill(5);
@@ -117,7 +120,7 @@ TEST(LoadTournamentTest, TablesAreMadeOrGrownForTheHighestSlotFilled) {
     const PlayerTable& p = state.players;
     EXPECT_EQ(c.slotLimit, p.slotLimit) << c.what;
     EXPECT_EQ(c.maxPlayers, state.tournament.maxPlayers) << c.what;
-    std::string last = "P" + std::to_string(c.numbers.size());
+    std::string last = std::string("P").append(std::to_string(c.numbers.size()));
     EXPECT_EQ(last, p.playerName[c.slotOfLast]) << c.what;
     EXPECT_EQ("FINAL", p.playerName[c.slotOfLast + 1]) << c.what;
     EXPECT_EQ(c.slotOfLast + 1, state.tournament.lastSlot) << c.what;

@@ -248,7 +248,10 @@ TEST(RetrieveTournamentTest, TablesTooSmallForTheFileGrow) {
     EXPECT_EQ(c.slotLimit, state.players.slotLimit) << c.players;
     EXPECT_EQ(c.players + closing, state.tournament.lastSlot) << c.players;
     for (int s = 1; s <= c.players; ++s) {
-      EXPECT_EQ("P" + std::to_string(s), state.players.playerName[s]) << c.players;
+      // Appended rather than "P" + std::to_string(s): GCC 12 at -O3 warns
+      // falsely (-Wrestrict) on a literal before a temporary string.
+      EXPECT_EQ(std::string("P").append(std::to_string(s)), state.players.playerName[s])
+          << c.players;
     }
     // The save after the retrieve names the slot after lastSlot.
     EXPECT_EQ("FINAL", state.players.playerName[c.players + closing + 1]) << c.players;

@@ -18,7 +18,12 @@ void saveTournament(Program& program) {
   IoStatus status;
   try {
     TextFileWriter writer;
-    writeTournament(writer.device(), state.tournament, state.players);
+    SavedRecords& memo = program.savedRecords;
+    // Room for the last save's length and a little more: the tournament
+    // grows between saves.
+    writer.reserve(memo.fileBytes + memo.fileBytes / 8);
+    writeTournament(writer.device(), state.tournament, state.players, memo);
+    memo.fileBytes = writer.bytes().size();
     status = writer.closeFile(program.files, name);
   } catch (const std::bad_alloc&) {
     // The file is composed in memory before anything is written.

@@ -1,6 +1,8 @@
 #include "storage/tournament_file.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -32,17 +34,56 @@ int lastSavedSlot(const Tournament& tournament, const PlayerTable& players) {
   return std::clamp(last, 0, players.slotLimit);
 }
 
-void writePlayerRecord(OutputDevice& file, const PlayerTable& players, int s) {
-  PrintStatement line = print(file);
-  line.number(players.playerNumber[s]).text(",");
-  line.text(fieldText(players.playerName[s])).text(",");
-  line.number(players.classCode[s]).text(",");
-  for (int h = 1; h <= kHoles; ++h) line.number(players.holeScore[s][h]).text(",");
-  line.number(players.frontNine[s]).text(",");
-  line.number(players.backNine[s]).text(",");
-  line.number(players.grossScore[s]).text(",");
-  line.number(players.handicap[s]).text(",");
-  line.number(players.netScore[s]).endLine();
+// Replaces `line` with the record of slot `s`, without its line end: its
+// items side by side, as print() puts them on a file, whose lines never
+// break. Composed here rather than item by item on the device, for speed.
+void composePlayerRecord(const PlayerTable& players, int s, std::string& line) {
+  auto number = [&line](float value) {
+    appendNumberItem(line, value);
+    line.push_back(',');
+  };
+  line.clear();
+  number(players.playerNumber[s]);
+  line.append(fieldText(players.playerName[s])).push_back(',');
+  number(players.classCode[s]);
+  for (int h = 1; h <= kHoles; ++h) number(players.holeScore[s][h]);
+  number(players.frontNine[s]);
+  number(players.backNine[s]);
+  number(players.grossScore[s]);
+  number(players.handicap[s]);
+  appendNumberItem(line, players.netScore[s]);
+}
+
+// The numbers of slot `s`'s record, in the order of SavedRecord::numbers.
+std::array<float, 25> recordNumbers(const PlayerTable& players, int s) {
+  std::array<float, 25> numbers;
+  numbers[0] = players.playerNumber[s];
+  numbers[1] = players.classCode[s];
+  for (int h = 1; h <= kHoles; ++h) numbers[1 + h] = players.holeScore[s][h];
+  numbers[20] = players.frontNine[s];
+  numbers[21] = players.backNine[s];
+  numbers[22] = players.grossScore[s];
+  numbers[23] = players.handicap[s];
+  numbers[24] = players.netScore[s];
+  return numbers;
+}
+
+// The memo's text for slot `s`, made afresh in `scratch` when its fields
+// have changed. The fields are compared bit for bit: equal bits give equal
+// text. Running out of memory here leaves the entry empty, never stale.
+const std::string& recordText(const PlayerTable& players, int s, SavedRecord& saved,
+                              std::string& scratch) {
+  std::array<float, 25> numbers = recordNumbers(players, s);
+  if (saved.text.empty() ||
+      std::memcmp(numbers.data(), saved.numbers.data(), sizeof numbers) != 0 ||
+      saved.name != players.playerName[s]) {
+    saved.text.clear();
+    saved.name = players.playerName[s];
+    saved.numbers = numbers;
+    composePlayerRecord(players, s, scratch);
+    saved.text.swap(scratch);
+  }
+  return saved.text;
 }
 
 // Reads the number items in order, stopping at the first failure.
@@ -74,14 +115,9 @@ IoStatus readScores(TextFileReader& reader, PlayerRecord& record) {
   return status;
 }
 
-}  // namespace
-
-int closingSlot(const Tournament& tournament, const PlayerTable& players) {
-  return lastSavedSlot(tournament, players) + 1;
-}
-
-void writeTournament(OutputDevice& file, const Tournament& tournament,
-                     const PlayerTable& players) {
+// The file, with the records' texts from `memo` when there is one.
+void writeFile(OutputDevice& file, const Tournament& tournament, const PlayerTable& players,
+               SavedRecords* memo) {
   PrintStatement header = print(file);
   header.text(fieldText(tournament.tournamentTitle)).text(",");
   header.number(tournament.maxPlayers).text(",");
@@ -90,8 +126,18 @@ void writeTournament(OutputDevice& file, const Tournament& tournament,
   for (int h = 1; h <= kHoles; ++h) header.number(tournament.holePar[h]).text(",");
 
   int last = lastSavedSlot(tournament, players);
+  if (memo != nullptr && memo->slots.size() <= static_cast<std::size_t>(last)) {
+    memo->slots.resize(last + 1);
+  }
+  std::string line;
   for (int s = 1; s <= last; ++s) {
-    if (players.holdsCard(s)) writePlayerRecord(file, players, s);
+    if (!players.holdsCard(s)) continue;
+    if (memo != nullptr) {
+      file.writeLine(recordText(players, s, memo->slots[s], line));
+    } else {
+      composePlayerRecord(players, s, line);
+      file.writeLine(line);
+    }
   }
 
   // The slot after the tables' last one has a name but no number or class.
@@ -106,7 +152,27 @@ void writeTournament(OutputDevice& file, const Tournament& tournament,
       .endLine();
 }
 
+}  // namespace
+
+int closingSlot(const Tournament& tournament, const PlayerTable& players) {
+  return lastSavedSlot(tournament, players) + 1;
+}
+
+void writeTournament(OutputDevice& file, const Tournament& tournament,
+                     const PlayerTable& players) {
+  writeFile(file, tournament, players, nullptr);
+}
+
+void writeTournament(OutputDevice& file, const Tournament& tournament, const PlayerTable& players,
+                     SavedRecords& memo) {
+  writeFile(file, tournament, players, &memo);
+}
+
 IoStatus readTournament(std::string bytes, TournamentFile& file, std::size_t playerLimit) {
+  // About one record a line: room made once rather than grown step by step,
+  // within what a record's shortest line ("0,A,0" CR LF) and the limit allow.
+  std::size_t lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+  file.records.reserve(std::min({lines, bytes.size() / 7, playerLimit + 1}));
   TextFileReader reader(std::move(bytes));
   IoStatus status = readHeader(reader, file);
   if (!status.isOk()) return status;

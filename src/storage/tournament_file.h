@@ -15,6 +15,7 @@
 #include "io/output_device.h"
 #include "model/holes.h"
 #include "model/player_table.h"
+#include "model/saved_records.h"
 #include "model/tournament.h"
 
 // One record of the file as it was read. The closing record, and a record
@@ -60,6 +61,11 @@ int closingSlot(const Tournament& tournament, const PlayerTable& players);
 // written as held.
 void writeTournament(OutputDevice& file, const Tournament& tournament,
                      const PlayerTable& players);
+// The same bytes, taking the text of each record whose fields are as in
+// `memo` from there and keeping in `memo` what every record written was
+// made from. Any memo will do, an empty one or one from other tables.
+void writeTournament(OutputDevice& file, const Tournament& tournament, const PlayerTable& players,
+                     SavedRecords& memo);
 
 // The refusal of a file with more players than the tables can hold.
 inline constexpr std::string_view kTooManyRecords =

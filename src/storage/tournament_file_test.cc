@@ -17,6 +17,12 @@ std::string writtenBytes(const State& state) {
   return writer.bytes();
 }
 
+std::string writtenBytes(const State& state, SavedRecords& memo) {
+  TextFileWriter writer;
+  writeTournament(writer.device(), state.tournament, state.players, memo);
+  return writer.bytes();
+}
+
 const std::string kPars = parFields();
 const std::string kHeader = "T, 10 ,C, 72 ," + kPars;
 const std::string kScores = scoreFields();
@@ -244,6 +250,54 @@ TEST(TournamentFileTest, RoundTripKeepsNegativeAndFractionalNumbersAndCommas) {
   }
   EXPECT_EQ("FINAL", file.records[2].playerName);
   EXPECT_EQ(4, file.records[2].playerNumber);
+}
+
+// A save that reuses the memo of an earlier one writes what a save without
+// it writes, whatever changed in between: each field of a record, a card
+// taken away, a slot filled, the end moved, other tables altogether.
+TEST(TournamentFileTest, ASaveWithTheLastSavesMemoWritesTheSameBytes) {
+  struct Case {
+    const char* what;
+    void (*change)(State& state);
+  } cases[] = {
+      {"nothing", [](State&) {}},
+      {"a player number", [](State& s) { s.players.playerNumber[2] = 12; }},
+      {"a name", [](State& s) { s.players.playerName[1] = "ANN LEE-KING"; }},
+      {"a name given a comma", [](State& s) { s.players.playerName[4] = "DIX, CARL"; }},
+      {"a class", [](State& s) { s.players.classCode[4] = 3; }},
+      {"the first hole", [](State& s) { s.players.holeScore[1][1] = 6; }},
+      {"the last hole", [](State& s) { s.players.holeScore[2][18] = 2; }},
+      {"the front nine", [](State& s) { s.players.frontNine[2] += 1; }},
+      {"the back nine", [](State& s) { s.players.backNine[1] += 1; }},
+      {"the gross", [](State& s) { s.players.grossScore[4] += 1; }},
+      {"the handicap", [](State& s) { s.players.handicap[1] = 2.5f; }},
+      {"the net", [](State& s) { s.players.netScore[2] = -0.0f; }},
+      {"a card taken away", [](State& s) { s.players.holeScore[2][1] = 0; }},
+      {"a card in an empty slot", [](State& s) { scoreSpringOpenCard(s, 3, 0); }},
+      {"the end moved back", [](State& s) { s.tournament.lastSlot = 2; }},
+      {"the end moved on", [](State& s) {
+         scoreSpringOpenCard(s, 6, 1);
+         s.tournament.lastSlot = 7;
+       }},
+      {"the settings", [](State& s) { s.tournament.tournamentTitle = "FALL OPEN"; }},
+      {"other tables", [](State& s) {
+         s = State{};
+         makeTournament(s, "T", "C", 3);
+         scoreSpringOpenCard(s, 1, 2);
+         scoreSpringOpenCard(s, 2, 0);
+         s.tournament.lastSlot = 2;
+       }},
+  };
+  for (const Case& c : cases) {
+    State state;
+    setUpSpringOpen(state);
+    SavedRecords memo;
+    ASSERT_EQ(writtenBytes(state), writtenBytes(state, memo)) << c.what;
+    c.change(state);
+    EXPECT_EQ(writtenBytes(state), writtenBytes(state, memo)) << c.what;
+    // And once more, from the memo that save left.
+    EXPECT_EQ(writtenBytes(state), writtenBytes(state, memo)) << c.what;
+  }
 }
 
 }  // namespace

@@ -40,8 +40,11 @@ class FakeScreen : public ScreenSink {
   }
   // A clear is recorded as a form feed, as on a screen that is not a terminal.
   void clear() override { bytes_.push_back('\f'); }
+  void flush() override { flushedAt_.push_back(bytes_.size()); }
 
   const std::string& bytes() const { return bytes_; }
+  // How many bytes had arrived at each flush.
+  const std::vector<std::size_t>& flushedAt() const { return flushedAt_; }
   // Everything shown, split at "\n"; a clear starts a new line holding "\f".
   std::vector<std::string> lines() const;
   // The lines shown after the last clear.
@@ -49,17 +52,22 @@ class FakeScreen : public ScreenSink {
 
  private:
   std::string bytes_;
+  std::vector<std::size_t> flushedAt_;
 };
 
 class FakePrinter : public ByteSink {
  public:
   IoStatus write(std::string_view bytes) override;
+  void endJob() override { jobEnds_.push_back(bytes_.size()); }
   // From now on every write fails as the system would with `errorNumber`.
   void failWith(int errorNumber) { errorNumber_ = errorNumber; }
   const std::string& bytes() const { return bytes_; }
+  // How many bytes had been printed at the end of each print job.
+  const std::vector<std::size_t>& jobEnds() const { return jobEnds_; }
 
  private:
   std::string bytes_;
+  std::vector<std::size_t> jobEnds_;
   int errorNumber_ = 0;
 };
 
