@@ -9,6 +9,7 @@
 #include "cli/compare_command.h"
 #include "cli/explain_command.h"
 #include "cli/export_command.h"
+#include "cli/recover_command.h"
 #include "cli/results_command.h"
 
 namespace {
@@ -19,8 +20,8 @@ constexpr const char* kDescription =
     "Scores a one-day golf tournament by the Callaway handicap method.\n"
     "Without arguments it runs at its main menu in the terminal; tournament\n"
     "files are kept in the current directory and printing goes to the file\n"
-    "PRINTER.TXT there. The commands below read a tournament file and never\n"
-    "change it.";
+    "PRINTER.TXT there. The commands below read a tournament file or the\n"
+    "card journal and never change them.";
 
 // Each companion command adds itself here.
 void addCommands(CLI::App& app, CommandAction& chosen) {
@@ -29,6 +30,7 @@ void addCommands(CLI::App& app, CommandAction& chosen) {
   addCheckCommand(app, chosen);
   addCompareCommand(app, chosen);
   addExportCommand(app, chosen);
+  addRecoverCommand(app, chosen);
 }
 
 // The command the parser got furthest into: the one whose usage to show.
