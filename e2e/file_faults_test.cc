@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -23,6 +24,7 @@
 
 #include "e2e/program_process.h"
 #include "testing/screen_texts.h"
+#include "testing/scripted_session.h"
 #include "testing/tournament_fixture.h"
 
 namespace {
@@ -174,6 +176,82 @@ TEST(FileFaultsTest, SaveOnAFullDiskOrAReadOnlyDirectoryKeepsTheEarlierFile) {
               namesIn(disk.path()))
         << c.what;
   }
+}
+
+// The disk fills up after setup: the journal's error is shown once, after
+// the result of the first card it could not take, and entry goes on with
+// the cards in memory; once there is room again a save writes them all and
+// brings the journal up to date, so recover gives them too.
+TEST(FileFaultsTest, AJournalOnAFullDiskShowsItsErrorOnceAndEntryGoesOn) {
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
+  WorkDirectory directory;
+  SmallDisk disk(fs::path(directory.path()) / "disk");
+  if (!disk.mounted()) GTEST_SKIP() << "cannot mount a tmpfs here: " << disk.error();
+  PipedProgram program(disk.path());
+  ASSERT_TRUE(program.started());
+  Lines keys = springOpenSetupKeys();
+  keys[2] = "40";  // players: 50 slots
+  program.type(typedLines(keys));
+  ASSERT_TRUE(program.readUntilShown(" 18   5\n\f")) << program.out();
+  ASSERT_TRUE(program.readUntilShown(kMenuPrompt, program.out().find(" 18   5\n\f")));
+  fill(disk.path() / "FILLER");
+
+  // Forty cards: more than the journal's last page holds. After the card
+  // whose entry finds the disk full, the error and its notice.
+  program.type(typedLines({"3", "1"}));
+  keys.insert(keys.end(), {"3", "1"});
+  std::size_t notices = 0;
+  for (int p = 1; p <= 40; ++p) {
+    Lines card = {"PLAYER " + std::to_string(p), "1", "Y"};
+    for (int h = 1; h <= 18; ++h) card.push_back(std::to_string(3 + (p + h) % 4));
+    card.push_back("Y");
+    if (p % 20 == 0) card.push_back("");  // the backup's name: refused, a notice
+    program.type(typedLines(card));
+    keys.insert(keys.end(), card.begin(), card.end());
+    std::string next = "PLAYER #  " + std::to_string(p + 1) + " IS ";
+    std::size_t from = program.out().size();
+    ASSERT_TRUE(program.readUntil([&] {
+      return program.out().find(next, from) != std::string::npos ||
+             program.out().find(kPressReturn, from) != std::string::npos;
+    })) << p << "\n" << program.out();
+    if (program.out().find(next, from) == std::string::npos) {
+      ++notices;
+      program.type("\n");
+      // The same keys give the same file on a disk with room, but for the
+      // journal's notice.
+      if (program.out().find("Disk full", from) == std::string::npos) keys.push_back("");
+      ASSERT_TRUE(program.readUntilShown(next, from)) << p << "\n" << program.out();
+    }
+  }
+  ASSERT_TRUE(fs::remove(disk.path() / "FILLER"));
+  program.type(typedLines({"END", "4", "DAY1", "10"}));
+  EXPECT_TRUE(exitedWith(program.finish(), 0));
+
+  // The backups at 20 and 40 are refused with their own errors (an empty
+  // name); the journal's error is shown once.
+  std::size_t diskFull = 0;
+  for (std::size_t at = program.out().find("\nDisk full\n"); at != std::string::npos;
+       at = program.out().find("\nDisk full\n", at + 1)) {
+    ++diskFull;
+  }
+  EXPECT_EQ(1u, diskFull) << program.out();
+  EXPECT_EQ(3u, notices);
+  // Right after a card's result, and then the next player.
+  const std::string& out = program.out();
+  std::size_t at = out.find("\nDisk full\n");
+  ASSERT_NE(std::string::npos, at);
+  std::size_t result = out.rfind('\n', at - 1) + 1;
+  EXPECT_TRUE(out.substr(result, at - result).starts_with(std::string(49, ' ') + "HANDICAP"))
+      << out.substr(result, at - result);
+  EXPECT_EQ("\nDisk full\n\n" + kPressReturn + "\nPLAYER #  ",
+            out.substr(at, 12 + kPressReturn.size() + 11));
+  ScriptedSession expected;
+  expected.keyboard.type(concat({keys, {"END", "4", "DAY1"}}));
+  expected.run();
+  EXPECT_EQ(expected.files.files["DAY1"], fileBytes(disk.path() / "DAY1"));
+  PipedRun recovered = runPiped({"recover", "OUT"}, "", disk.path());
+  EXPECT_TRUE(exitedWith(recovered.status, 0)) << recovered.err;
+  EXPECT_EQ(expected.files.files["DAY1"], fileBytes(disk.path() / "OUT"));
 }
 
 // Retrieving a file that cannot be read shows why and keeps the tournament

@@ -131,11 +131,15 @@ bool PipedProgram::readSome(int milliseconds) {
 }
 
 bool PipedProgram::readUntilShown(std::string_view text, std::size_t from) {
+  return readUntil(
+      [&] { return out_.size() >= from && out_.find(text, from) != std::string::npos; });
+}
+
+bool PipedProgram::readUntil(const std::function<bool()>& done) {
   auto deadline = Clock::now() + kProgramTimeout;
-  auto shown = [&] { return out_.size() >= from && out_.find(text, from) != std::string::npos; };
-  while (!shown()) {
+  while (!done()) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    if (left.count() <= 0 || !readSome(static_cast<int>(left.count()))) return shown();
+    if (left.count() <= 0 || !readSome(static_cast<int>(left.count()))) return done();
   }
   return true;
 }

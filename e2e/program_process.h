@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -58,6 +59,9 @@ class PipedProgram {
   // Reads the output until standard output holds `text` after the first
   // `from` bytes; false on a timeout or at the end of the output.
   bool readUntilShown(std::string_view text, std::size_t from = 0);
+  // Reads the output until `done` holds; false on a timeout or at the end
+  // of the output.
+  bool readUntil(const std::function<bool()>& done);
   // Closes the input, reads the output to its end and waits for the exit:
   // the status as waitpid gives it, -1 when the program did not end in time
   // (it is then killed).

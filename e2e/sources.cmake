@@ -8,6 +8,7 @@ list(APPEND CALLAWAY_E2E_TESTS
   e2e/tournament_day_test.cc
   e2e/end_of_input_test.cc
   e2e/file_faults_test.cc
+  e2e/crash_test.cc
   e2e/memory_limit_test.cc
   e2e/special_files_test.cc
   e2e/companion_commands_test.cc

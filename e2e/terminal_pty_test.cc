@@ -25,6 +25,7 @@
 #include "e2e/program_process.h"
 #include "testing/screen_model.h"
 #include "testing/screen_texts.h"
+#include "testing/tournament_fixture.h"
 
 namespace {
 
@@ -294,6 +295,51 @@ TEST(TerminalPtyTest, SignalsWhileWaitingAtThePromptRestoreTheTerminal) {
     ASSERT_TRUE(WIFSIGNALED(*status)) << c.how << ": " << *status;
     EXPECT_EQ(c.endedBy, WTERMSIG(*status)) << c.how;
     EXPECT_TRUE(program.settingsRestored()) << c.how;
+  }
+}
+
+// Ctrl-C, or the hang-up of a terminal that is closed, in the middle of score
+// entry: the terminal is put back, and every card confirmed before is in
+// the journal, which `callaway recover` turns into the file a save would
+// have written.
+TEST(TerminalPtyTest, CtrlCOrAHangUpInScoreEntryLosesNoCard) {
+  struct Case {
+    const char* how;
+    int signal;        // sent with kill(), or 0
+    const char* keys;  // typed, or nullptr
+    int endedBy;
+  } cases[] = {
+      {"Ctrl-C typed", 0, "\x03", SIGINT},
+      {"SIGHUP", SIGHUP, nullptr, SIGHUP},
+  };
+  for (const Case& c : cases) {
+    PtyProgram program;
+    ASSERT_TRUE(program.started()) << c.how;
+    ASSERT_TRUE(program.readUntilShown(kMenuPrompt)) << c.how;
+    ASSERT_TRUE(program.waitUntilRaw()) << c.how;
+    // SPRING OPEN's three cards, then the name prompt of slot 5.
+    std::vector<std::string> keys = springOpenKeys();
+    keys.pop_back();  // the END at slot 5
+    for (const std::string& line : keys) program.type(line + "\r");
+    ASSERT_TRUE(program.readUntil([&] {
+      return count(program.output(), "NET SCORE") == 3 &&
+             program.output().ends_with("PLAYER #  5 IS \r\n" + kNamePrompt);
+    })) << c.how << "\n" << program.output();
+
+    if (c.keys != nullptr) program.type(c.keys);
+    if (c.signal != 0) ::kill(program.pid(), c.signal);
+    std::optional<int> status = program.exitStatus();
+    ASSERT_TRUE(status.has_value()) << c.how << ": the program did not end";
+    ASSERT_TRUE(WIFSIGNALED(*status)) << c.how << ": " << *status;
+    EXPECT_EQ(c.endedBy, WTERMSIG(*status)) << c.how;
+    EXPECT_TRUE(program.settingsRestored()) << c.how;
+
+    PipedRun recovered = runPiped({"recover"}, "", program.directory());
+    EXPECT_TRUE(exitedWith(recovered.status, 0)) << c.how << ": " << recovered.err;
+    EXPECT_TRUE(recovered.out.starts_with(
+        "RECOVERED 3 CARDS OF SPRING OPEN, LAST CARD PLAYER 4 AT "))
+        << c.how << ": " << recovered.out;
+    EXPECT_EQ(springOpenFile(), fileBytes(program.directory() + "/RECOVER")) << c.how;
   }
 }
 

@@ -5,4 +5,5 @@ list(APPEND CALLAWAY_FUZZERS
   tournament_file_fuzzer:fuzz/tournament_file_fuzzer.cc
   line_editor_fuzzer:fuzz/line_editor_fuzzer.cc
   export_fuzzer:fuzz/export_fuzzer.cc
+  journal_reader_fuzzer:fuzz/journal_reader_fuzzer.cc
 )

@@ -44,7 +44,7 @@ LAYERS = {
     "main.cc": DIALOGUE + " results explain check compare journal export serve menu platform cli",
     "testing": DIALOGUE + " results explain check compare journal export serve menu",
     "e2e": DIALOGUE + " testing",
-    "fuzz": DIALOGUE + " results export menu testing",
+    "fuzz": DIALOGUE + " results export journal menu testing",
     "bench": DIALOGUE + " results explain check compare export menu testing",
 }
 

@@ -9,6 +9,7 @@
 #include "cli/compare_command.h"
 #include "cli/explain_command.h"
 #include "cli/export_command.h"
+#include "cli/recover_command.h"
 #include "cli/results_command.h"
 #include "cli/serve_command.h"
 
@@ -20,8 +21,8 @@ constexpr const char* kDescription =
     "Scores a one-day golf tournament by the Callaway handicap method.\n"
     "Without arguments it runs at its main menu in the terminal; tournament\n"
     "files are kept in the current directory and printing goes to the file\n"
-    "PRINTER.TXT there. The commands below read a tournament file and never\n"
-    "change it.";
+    "PRINTER.TXT there. The commands below read a tournament file or the\n"
+    "card journal and never change them.";
 
 // Each companion command adds itself here.
 void addCommands(CLI::App& app, CommandAction& chosen) {
@@ -31,6 +32,7 @@ void addCommands(CLI::App& app, CommandAction& chosen) {
   addCompareCommand(app, chosen);
   addExportCommand(app, chosen);
   addServeCommand(app, chosen);
+  addRecoverCommand(app, chosen);
 }
 
 // The command the parser got furthest into: the one whose usage to show.

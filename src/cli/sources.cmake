@@ -10,10 +10,12 @@ list(APPEND CALLAWAY_COMMAND_SOURCES
   src/cli/export_command.cc
   src/cli/tie_break_option.cc
   src/cli/serve_command.cc
+  src/cli/recover_command.cc
 )
 list(APPEND CALLAWAY_COMMAND_TESTS
   src/cli/command_line_test.cc
   src/cli/command_input_test.cc
   src/cli/companion_commands_test.cc
   src/cli/export_command_test.cc
+  src/cli/recover_command_test.cc
 )

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -47,6 +48,23 @@ TEST(NumberSyntaxTest, TextToNumber) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.value, textToNumber(c.text)) << '"' << c.text << '"';
+  }
+}
+
+// Fields of up to seven digits with or without a point are read without
+// from_chars: each must still give the float nearest to the decimal.
+TEST(NumberSyntaxTest, ShortDecimalsGiveTheNearestFloat) {
+  for (long digits = 0; digits < 10000000; digits += 9973) {
+    for (int places = 0; places <= 7; ++places) {
+      std::string text = std::to_string(digits);  // "1234" with 6 places: "0.001234"
+      std::size_t point = static_cast<std::size_t>(places);
+      if (point > 0) {
+        if (text.size() <= point) text.insert(0, point + 1 - text.size(), '0');
+        text.insert(text.size() - point, 1, '.');
+      }
+      EXPECT_EQ(std::strtof(text.c_str(), nullptr), textToNumber(text)) << text;
+      EXPECT_EQ(-std::strtof(text.c_str(), nullptr), textToNumber("-" + text)) << text;
+    }
   }
 }
 

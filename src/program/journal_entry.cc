@@ -1,5 +1,8 @@
 #include "program/journal_entry.h"
 
+#include <zlib.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -12,23 +15,18 @@ constexpr int kHoles = 18;
 // a size beyond this is damage, not an entry still being written.
 constexpr std::size_t kMostEntryBytes = std::size_t{1} << 30;
 
-constexpr std::array<std::uint32_t, 256> makeCrcTable() {
-  std::array<std::uint32_t, 256> table{};
-  for (std::uint32_t n = 0; n < 256; ++n) {
-    std::uint32_t c = n;
-    for (int k = 0; k < 8; ++k) c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    table[n] = c;
-  }
-  return table;
-}
-
 // CRC-32 (the polynomial of zip and PNG): a torn or damaged entry is found
-// by its checksum, not only by its size.
+// by its checksum, not only by its size. zlib's, many times quicker than a
+// table a byte at a time, which a retrieve's whole-tournament entry feels.
 std::uint32_t crc32(std::string_view bytes) {
-  static constexpr std::array<std::uint32_t, 256> kTable = makeCrcTable();
-  std::uint32_t c = 0xFFFFFFFFu;
-  for (unsigned char byte : bytes) c = kTable[(c ^ byte) & 0xFF] ^ (c >> 8);
-  return c ^ 0xFFFFFFFFu;
+  uLong crc = ::crc32(0L, Z_NULL, 0);
+  while (!bytes.empty()) {
+    // zlib takes its length as a uInt.
+    std::size_t part = std::min<std::size_t>(bytes.size(), std::size_t{1} << 30);
+    crc = ::crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(part));
+    bytes.remove_prefix(part);
+  }
+  return static_cast<std::uint32_t>(crc);
 }
 
 std::string_view kindName(JournalEntryKind kind) {

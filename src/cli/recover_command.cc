@@ -1,0 +1,120 @@
+#include "cli/recover_command.h"
+
+#include <memory>
+
+#include "cli/command_input.h"
+#include "io/file_errors.h"
+#include "journal/journal_reader.h"
+#include "journal/recovery.h"
+#include "platform/posix_file_system.h"
+#include "platform/posix_journal.h"
+
+namespace {
+
+constexpr const char* kCommand = "callaway recover: ";
+
+// The name journal `n` has in the directory (0 the current one).
+std::string journalName(int n) {
+  std::string name(kJournalName);
+  return n == 0 ? name : name + "." + std::to_string(n);
+}
+
+// Whether `output` would replace a journal (or a journal being started).
+bool namesAJournal(const std::string& output) {
+  std::size_t slash = output.rfind('/');
+  std::string base = slash == std::string::npos ? output : output.substr(slash + 1);
+  return base.starts_with(std::string(kJournalName));
+}
+
+bool isMissing(const IoStatus& status) {
+  return status.text() == kFileNotFound || status.text() == kPathNotFound;
+}
+
+int listJournals(Journal& journals, CommandStreams& streams) {
+  int shown = 0;
+  for (int n = 0; n <= kEarlierJournals; ++n) {
+    std::string bytes;
+    IoStatus status = journals.read(n, bytes);
+    if (isMissing(status)) continue;
+    ++shown;
+    if (!status.isOk()) {
+      streams.out << n + 1 << "  " << journalName(n) << ": " << status.text() << "\n";
+      continue;
+    }
+    JournalRecovery recovery;
+    bool isJournal = replayJournal(bytes, recovery);
+    streams.out << journalListLine(n + 1, isJournal, recovery) << "\n";
+  }
+  if (shown > 0) return kStatusDone;
+  streams.err << kCommand << "no journal in this directory\n";
+  return kStatusTrouble;
+}
+
+}  // namespace
+
+int runRecover(const RecoverOptions& options, Journal& journals, FileSystem& files,
+               CommandStreams& streams) {
+  if (options.list) return listJournals(journals, streams);
+  if (namesAJournal(options.output)) {
+    streams.err << kCommand << options.output << " would replace a journal; name another file\n";
+    return kStatusTrouble;
+  }
+  const int n = options.from - 1;
+  std::string bytes;
+  IoStatus status = journals.read(n, bytes);
+  if (isMissing(status)) {
+    streams.err << kCommand
+                << (n == 0 ? std::string("no journal in this directory")
+                           : "no journal " + std::to_string(options.from) +
+                                 " (callaway recover --list shows them)")
+                << "\n";
+    return kStatusTrouble;
+  }
+  if (!status.isOk()) {
+    streams.err << kCommand << journalName(n) << ": " << status.text() << "\n";
+    return kStatusTrouble;
+  }
+  JournalRecovery recovery;
+  if (!replayJournal(bytes, recovery)) {
+    streams.err << kCommand << journalName(n) << ": not a journal\n";
+    return kStatusTrouble;
+  }
+  if (!recovery.state.players.exists()) {
+    streams.err << kCommand << journalName(n) << ": no tournament set up or retrieved yet\n";
+    return kStatusTrouble;
+  }
+  status = files.replaceFile(options.output, recoveredFile(recovery));
+  if (!status.isOk()) {
+    streams.err << options.output << ": " << status.text() << "\n";
+    return kStatusTrouble;
+  }
+  if (recovery.cutAtEnd) {
+    streams.err << kCommand << journalName(n) << ": the last entry was cut short and is left out\n";
+  }
+  streams.out << recoveryMessage(recovery) << "\n";
+  return kStatusDone;
+}
+
+void addRecoverCommand(CLI::App& app, CommandAction& chosen) {
+  auto options = std::make_shared<RecoverOptions>();
+  CLI::App* command = app.add_subcommand(
+      "recover", "rebuild the tournament from the card journal of the current directory");
+  CLI::Option* output = command->add_option("OUTPUT", options->output,
+                                            "the tournament file to write (default RECOVER)");
+  CLI::Option* from =
+      command
+          ->add_option("--from", options->from,
+                       "recover from journal N of --list (default 1, the current one)")
+          ->type_name("N")
+          ->check(CLI::Range(1, kEarlierJournals + 1));
+  command->add_flag("--list", options->list, "list the journals: tournament, cards, last card")
+      ->excludes(output)
+      ->excludes(from);
+  command->callback([options, &chosen] {
+    chosen = [options](CommandStreams& streams) {
+      PosixJournal journals;
+      PosixFileSystem files;
+      return runRecover(*options, journals, files, streams);
+    };
+  });
+}
