@@ -23,8 +23,8 @@ TournamentFile bigTournament(int players) {
     std::string holes;
     for (int h = 1; h <= kHoles; ++h) holes += static_cast<char>('3' + (p * 7 + h * h) % 6);
     std::string name = "PLAYER " + std::to_string(p) + (p % 10 == 0 ? " & SON" : "");
-    records.push_back(cardRecord(static_cast<float>(p), name, static_cast<float>(p % 4 + 1),
-                                 holes, static_cast<float>(p % 30)));
+    records.push_back(cardRecord(static_cast<float>(p), name, static_cast<float>(p % 4 + 1), holes,
+                                 static_cast<float>(p % 30)));
   }
   return testTournament(std::move(records));
 }

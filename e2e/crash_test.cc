@@ -5,11 +5,10 @@
 // that moment would have written the tournament, and no card that was not;
 // and every tournament file on the disk is whole.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
@@ -234,8 +233,8 @@ TEST(CrashTest, EveryCardConfirmedBeforeASigkillIsRecovered) {
     // Two thirds of the runs anywhere in the day (in the middle of a card,
     // or a moment after its last key), a third at a save or the retrieve.
     Moment moment{1 + random() % (day.size() - 1), 0};
-    moment.keys = random() % 2 == 0 ? day[moment.unit].size()
-                                    : random() % (day[moment.unit].size() + 1);
+    moment.keys =
+        random() % 2 == 0 ? day[moment.unit].size() : random() % (day[moment.unit].size() + 1);
     if (run % 3 == 2) moment = saving[random() % saving.size()];
     WorkDirectory directory;
     {
@@ -268,7 +267,8 @@ TEST(CrashTest, EveryCardConfirmedBeforeASigkillIsRecovered) {
     bool before = out == expected[moment.unit - 1];
     bool with = moment.keys == day[moment.unit].size() && out == expected[moment.unit];
     EXPECT_TRUE(before || with) << run << ": unit " << moment.unit << " after " << moment.keys
-                                << " keys, recovered\n" << out;
+                                << " keys, recovered\n"
+                                << out;
     // A backup or a save is there whole, or not at all.
     for (const auto& [name, n] : saves) {
       fs::path file = fs::path(directory.path()) / name;

@@ -24,11 +24,10 @@ void check(bool condition) {
 // Every "<" of the page opens a tag of the builder's own.
 void checkTags(const std::string& page) {
   static const std::set<std::string_view> kTags = {
-      "!DOCTYPE", "html", "head",  "meta",  "title", "style", "body",  "header",
-      "h1",       "p",    "main",  "section", "h2",  "div",   "h3",    "dl",
-      "dt",       "dd",   "table", "caption", "thead", "tr",  "th",    "abbr",
-      "tbody",    "td",   "figure", "svg",  "desc",  "line",  "text",  "rect",
-      "figcaption"};
+      "!DOCTYPE", "html",    "head",    "meta", "title", "style",     "body",  "header", "h1",
+      "p",        "main",    "section", "h2",   "div",   "h3",        "dl",    "dt",     "dd",
+      "table",    "caption", "thead",   "tr",   "th",    "abbr",      "tbody", "td",     "figure",
+      "svg",      "desc",    "line",    "text", "rect",  "figcaption"};
   for (std::size_t at = page.find('<'); at != std::string::npos; at = page.find('<', at + 1)) {
     std::size_t start = at + 1;
     if (start < page.size() && page[start] == '/') ++start;

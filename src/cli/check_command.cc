@@ -8,8 +8,7 @@
 
 void addCheckCommand(CLI::App& app, CommandAction& chosen) {
   auto file = std::make_shared<std::string>();
-  CLI::App* command = app.add_subcommand(
-      "check", "look through the cards for slips, wrong totals, doubles and gaps");
+  CLI::App* command = app.add_subcommand("check", "the cards looked through before the prizes");
   command->add_option("FILE", *file, "the tournament file")->required();
   command->callback([file, &chosen] {
     chosen = [file](CommandStreams& streams) {

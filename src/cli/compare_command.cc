@@ -17,8 +17,7 @@ struct CompareArguments {
 
 void addCompareCommand(CLI::App& app, CommandAction& chosen) {
   auto arguments = std::make_shared<CompareArguments>();
-  CLI::App* command = app.add_subcommand(
-      "compare", "two tournament files card by card, as for a second typing of the cards");
+  CLI::App* command = app.add_subcommand("compare", "two tournament files compared card by card");
   command->add_option("FILE_A", arguments->fileA, "the first tournament file")->required();
   command->add_option("FILE_B", arguments->fileB, "the second tournament file")->required();
   command->callback([arguments, &chosen] {

@@ -19,8 +19,7 @@ struct ExplainArguments {
 
 void addExplainCommand(CLI::App& app, CommandAction& chosen) {
   auto arguments = std::make_shared<ExplainArguments>();
-  CLI::App* command =
-      app.add_subcommand("explain", "how one player's handicap was worked out from the card");
+  CLI::App* command = app.add_subcommand("explain", "how one player's handicap was worked out");
   command->add_option("FILE", arguments->file, "the tournament file")->required();
   command->add_option("PLAYER_NUMBER", arguments->playerNumber, "the player's number")->required();
   command->add_flag("--print", arguments->print, "print the working on PRINTER.TXT too");

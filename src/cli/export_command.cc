@@ -71,9 +71,7 @@ void addExportCommand(CLI::App& app, CommandAction& chosen) {
   command->add_option("FILE", request->file, "the tournament file (only read)")->required();
   command->add_option("--html", request->html, "write the results page to this file")
       ->type_name("OUT.html");
-  command
-      ->add_option("--csv", request->csv,
-                   "write the spreadsheet file to this file")
+  command->add_option("--csv", request->csv, "write the spreadsheet file to this file")
       ->type_name("OUT.csv");
   addTieBreakOption(*command, request->tieBreak,
                     "how equal nets are told apart (default countback)");

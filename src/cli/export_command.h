@@ -14,7 +14,7 @@
 #include "results/standings.h"
 
 struct ExportRequest {
-  std::string file;                // the tournament file, only read
+  std::string file;                 // the tournament file, only read
   std::optional<std::string> html;  // where the page goes, if anywhere
   std::optional<std::string> csv;   // where the spreadsheet file goes, if anywhere
   TieBreak tieBreak = TieBreak::kCountback;

@@ -89,8 +89,7 @@ int runRecover(const RecoverOptions& options, Journal& journals, FileSystem& fil
     return kStatusTrouble;
   }
   if (recovery.cutAtEnd) {
-    streams.err << kCommand << journalName(n)
-                << ": the last entry was cut short and is left out\n";
+    streams.err << kCommand << journalName(n) << ": the last entry was cut short and is left out\n";
   }
   streams.out << recoveryMessage(recovery) << "\n";
   return kStatusDone;
@@ -100,8 +99,8 @@ void addRecoverCommand(CLI::App& app, CommandAction& chosen) {
   auto options = std::make_shared<RecoverOptions>();
   CLI::App* command = app.add_subcommand(
       "recover", "rebuild the tournament from the card journal of the current directory");
-  CLI::Option* output = command->add_option(
-      "OUTPUT", options->output, "the tournament file to write (default RECOVER)");
+  CLI::Option* output = command->add_option("OUTPUT", options->output,
+                                            "the tournament file to write (default RECOVER)");
   CLI::Option* from =
       command
           ->add_option("--from", options->from,

@@ -21,12 +21,10 @@ struct ResultsArguments {
 
 void addResultsCommand(CLI::App& app, CommandAction& chosen) {
   auto arguments = std::make_shared<ResultsArguments>();
-  CLI::App* command =
-      app.add_subcommand("results", "the standings per class, ties broken, incomplete cards as NR");
+  CLI::App* command = app.add_subcommand("results", "the standings per class, ties broken");
   command->add_option("FILE", arguments->file, "the tournament file")->required();
   command->add_flag("--gross", arguments->gross, "rank by gross instead of net");
-  addTieBreakOption(*command, arguments->tieBreak,
-                    "how equal scores are told apart (default countback)");
+  addTieBreakOption(*command, arguments->tieBreak, "how ties are broken (default countback)");
   command->add_flag("--combined", arguments->combined, "rank the whole field in one block");
   command->add_flag("--print", arguments->print, "print the standings on PRINTER.TXT too");
   command->callback([arguments, &chosen] {

@@ -89,8 +89,8 @@ void appendHoleChart(std::string& page, const HoleTally& holes) {
 
   // The <title> and <desc> are the image's name and description for
   // screen readers.
-  page += "<svg class=\"chart\" viewBox=\"0 0 " + at(kWidth) + " " + at(kHeight) +
-          "\" role=\"img\">";
+  page +=
+      "<svg class=\"chart\" viewBox=\"0 0 " + at(kWidth) + " " + at(kHeight) + "\" role=\"img\">";
   page += "<title>Average strokes over par by hole</title>";
   page += "<desc>" + description + "</desc>";
 
@@ -120,17 +120,16 @@ void appendHoleChart(std::string& page, const HoleTally& holes) {
             (hole.scores == 0 ? std::string("no scores") : strokesOverPar(value)) +
             "</title></rect>";
     double middle = x + kBarWidth / 2;
-    page += "<text class=\"hole\" x=\"" + at(middle) + "\" y=\"" +
-            at(kTop + kPlotHeight + 16) + "\" text-anchor=\"middle\">" + std::to_string(h) +
-            "</text>";
+    page += "<text class=\"hole\" x=\"" + at(middle) + "\" y=\"" + at(kTop + kPlotHeight + 16) +
+            "\" text-anchor=\"middle\">" + std::to_string(h) + "</text>";
     if (hardest[h]) {
       page += "<text class=\"mark\" x=\"" + at(middle) + "\" y=\"" + at(barTop - 6) +
               "\" text-anchor=\"middle\">Hardest</text>";
     }
   }
   std::string zero = at(y(0));
-  page += "<line class=\"axis\" x1=\"" + at(kLeft) + "\" x2=\"" + at(kWidth - kRight) +
-          "\" y1=\"" + zero + "\" y2=\"" + zero + "\"/>";
+  page += "<line class=\"axis\" x1=\"" + at(kLeft) + "\" x2=\"" + at(kWidth - kRight) + "\" y1=\"" +
+          zero + "\" y2=\"" + zero + "\"/>";
   page += "<text class=\"axis-title\" x=\"" + at(kLeft + kPlotWidth / 2) + "\" y=\"" +
           at(kHeight - 6) + "\" text-anchor=\"middle\">Hole</text>";
   page += "</svg>";

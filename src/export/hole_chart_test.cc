@@ -11,9 +11,7 @@
 
 namespace {
 
-HoleScores pars() {
-  return {0, 4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5};
-}
+HoleScores pars() { return {0, 4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5}; }
 
 // The attributes of each element of `tag` in `svg`, in order.
 std::vector<std::map<std::string, std::string>> elements(const std::string& svg,
@@ -73,9 +71,8 @@ TEST(HoleChartTest, OneBarPerHoleFromTheZeroLineByItsAverageOverPar) {
   EXPECT_NE(std::string::npos, svg.find(">Strokes over par</text>"));
   EXPECT_NE(std::string::npos, svg.find(">Hole</text>"));
   EXPECT_NE(std::string::npos, svg.find("role=\"img\"><title>Average strokes over par by hole"));
-  EXPECT_NE(std::string::npos,
-            svg.find("<desc>Hole 1 0.00; Hole 2 +1.50; Hole 3 0.00; "
-                     "Hole 4 0.00; Hole 5 -0.50; "));
+  EXPECT_NE(std::string::npos, svg.find("<desc>Hole 1 0.00; Hole 2 +1.50; Hole 3 0.00; "
+                                        "Hole 4 0.00; Hole 5 -0.50; "));
   EXPECT_NE(std::string::npos, svg.find("Hole 18 0.00. Hardest: hole 2.</desc>"));
   // The scale marks 0 and reaches both bars.
   auto marks = elements(svg, "text");

@@ -9,9 +9,7 @@
 namespace {
 
 // Pars 4 4 3 5 4 4 3 4 5 on both nines.
-HoleScores pars() {
-  return {0, 4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5};
-}
+HoleScores pars() { return {0, 4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5}; }
 
 HoleScores card(float everyHole) {
   HoleScores scores{};
@@ -27,10 +25,9 @@ TEST(HoleTallyTest, SortsEachScoreByItsDifferenceFromPar) {
     int eagle, birdie, par, bogey, doubleOrWorse;
   };
   const Case cases[] = {
-      {1, 1, 0, 0, 0, 0},   {3, 1, 0, 0, 0, 0},   {3.5f, 0, 1, 0, 0, 0},
-      {4, 0, 1, 0, 0, 0},   {4.5f, 0, 0, 1, 0, 0}, {5, 0, 0, 1, 0, 0},
-      {5.5f, 0, 0, 1, 0, 0}, {6, 0, 0, 0, 1, 0},  {6.5f, 0, 0, 0, 1, 0},
-      {7, 0, 0, 0, 0, 1},   {12, 0, 0, 0, 0, 1},  {-1, 1, 0, 0, 0, 0},
+      {1, 1, 0, 0, 0, 0},    {3, 1, 0, 0, 0, 0}, {3.5f, 0, 1, 0, 0, 0}, {4, 0, 1, 0, 0, 0},
+      {4.5f, 0, 0, 1, 0, 0}, {5, 0, 0, 1, 0, 0}, {5.5f, 0, 0, 1, 0, 0}, {6, 0, 0, 0, 1, 0},
+      {6.5f, 0, 0, 0, 1, 0}, {7, 0, 0, 0, 0, 1}, {12, 0, 0, 0, 0, 1},   {-1, 1, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     HoleTally tally(pars());
@@ -79,7 +76,7 @@ TEST(HoleTallyTest, HardestHolesAreAllThatShareTheHighestOverPar) {
 
   HoleTally tally(pars());
   HoleScores scores = card(1);  // every hole under par...
-  scores[7] = 4;                            // ...but the par-3 7th and 16th one over
+  scores[7] = 4;                // ...but the par-3 7th and 16th one over
   scores[16] = 4;
   tally.addCard(scores);
   std::array<bool, kHoles + 1> hardest = tally.hardestHoles();

@@ -13,9 +13,9 @@ std::string resultsCsv(const TournamentFile& file, TieBreak tieBreak) {
 
   std::string csv;
   csv.reserve(256 + 128 * static_cast<std::size_t>(standings.cards));
-  std::vector<std::string> row = {"class code", "class",     "place",     "tie-break",
-                                  "player number", "name",  "gross",     "handicap",
-                                  "net",        "front nine", "back nine"};
+  std::vector<std::string> row = {"class code",    "class",      "place",    "tie-break",
+                                  "player number", "name",       "gross",    "handicap",
+                                  "net",           "front nine", "back nine"};
   for (int h = 1; h <= kHoles; ++h) row.push_back("hole " + std::to_string(h));
   appendCsvRow(csv, row);
 

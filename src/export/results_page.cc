@@ -114,7 +114,8 @@ void appendStandingsTable(std::string& page, const StandingsBlock& block) {
   appendHtmlText(page, block.label);
   page +=
       "</caption>\n<thead><tr><th scope=\"col\">Place</th><th scope=\"col\">No.</th>"
-      "<th scope=\"col\">Name</th><th scope=\"col\">Gross</th><th scope=\"col\"><abbr title=\"Handicap\">Hcp</abbr></th>"
+      "<th scope=\"col\">Name</th><th scope=\"col\">Gross</th><th scope=\"col\"><abbr "
+      "title=\"Handicap\">Hcp</abbr></th>"
       "<th scope=\"col\">Net</th><th scope=\"col\">Tie-break</th></tr></thead>\n<tbody>\n";
   for (const StandingLine& line : block.lines) {
     page += line.ranked ? "<tr><td>" : "<tr class=\"nr\"><td>";
@@ -156,7 +157,8 @@ void appendHolesSection(std::string& page, const TournamentFile& file) {
       "<table class=\"holes\">\n<thead><tr><th scope=\"col\">Hole</th>"
       "<th scope=\"col\">Par</th><th scope=\"col\"><abbr title=\"Average\">Avg</abbr></th>"
       "<th scope=\"col\"><abbr title=\"Over par\">+/-</abbr></th><th scope=\"col\">"
-      "<abbr title=\"Eagle or better\">Eagle+</abbr></th><th scope=\"col\">Birdie</th><th scope=\"col\">Par</th>"
+      "<abbr title=\"Eagle or better\">Eagle+</abbr></th><th scope=\"col\">Birdie</th><th "
+      "scope=\"col\">Par</th>"
       "<th scope=\"col\">Bogey</th><th scope=\"col\"><abbr title=\"Double bogey or worse\">"
       "Dbl+</abbr></th></tr></thead>\n<tbody>\n";
   for (int h = 1; h <= kHoles; ++h) {
@@ -168,8 +170,8 @@ void appendHolesSection(std::string& page, const TournamentFile& file) {
       page += "</td><td>" + fixedDecimals(hole.average(), 2) + "</td><td>" +
               strokesOverPar(hole.overPar()) + "</td>";
     }
-    for (int count : {hole.eagleOrBetter, hole.birdie, hole.parsMade, hole.bogey,
-                      hole.doubleOrWorse}) {
+    for (int count :
+         {hole.eagleOrBetter, hole.birdie, hole.parsMade, hole.bogey, hole.doubleOrWorse}) {
       page += "<td>" + std::to_string(count) + "</td>";
     }
     page += "</tr>\n";

@@ -32,9 +32,9 @@ std::size_t count(const std::string& page, const std::string& what) {
 TournamentFile dayWithTies() {
   return testTournament({
       cardRecord(1, "ANN LEE", 3, "543744345/443544345", 2),
-      cardRecord(2, "BOB KING", 1, "554544465/454645345", 7),   // 82, back 40
-      cardRecord(3, "CARL DIX", 1, "454645345/554544465", 7),   // 82, back 42
-      cardRecord(4, "DAN NOLL", 1, "444444444/044444444", 0),   // NR, gross 68
+      cardRecord(2, "BOB KING", 1, "554544465/454645345", 7),  // 82, back 40
+      cardRecord(3, "CARL DIX", 1, "454645345/554544465", 7),  // 82, back 42
+      cardRecord(4, "DAN NOLL", 1, "444444444/044444444", 0),  // NR, gross 68
       cardRecord(5, "EVE ODD", 2.5f, "555555555/555555555", 12),
   });
 }
@@ -48,8 +48,8 @@ TEST(ResultsPageTest, HeadIsSelfContainedWithLanguageCharsetViewportAndTitle) {
   EXPECT_EQ("</body>\n</html>\n", page.substr(page.size() - 16));
   // Nothing to run and nothing fetched: no script, no link, no source, no
   // address of any kind.
-  for (const char* absent : {"<script", "<link", "src=", "href=", "url(", "@import", "http",
-                             "http-equiv"}) {
+  for (const char* absent :
+       {"<script", "<link", "src=", "href=", "url(", "@import", "http", "http-equiv"}) {
     EXPECT_EQ(std::string::npos, page.find(absent)) << absent;
   }
   EXPECT_EQ(1u, count(page, "<style>"));
@@ -85,7 +85,9 @@ TEST(ResultsPageTest, TitleLineHasCourseDateAndCards) {
       {dayWithTies().records, "RIVERSIDE", "24 December 2026",
        "<h1>SPRING OPEN</h1>\n<p class=\"facts\">RIVERSIDE \xC2\xB7 24 December 2026 \xC2\xB7 "
        "5 cards</p>"},
-      {{cardRecord(1, "ANN LEE", 3, "543744345/443544345", 2)}, "RIVERSIDE", "",
+      {{cardRecord(1, "ANN LEE", 3, "543744345/443544345", 2)},
+       "RIVERSIDE",
+       "",
        "<h1>SPRING OPEN</h1>\n<p class=\"facts\">RIVERSIDE \xC2\xB7 1 card</p>"},
       {{}, "", "", "<h1>SPRING OPEN</h1>\n<p class=\"facts\">0 cards</p>"},
   };

@@ -20,12 +20,12 @@ std::string recoveredFile(const JournalRecovery& recovery) {
 }
 
 std::string recoveryMessage(const JournalRecovery& recovery) {
-  std::string message = "RECOVERED " + cardsText(recovery.cards) + " OF " +
-                        recovery.state.tournament.tournamentTitle;
+  std::string message =
+      "RECOVERED " + cardsText(recovery.cards) + " OF " + recovery.state.tournament.tournamentTitle;
   if (recovery.hasLastCard) {
     // The number as the player line shows it, without its sign position.
-    message += ", LAST CARD PLAYER" + numberText(recovery.lastCardPlayer) + " AT " +
-               recovery.lastCardTime;
+    message +=
+        ", LAST CARD PLAYER" + numberText(recovery.lastCardPlayer) + " AT " + recovery.lastCardTime;
   }
   return message;
 }

@@ -50,9 +50,11 @@ TEST(RecoveryTest, MessagesAndListLines) {
   } cases[] = {
       {"set up, no card", setUp, true, "RECOVERED 0 CARDS OF AUTUMN CUP",
        "2  AUTUMN CUP, 0 CARDS, NO CARD YET"},
-      {"one card, player 0", one, true, "RECOVERED 1 CARD OF AUTUMN CUP, LAST CARD PLAYER 0 AT 09:00:00",
+      {"one card, player 0", one, true,
+       "RECOVERED 1 CARD OF AUTUMN CUP, LAST CARD PLAYER 0 AT 09:00:00",
        "2  AUTUMN CUP, 1 CARD, LAST CARD 12-24-2026 09:00:00"},
-      {"last entry cut", cut, true, "RECOVERED 1 CARD OF AUTUMN CUP, LAST CARD PLAYER 0 AT 09:00:00",
+      {"last entry cut", cut, true,
+       "RECOVERED 1 CARD OF AUTUMN CUP, LAST CARD PLAYER 0 AT 09:00:00",
        "2  AUTUMN CUP, 1 CARD, LAST CARD 12-24-2026 09:00:00, LAST ENTRY CUT"},
       {"no tournament", none, true, "RECOVERED 0 CARDS OF ", "2  NO TOURNAMENT YET"},
       {"not a journal", none, false, "RECOVERED 0 CARDS OF ", "2  NOT A JOURNAL"},
