@@ -11,6 +11,7 @@
 #include "cli/export_command.h"
 #include "cli/recover_command.h"
 #include "cli/results_command.h"
+#include "cli/serve_command.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void addCommands(CLI::App& app, CommandAction& chosen) {
   addCheckCommand(app, chosen);
   addCompareCommand(app, chosen);
   addExportCommand(app, chosen);
+  addServeCommand(app, chosen);
   addRecoverCommand(app, chosen);
 }
 

@@ -9,6 +9,7 @@ list(APPEND CALLAWAY_COMMAND_SOURCES
   src/cli/compare_command.cc
   src/cli/export_command.cc
   src/cli/tie_break_option.cc
+  src/cli/serve_command.cc
   src/cli/recover_command.cc
 )
 list(APPEND CALLAWAY_COMMAND_TESTS

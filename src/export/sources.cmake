@@ -9,6 +9,7 @@ list(APPEND CALLAWAY_SOURCES
   src/export/plain_decimal.cc
   src/export/results_csv.cc
   src/export/results_page.cc
+  src/export/tv_page.cc
 )
 list(APPEND CALLAWAY_TESTS
   src/export/csv_text_test.cc
@@ -19,4 +20,5 @@ list(APPEND CALLAWAY_TESTS
   src/export/plain_decimal_test.cc
   src/export/results_csv_test.cc
   src/export/results_page_test.cc
+  src/export/tv_page_test.cc
 )

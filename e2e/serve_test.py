@@ -1,0 +1,514 @@
+#!/usr/bin/env python3
+"""`callaway serve` as a process on a free port of 127.0.0.1, beside the
+built program typing cards in piped mode in the same directory: new cards
+on the page and the television page in headless Chromium, hostile requests
+and their refusals, a cut last journal entry, no journal yet, a new run's
+journal, the signals that stop it and a port in use.
+
+Usage: serve_test.py PROGRAM OUTPUT [unittest arguments]
+"""
+
+import base64
+import hashlib
+import http.client
+import os
+import re
+import shutil
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+PROGRAM = None
+OUTPUT = None
+
+# Long enough for a sanitizer build on a busy machine.
+TIMEOUT = 30
+# A confirmed card is on an open page within this many seconds.
+LIVE_SECONDS = 2.0
+
+PARS = [4, 4, 3, 5, 4, 4, 3, 4, 5] * 2
+
+
+def take_arguments():
+    global PROGRAM, OUTPUT
+    if len(sys.argv) < 3:
+        sys.exit(f"usage: {sys.argv[0]} PROGRAM OUTPUT [unittest arguments]")
+    PROGRAM, OUTPUT = (os.path.abspath(a) for a in sys.argv[1:3])
+    os.makedirs(OUTPUT, exist_ok=True)
+    del sys.argv[1:3]
+
+
+def free_port():
+    """A port of 127.0.0.1 that nothing listens on just now."""
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def setup_lines(title, players=12):
+    """From the main menu: setup of `title` at RIVERSIDE, par 72, then score
+    entry from player 1."""
+    return ["2", title, str(players), "RIVERSIDE", "72"] + [str(p) for p in PARS] + ["3", "1"]
+
+
+def card_lines(name, code, over):
+    """One card at the name prompt: `over` strokes over par on each hole in
+    turn (a list, repeated over the 18 holes)."""
+    scores = [str(par + over[i % len(over)]) for i, par in enumerate(PARS)]
+    return [name, str(code), "Y"] + scores + ["Y"]
+
+
+class PipedProgram:
+    """The built program with its standard input and output on pipes."""
+
+    def __init__(self, directory):
+        self.process = subprocess.Popen([PROGRAM], cwd=directory, stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.out = b""
+        self.changed = threading.Condition()
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+
+    def _read(self):
+        while True:
+            chunk = self.process.stdout.read1(65536)
+            with self.changed:
+                if not chunk:
+                    self.ended = True
+                    self.changed.notify_all()
+                    return
+                self.out += chunk
+                self.changed.notify_all()
+
+    def type(self, lines):
+        self.process.stdin.write(("\n".join(lines) + "\n").encode())
+        self.process.stdin.flush()
+
+    def shown(self, text):
+        return self.out.count(text.encode())
+
+    def wait_until_shown(self, text, times):
+        """Waits until the screen has shown `text` `times` times."""
+        deadline = time.monotonic() + TIMEOUT
+        with self.changed:
+            while self.shown(text) < times:
+                left = deadline - time.monotonic()
+                if left <= 0 or getattr(self, "ended", False):
+                    raise AssertionError(f"the program did not show {text!r} {times} times")
+                self.changed.wait(left)
+
+    def finish(self):
+        self.process.stdin.close()
+        self.process.wait(TIMEOUT)
+        self.reader.join(TIMEOUT)
+        self.process.stdout.close()
+        return self.process.returncode
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.reader.join(TIMEOUT)
+        for pipe in (self.process.stdin, self.process.stdout):
+            if not pipe.closed:
+                pipe.close()
+
+
+class Server:
+    """`callaway serve` in `directory` on a free port of 127.0.0.1."""
+
+    def __init__(self, directory, port=None):
+        self.port = port or free_port()
+        self.process = subprocess.Popen(
+            [PROGRAM, "serve", "--listen", f"127.0.0.1:{self.port}"], cwd=directory,
+            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        deadline = time.monotonic() + TIMEOUT
+        while True:
+            try:
+                socket.create_connection(("127.0.0.1", self.port), timeout=1).close()
+                return
+            except OSError:
+                if self.process.poll() is not None or time.monotonic() > deadline:
+                    raise AssertionError("the server did not start: "
+                                         + self.process.stderr.read().decode(errors="replace"))
+                time.sleep(0.05)
+
+    def url(self, path):
+        return f"http://127.0.0.1:{self.port}{path}"
+
+    def request(self, method, path, headers=None):
+        """One request on a connection of its own: status, headers, body."""
+        connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=TIMEOUT)
+        try:
+            connection.request(method, path, headers=headers or {})
+            response = connection.getresponse()
+            return response.status, dict(response.getheaders()), response.read()
+        finally:
+            connection.close()
+
+    def get(self, path):
+        return self.request("GET", path)
+
+    def stop(self, sig=signal.SIGTERM):
+        """Sends `sig`; the exit status and what was on standard error."""
+        if self.process.poll() is None:
+            self.process.send_signal(sig)
+        out, err = self.process.communicate(timeout=TIMEOUT)
+        return self.process.returncode, err.decode(errors="replace")
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.communicate()
+
+
+def raw_exchange(port, data, read=True):
+    """Sends raw bytes on a new connection and reads until the server closes
+    it: the bytes it sent back."""
+    with socket.create_connection(("127.0.0.1", port), timeout=TIMEOUT) as s:
+        try:
+            s.sendall(data)
+        except OSError:
+            pass  # the server may refuse before taking it all
+        received = b""
+        while read:
+            try:
+                chunk = s.recv(65536)
+            except ConnectionResetError:
+                break
+            if not chunk:
+                break
+            received += chunk
+        return received
+
+
+def inline_texts(page, tag):
+    return re.findall(rf"<{tag}(?:\s[^>]*)?>(.*?)</{tag}>".encode(), page, re.S)
+
+
+def policy_for(page):
+    """The Content-Security-Policy that allows exactly `page`'s own inline
+    style and script, as the server must send it."""
+    def source(text):
+        return "'sha256-" + base64.b64encode(hashlib.sha256(text).digest()).decode() + "'"
+    styles = " ".join(source(t) for t in inline_texts(page, "style"))
+    scripts = " ".join(source(t) for t in inline_texts(page, "script"))
+    return (f"default-src 'none'; style-src {styles}; script-src {scripts}; "
+            "connect-src 'self'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'")
+
+
+class ServeTest(unittest.TestCase):
+
+    def setUp(self):
+        self.directory = tempfile.mkdtemp(prefix="callaway-serve-")
+        self.stoppers = []
+
+    def tearDown(self):
+        for stop in reversed(self.stoppers):
+            stop()
+        shutil.rmtree(self.directory, ignore_errors=True)
+
+    def start_server(self):
+        server = Server(self.directory)
+        self.stoppers.append(server.kill)
+        return server
+
+    def start_program(self):
+        program = PipedProgram(self.directory)
+        self.stoppers.append(program.kill)
+        return program
+
+    def assertPassesTheHtmlChecker(self, page, where):
+        descriptor, path = tempfile.mkstemp(dir=OUTPUT, suffix=".html")
+        with os.fdopen(descriptor, "wb") as f:
+            f.write(page)
+        checked = subprocess.run(["tidy", "-errors", "-q", path], capture_output=True)
+        os.remove(path)
+        self.assertEqual((0, b""), (checked.returncode, checked.stderr), where)
+
+    def wait_for_page(self, server, path, text):
+        """Waits until the page at `path` holds `text`; its bytes."""
+        deadline = time.monotonic() + TIMEOUT
+        while True:
+            status, headers, body = server.get(path)
+            if text.encode() in body:
+                return body
+            if time.monotonic() > deadline:
+                raise AssertionError(f"{path} never showed {text!r}: {body[-400:]!r}")
+            time.sleep(0.1)
+
+    # The browser.
+
+    def start_browser(self):
+        from export_page_test import start_browser
+        driver = start_browser(1280, 800, False)
+        self.stoppers.append(driver.quit)
+        return driver
+
+    def page_rows(self, driver):
+        """The standings of "/" as rendered: label -> rows of (place, number, name)."""
+        return dict(driver.execute_script("""
+            return Array.from(document.querySelectorAll('.standings table'), table => [
+                table.caption.textContent.trim(),
+                Array.from(table.tBodies[0].rows, row =>
+                    Array.from(row.cells, c => c.textContent.trim()).slice(0, 3))]);"""))
+
+    def tv_rows(self, driver):
+        """The panels of "/tv" (shown or not): label -> rows of (place, number, name)."""
+        return dict(driver.execute_script("""
+            return Array.from(document.querySelectorAll('.panel'), panel => [
+                panel.querySelector('h2').textContent.trim(),
+                Array.from(panel.querySelectorAll('tbody tr'), row =>
+                    Array.from(row.cells, c => c.textContent.trim()).slice(0, 3))]);"""))
+
+    def test_a_new_card_appears_in_its_place_on_the_page_and_the_television(self):
+        from export_support import results_blocks
+        import export_support
+        export_support.PROGRAM = PROGRAM
+
+        server = self.start_server()
+        program = self.start_program()
+        program.type(setup_lines("LIVE OPEN"))
+        program.type(card_lines("ANN LEE", 1, [1, 2, 0]))
+        program.type(card_lines("BOB KING", 1, [0, 1, 0]))
+        program.type(card_lines("CARL DIX", 3, [1, 1, 0]))
+        program.wait_until_shown("NET SCORE", 3)
+
+        driver = self.start_browser()
+        driver.get(server.url("/"))
+        page_window = driver.current_window_handle
+        driver.switch_to.new_window("window")
+        driver.get(server.url("/tv"))
+        tv_window = driver.current_window_handle
+
+        def names(window):
+            driver.switch_to.window(window)
+            rows = self.page_rows(driver) if window == page_window else self.tv_rows(driver)
+            return [row[2] for block in rows.values() for row in block]
+
+        deadline = time.monotonic() + TIMEOUT
+        while not (len(names(page_window)) == 3 and len(names(tv_window)) == 3):
+            self.assertLess(time.monotonic(), deadline, "the first three cards never showed")
+            time.sleep(0.1)
+
+        # The new card, the best of the men members: its row must come in
+        # ahead of the others within two seconds of its confirmation.
+        program.type(card_lines("DAN NOLL", 1, [0]))
+        program.wait_until_shown("NET SCORE", 4)
+        confirmed = time.monotonic()
+        for window, where in ((page_window, "/"), (tv_window, "/tv")):
+            while "DAN NOLL" not in names(window):
+                self.assertLess(time.monotonic() - confirmed, LIVE_SECONDS,
+                                f"DAN NOLL's card not on {where} within {LIVE_SECONDS} s")
+                time.sleep(0.05)
+
+        # In its place: both pages rank as `callaway results` ranks the
+        # tournament saved now.
+        program.type(["END", "4", "LIVE"])
+        program.wait_until_shown("ENTER YOUR SELECTION:", 4)
+        expected = {label: [[line["place"], line["number"], line["name"]] for line in lines]
+                    for label, lines in results_blocks("LIVE", self.directory).items()}
+        self.assertEqual("DAN NOLL", expected["MENS MEMBER"][0][2])
+        driver.switch_to.window(page_window)
+        self.assertEqual(expected, self.page_rows(driver))
+        driver.switch_to.window(tv_window)
+        self.assertEqual(expected, self.tv_rows(driver))
+
+        # The television turns from class to class every 15 seconds, by its
+        # style: shown at moments of the cycle of its animations. The updates
+        # kept the animations on the clock of the page's first load.
+        self.assertEqual([0, 0], driver.execute_script(
+            "return document.getAnimations().map(a => a.startTime)"))
+        self.assertEqual([["tv-class-1"], ["tv-class-3"], ["tv-class-3"], ["tv-class-1"]],
+                         driver.execute_script("""
+            const panels = Array.from(document.querySelectorAll('.panel'));
+            const shownAt = t => {
+                document.getAnimations().forEach(a => { a.pause(); a.currentTime = t; });
+                return panels.filter(p => getComputedStyle(p).visibility === 'visible')
+                             .map(p => p.id);
+            };
+            return [shownAt(1000), shownAt(16000), shownAt(29000), shownAt(31000)];"""))
+
+        # The inline style applied under the policy (the live script ran, or
+        # the card would not have come), and the page says nothing against it.
+        self.assertEqual("rgb(18, 61, 31)", driver.execute_script(
+            "return getComputedStyle(document.body).backgroundColor"))
+        driver.switch_to.window(page_window)
+        self.assertEqual("rgb(46, 107, 58)", driver.execute_script(
+            "return getComputedStyle(document.querySelector('h2')).color"))
+        driver.save_screenshot(os.path.join(OUTPUT, "serve-page.png"))
+        driver.switch_to.window(tv_window)
+        driver.save_screenshot(os.path.join(OUTPUT, "serve-tv.png"))
+        self.assertEqual(0, program.finish())
+
+    def test_every_response_carries_the_policy_and_the_headers(self):
+        server = self.start_server()
+        program = self.start_program()
+        program.type(setup_lines("HEADER OPEN") + card_lines("ANN LEE", 1, [1]))
+        program.wait_until_shown("NET SCORE", 1)
+        for path in ("/", "/tv"):
+            body = self.wait_for_page(server, path, "ANN LEE")
+            status, headers, body = server.get(path)
+            self.assertEqual(200, status, path)
+            self.assertEqual("text/html; charset=utf-8", headers["Content-Type"], path)
+            self.assertEqual(policy_for(body), headers["Content-Security-Policy"], path)
+            self.assertEqual(1, len(inline_texts(body, "script")), path)
+            self.assertEqual("nosniff", headers["X-Content-Type-Options"], path)
+            self.assertEqual("no-store", headers["Cache-Control"], path)
+            self.assertPassesTheHtmlChecker(body, path)
+        status, headers, body = server.get("/version")
+        self.assertEqual(200, status)
+        self.assertRegex(body.decode(), r"^[0-9a-f]{16}$")
+        self.assertEqual("default-src 'none'; base-uri 'none'; form-action 'none'; "
+                         "frame-ancestors 'none'", headers["Content-Security-Policy"])
+        self.assertEqual("nosniff", headers["X-Content-Type-Options"])
+        self.assertEqual("no-store", headers["Cache-Control"])
+        self.assertEqual(0, program.finish())
+
+    def test_hostile_requests_are_refused_and_the_page_is_served_afterwards(self):
+        server = self.start_server()
+        cases = [
+            (b"GET /../.callaway.journal HTTP/1.1\r\nConnection: close\r\n\r\n", 404),
+            (b"GET /..%2f..%2fetc%2fpasswd HTTP/1.1\r\nConnection: close\r\n\r\n", 404),
+            (b"GET /tv/../../etc/passwd HTTP/1.1\r\nConnection: close\r\n\r\n", 404),
+            (b"GET /" + b"a" * 100 * 1024 + b" HTTP/1.1\r\nHost: x\r\n\r\n", 414),
+            (b"GET / HTTP/1.1\r\n" + b"".join(b"X-Flood-%d: %s\r\n" % (i, b"v" * 40)
+                                              for i in range(5000)) + b"\r\n", 431),
+            (b"GET / HTTP/1.1\r\nX-Big: " + b"v" * 10000 + b"\r\n\r\n", 431),
+            (b"POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 4\r\n\r\nDATA", 405),
+            (b"PUT /tv HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n", 405),
+        ]
+        for request, status in cases:
+            response = raw_exchange(server.port, request)
+            shown = request[:40]
+            self.assertTrue(response.startswith(b"HTTP/1.1 %d " % status),
+                            f"{shown!r}: {response[:80]!r}")
+            head = response.split(b"\r\n\r\n")[0].decode()
+            self.assertIn("\r\nX-Content-Type-Options: nosniff", head, shown)
+            self.assertIn("\r\nCache-Control: no-store", head, shown)
+            self.assertIn("\r\nContent-Security-Policy: default-src 'none';", head, shown)
+        # Nothing of the directory is ever served.
+        self.assertNotIn(b"CALLAWAY JOURNAL", raw_exchange(
+            server.port, b"GET /.callaway.journal HTTP/1.1\r\nConnection: close\r\n\r\n"))
+
+        # 500 connections opened and left idle, one of them with a request
+        # begun: a normal request is served at once beside them.
+        idle = []
+        try:
+            for _ in range(500):
+                idle.append(socket.create_connection(("127.0.0.1", server.port), timeout=TIMEOUT))
+            idle[0].sendall(b"GET / HTTP/1.1\r\nHost:")
+            status, headers, body = server.get("/")
+            self.assertEqual(200, status)
+            self.assertIn(b"WAITING FOR THE FIRST CARD", body)
+        finally:
+            for s in idle:
+                s.close()
+        self.assertEqual(200, server.get("/tv")[0])
+        self.assertEqual((0, ""), server.stop())
+
+    def test_a_cut_last_journal_entry_is_not_shown_until_it_is_whole(self):
+        # A journal of two cards, written by a run in a directory of its own.
+        source = tempfile.mkdtemp(prefix="callaway-serve-source-")
+        try:
+            program = PipedProgram(source)
+            program.type(setup_lines("CUT OPEN") + card_lines("ANN LEE", 1, [1])
+                         + card_lines("BOB KING", 2, [2]))
+            program.wait_until_shown("NET SCORE", 2)
+            self.assertEqual(0, program.finish())
+            with open(os.path.join(source, ".callaway.journal"), "rb") as f:
+                journal = f.read()
+        finally:
+            shutil.rmtree(source, ignore_errors=True)
+        last = journal.rindex(b"\nCARD ") + 1
+        cut = last + (len(journal) - last) // 2
+
+        path = os.path.join(self.directory, ".callaway.journal")
+        with open(path, "wb") as f:
+            f.write(journal[:cut])
+        server = self.start_server()
+        for page in ("/", "/tv"):
+            body = self.wait_for_page(server, page, "ANN LEE")
+            self.assertIn(b"1 card<", body, page)
+            self.assertNotIn(b"BOB KING", body, page)
+        # The rest of the entry comes, as the program's one write ends.
+        with open(path, "ab") as f:
+            f.write(journal[cut:])
+        for page in ("/", "/tv"):
+            body = self.wait_for_page(server, page, "BOB KING")
+            self.assertIn(b"2 cards<", body, page)
+        self.assertEqual((0, ""), server.stop())
+
+    def test_without_a_journal_it_waits_and_then_follows_each_new_run(self):
+        server = self.start_server()
+        for page in ("/", "/tv"):
+            status, headers, body = server.get(page)
+            self.assertEqual(200, status, page)
+            self.assertIn(b"<p class=\"waiting\">WAITING FOR THE FIRST CARD</p>", body, page)
+            self.assertPassesTheHtmlChecker(body, page)
+        self.assertEqual([], [name for name in os.listdir(self.directory)])
+
+        # Set up but no card yet: the title, still waiting.
+        program = self.start_program()
+        program.type(setup_lines("FIRST OPEN"))
+        body = self.wait_for_page(server, "/", "FIRST OPEN")
+        self.assertIn(b"WAITING FOR THE FIRST CARD", body)
+        program.type(card_lines("ANN LEE", 1, [1]))
+        self.wait_for_page(server, "/", "ANN LEE")
+        self.wait_for_page(server, "/tv", "ANN LEE")
+        program.type(["END", "10"])
+        self.assertEqual(0, program.finish())
+
+        # A new run's setup starts a new journal: the server follows it.
+        program = self.start_program()
+        program.type(setup_lines("SECOND OPEN") + card_lines("BOB KING", 2, [2]))
+        for page in ("/", "/tv"):
+            body = self.wait_for_page(server, page, "BOB KING")
+            self.assertIn(b"SECOND OPEN", body, page)
+            self.assertNotIn(b"ANN LEE", body, page)
+        program.type(["END", "10"])
+        self.assertEqual(0, program.finish())
+        # The server wrote nothing: only the program's files are there.
+        self.assertEqual(0, server.stop()[0])
+        self.assertTrue(all(name.startswith(".callaway.journal")
+                            for name in os.listdir(self.directory)), os.listdir(self.directory))
+
+    def test_signals_stop_it_at_once_with_status_zero(self):
+        for sig in (signal.SIGTERM, signal.SIGINT):
+            server = self.start_server()
+            # A connection left open does not hold the stop back.
+            held = socket.create_connection(("127.0.0.1", server.port), timeout=TIMEOUT)
+            held.sendall(b"GET / HTTP/1.1\r\n")
+            try:
+                self.assertEqual((0, ""), server.stop(sig), sig)
+            finally:
+                held.close()
+            with self.assertRaises(OSError):
+                socket.create_connection(("127.0.0.1", server.port), timeout=1).close()
+
+    def test_a_port_in_use_is_a_clear_error_with_status_two(self):
+        server = self.start_server()
+        done = subprocess.run([PROGRAM, "serve", "--listen", f"127.0.0.1:{server.port}"],
+                              cwd=self.directory, capture_output=True, timeout=TIMEOUT)
+        self.assertEqual(2, done.returncode)
+        self.assertEqual(b"", done.stdout)
+        self.assertEqual(f"callaway serve: cannot listen on 127.0.0.1:{server.port}: "
+                         "Address already in use\n", done.stderr.decode())
+        for listen in ("8080", "127.0.0.1:99999", "club.example:8080"):
+            done = subprocess.run([PROGRAM, "serve", "--listen", listen], cwd=self.directory,
+                                  capture_output=True, timeout=TIMEOUT)
+            self.assertEqual(2, done.returncode, listen)
+            self.assertTrue(done.stderr.startswith(b"usage: callaway serve"), done.stderr)
+
+
+if __name__ == "__main__":
+    take_arguments()
+    unittest.main()

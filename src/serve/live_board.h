@@ -1,0 +1,46 @@
+// The pages of the leaderboard kept up to date with the journal: one thread
+// looks at the journal a few times a second and, when it changed, builds
+// the pages again; the server's threads take whatever pages are current,
+// without waiting for a build.
+#ifndef CALLAWAY_SERVE_LIVE_BOARD_H_
+#define CALLAWAY_SERVE_LIVE_BOARD_H_
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "serve/journal_follower.h"
+#include "serve/live_pages.h"
+
+// Builds the pages (all but their version) for one reading of the journal.
+using PageMaker = std::function<LivePages(const JournalReading&)>;
+
+class LiveBoard {
+ public:
+  // Builds the first pages at once.
+  LiveBoard(JournalFollower follower, PageMaker make);
+
+  // Looks at the journal once and builds the pages again when it changed.
+  // The version changes when, and only when, the bytes of a page do.
+  void refresh();
+
+  // Calls refresh every `interval` until `stopFd` (a StopSwitch's) becomes
+  // readable.
+  void follow(std::chrono::milliseconds interval, int stopFd);
+
+  // The pages now; safe from any thread.
+  std::shared_ptr<const LivePages> current() const;
+
+ private:
+  JournalFollower follower_;
+  PageMaker make_;
+  mutable std::mutex mutex_;  // guards current_ only, never a build
+  std::shared_ptr<const LivePages> current_;
+};
+
+// The version of pages with these bytes: 16 hexadecimal digits of a hash.
+std::string pagesVersion(const LivePages& pages);
+
+#endif  // CALLAWAY_SERVE_LIVE_BOARD_H_

@@ -1,0 +1,40 @@
+#include "serve/live_page_maker.h"
+
+#include <string>
+
+#include "export/long_date.h"
+#include "export/results_page.h"
+#include "export/tv_page.h"
+#include "io/text_file.h"
+#include "serve/live_script.h"
+#include "serve/response_headers.h"
+
+TournamentFile tournamentFileOf(const JournalRecovery& recovery) {
+  TextFileWriter writer;
+  writeTournament(writer.device(), recovery.state.tournament, recovery.state.players);
+  writer.device().flush();
+  TournamentFile file;
+  // What the writer wrote the reader reads whole.
+  (void)readTournament(writer.bytes(), file);
+  return file;
+}
+
+LivePages makeLivePages(const JournalReading& reading) {
+  PageOptions options;
+  options.extraHead = "<script>" + std::string(kLiveScript) + "</script>\n";
+  LivePages pages;
+  bool tables = reading.found && reading.recovery.state.players.exists();
+  if (!tables || reading.recovery.cards == 0) {
+    std::string title = tables ? reading.recovery.state.tournament.tournamentTitle : "";
+    pages.page = waitingPage(title, options);
+    pages.tv = pages.page;
+  } else {
+    TournamentFile file = tournamentFileOf(reading.recovery);
+    options.dateText = longDate(reading.changed);
+    pages.page = resultsPage(file, options);
+    pages.tv = tvPage(file, options);
+  }
+  pages.pagePolicy = pageSecurityPolicy(pages.page);
+  pages.tvPolicy = pageSecurityPolicy(pages.tv);
+  return pages;
+}

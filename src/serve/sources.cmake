@@ -1,0 +1,32 @@
+# Sources of src/serve: the live leaderboard. The rules that need nothing
+# but the standard library are in the program's library; the server on
+# cpp-httplib and the real machine's signals and sockets in the top layer's.
+list(APPEND CALLAWAY_SOURCES
+  src/serve/request_head_meter.cc
+  src/serve/listen_address.cc
+)
+list(APPEND CALLAWAY_TESTS
+  src/serve/request_head_meter_test.cc
+  src/serve/listen_address_test.cc
+)
+list(APPEND CALLAWAY_COMMAND_SOURCES
+  src/serve/connection_stream.cc
+  src/serve/connection_threads.cc
+  src/serve/response_headers.cc
+  src/serve/stop_switch.cc
+  src/serve/stop_signals.cc
+  src/serve/leaderboard_server.cc
+  src/serve/network_notice.cc
+  src/serve/journal_follower.cc
+  src/serve/live_board.cc
+  src/serve/live_page_maker.cc
+  src/serve/serve_leaderboard.cc
+)
+list(APPEND CALLAWAY_COMMAND_TESTS
+  src/serve/connection_threads_test.cc
+  src/serve/response_headers_test.cc
+  src/serve/leaderboard_server_test.cc
+  src/serve/network_notice_test.cc
+  src/serve/journal_follower_test.cc
+  src/serve/live_board_test.cc
+)

@@ -1,0 +1,32 @@
+#include "serve/stop_signals.h"
+
+#include <pthread.h>
+
+#include <utility>
+
+StopSignals::StopSignals() {
+  sigemptyset(&signals_);
+  sigaddset(&signals_, SIGINT);
+  sigaddset(&signals_, SIGTERM);
+  sigaddset(&signals_, SIGHUP);
+  pthread_sigmask(SIG_BLOCK, &signals_, &previous_);
+}
+
+StopSignals::~StopSignals() {
+  if (waiter_.joinable()) {
+    ending_ = true;
+    // A signal sent to the waiting thread alone ends its wait.
+    pthread_kill(waiter_.native_handle(), SIGTERM);
+    waiter_.join();
+  }
+  pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+}
+
+void StopSignals::start(std::function<void()> onSignal) {
+  waiter_ = std::thread([this, onSignal = std::move(onSignal)] {
+    int signal = 0;
+    while (sigwait(&signals_, &signal) != 0) {
+    }
+    if (!ending_) onSignal();
+  });
+}
