@@ -49,6 +49,16 @@ TEST(CommandLineTest, AnythingElseIsAUsageErrorWithStatusTwo) {
   }
 }
 
+TEST(CommandLineTest, AnUnknownCommandIsNamedInTheError) {
+  for (const std::string word : {"DAY1.CSV", "frob", "result"}) {
+    Outcome outcome = run({word, "DAY1"});
+    EXPECT_EQ(2, outcome.status) << word;
+    EXPECT_EQ(0u, outcome.err.find("usage: callaway")) << word << ": " << outcome.err;
+    EXPECT_NE(std::string::npos, outcome.err.find("callaway: unknown command '" + word + "'\n"))
+        << outcome.err;
+  }
+}
+
 // The commands that `callaway --help` lists: the words that begin the
 // lines under its "Subcommands:" heading, up to the blank line after them.
 std::vector<std::string> listedCommands(const std::string& help) {
