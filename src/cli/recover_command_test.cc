@@ -73,6 +73,37 @@ TEST(RecoverCommandTest, ACutLastEntryIsLeftOutAndSaidSo) {
   EXPECT_EQ(1u, files.files.size());
 }
 
+// Its lines, as every companion command's, end before an 81st column.
+TEST(RecoverCommandTest, LongLinesBreakAtEightyColumns) {
+  const std::string title =
+      "THE ANNUAL CHAMPIONSHIP OF THE RIVERSIDE GOLF CLUB FOR MEMBERS AND THEIR GUESTS";
+  ScriptedSession session;
+  session.clock.time = {2026, 12, 24, 14, 2, 11};
+  std::vector<std::string> keys = springOpenKeys();
+  keys[1] = title;
+  session.keyboard.type(keys);
+  session.run();
+  FakeJournal journals;
+  journals.journals = {session.journal.journals.at(0)};
+  FakeFileSystem files;
+  RecoverOptions list;
+  list.list = true;
+
+  struct Case {
+    RecoverOptions options;
+    std::string text;  // the whole line, before its breaks
+  } cases[] = {
+      {RecoverOptions(), "RECOVERED 3 CARDS OF " + title + ", LAST CARD PLAYER 4 AT 14:02:11"},
+      {list, "1  " + title + ", 3 CARDS, LAST CARD 12-24-2026 14:02:11"},
+  };
+  for (const Case& c : cases) {
+    Outcome run = recover(c.options, journals, files);
+    EXPECT_EQ(0, run.status);
+    ASSERT_GT(c.text.size(), 80u);
+    EXPECT_EQ(c.text.substr(0, 80) + "\n" + c.text.substr(80) + "\n", run.out);
+  }
+}
+
 TEST(RecoverCommandTest, FromAnEarlierJournalAndTheList) {
   FakeJournal journals;
   journals.journals = {std::string(kJournalFirstLine), springOpenJournal(), "SPRING OPEN, 10 ,"};
