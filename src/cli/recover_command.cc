@@ -91,7 +91,7 @@ int runRecover(const RecoverOptions& options, Journal& journals, FileSystem& fil
     return kStatusTrouble;
   }
   if (recovery.cutAtEnd) {
-    streams.err << kCommand << journalName(n) << ": the last entry was cut short and is left out\n";
+    streams.err << kCommand << journalName(n) << ": the last entry, cut short, is left out\n";
   }
   return showLines({recoveryMessage(recovery)}, streams);
 }

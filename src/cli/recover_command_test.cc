@@ -68,7 +68,7 @@ TEST(RecoverCommandTest, ACutLastEntryIsLeftOutAndSaidSo) {
 
   EXPECT_EQ(0, run.status);
   EXPECT_EQ("RECOVERED 2 CARDS OF SPRING OPEN, LAST CARD PLAYER 2 AT 14:02:11\n", run.out);
-  EXPECT_EQ("callaway recover: .callaway.journal: the last entry was cut short and is left out\n",
+  EXPECT_EQ("callaway recover: .callaway.journal: the last entry, cut short, is left out\n",
             run.err);
   EXPECT_EQ(1u, files.files.size());
 }
