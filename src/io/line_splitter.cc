@@ -34,6 +34,17 @@ std::optional<std::string> LineSplitter::takeLine() {
     return std::nullopt;
   }
   std::string line = buffer_.substr(pos_, end - pos_);
+  // The two-byte control characters of UTF-8 go as the others did in
+  // append; taken from the whole line, as their bytes may arrive apart.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (isUtf8ControlAt(line, i)) {
+      ++i;
+    } else {
+      line[kept++] = line[i];
+    }
+  }
+  line.resize(kept);
   if (newline != std::string::npos) {
     pos_ = newline + 1;
     --newlines_;
