@@ -8,6 +8,7 @@
 #include "export/html_text.h"
 #include "export/page_style.h"
 #include "export/plain_decimal.h"
+#include "io/fixed_decimals.h"
 #include "model/holes.h"
 #include "results/cards.h"
 
