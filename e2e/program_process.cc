@@ -22,17 +22,6 @@ void closeFd(int& fd) {
 
 }  // namespace
 
-WorkDirectory::WorkDirectory() {
-  std::string pattern = (fs::temp_directory_path() / "callaway-run-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-}
-
-WorkDirectory::~WorkDirectory() {
-  if (!path_.empty()) fs::remove_all(path_);
-}
-
-bool WorkDirectory::empty() const { return fs::is_empty(path_); }
-
 std::optional<int> waitForExit(pid_t pid) {
   auto deadline = Clock::now() + kProgramTimeout;
   while (Clock::now() < deadline) {

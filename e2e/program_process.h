@@ -13,25 +13,11 @@
 #include <string_view>
 #include <vector>
 
+#include "testing/work_directory.h"
+
 // Long enough for a sanitizer build on a busy machine, short enough that a
 // program that hangs fails the test instead of the run.
 inline constexpr auto kProgramTimeout = std::chrono::seconds(20);
-
-// A new directory under the system's temporary directory, removed with
-// everything in it at the end.
-class WorkDirectory {
- public:
-  WorkDirectory();
-  ~WorkDirectory();
-  WorkDirectory(const WorkDirectory&) = delete;
-  WorkDirectory& operator=(const WorkDirectory&) = delete;
-
-  const std::string& path() const { return path_; }
-  bool empty() const;
-
- private:
-  std::string path_;
-};
 
 // Waits up to kProgramTimeout for the child; its status as waitpid gives
 // it, or nullopt when it has not ended in time.

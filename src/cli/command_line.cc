@@ -9,6 +9,7 @@
 #include "cli/compare_command.h"
 #include "cli/explain_command.h"
 #include "cli/export_command.h"
+#include "cli/help_formatter.h"
 #include "cli/recover_command.h"
 #include "cli/results_command.h"
 #include "cli/serve_command.h"
@@ -56,7 +57,8 @@ std::string fullName(const CLI::App* app) {
 
 int runCommandLine(const std::vector<std::string>& arguments, CommandStreams& streams) {
   CLI::App app{kDescription, "callaway"};
-  app.get_formatter()->label("Usage", "usage");
+  // Before the commands are added: each takes its parent's formatter.
+  app.formatter(std::make_shared<HelpFormatter>());
   app.set_version_flag("--version", kVersion, "show the version");
   app.set_help_flag("--help", "show this text");
   app.require_subcommand(1);
@@ -70,6 +72,15 @@ int runCommandLine(const std::vector<std::string>& arguments, CommandStreams& st
   if (arguments.size() > 1 && (arguments[0] == "--help" || arguments[0] == "--version")) {
     streams.err << "usage: callaway [--help | --version | COMMAND ...]\n"
                 << "callaway: " << arguments[0] << " takes no other arguments\n";
+    return 2;
+  }
+  // A first word that names no command is told as such: the parser would
+  // only say that a command is required.
+  const std::string& first = arguments.front();
+  auto named = [&first](CLI::App* command) { return command->get_name() == first; };
+  if ((first.empty() || first[0] != '-') && app.get_subcommands(named).empty()) {
+    streams.err << HelpFormatter().make_usage(&app, "callaway");
+    streams.err << "callaway: unknown command '" << first << "'\n";
     return 2;
   }
   // CLI11 takes its words last first.
@@ -90,9 +101,7 @@ int runCommandLine(const std::vector<std::string>& arguments, CommandStreams& st
   } catch (const CLI::ParseError& error) {
     // Every refusal of the parser is a usage error, whatever its own code.
     const CLI::App* failed = deepestParsed(app);
-    CLI::Formatter usage;
-    usage.label("Usage", "usage");
-    streams.err << usage.make_usage(failed, fullName(failed));
+    streams.err << HelpFormatter().make_usage(failed, fullName(failed));
     streams.err << "callaway: " << error.what() << "\n";
     return 2;
   }

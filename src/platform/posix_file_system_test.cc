@@ -22,6 +22,8 @@
 #include <set>
 #include <string>
 
+#include "testing/work_directory.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -30,16 +32,14 @@ namespace fs = std::filesystem;
 class PosixFileSystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "callaway-fs-XXXXXX").string();
-    ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
-    directory_ = pattern;
+    ASSERT_FALSE(work_.path().empty());
+    directory_ = work_.path();
     previous_ = fs::current_path();
     fs::current_path(directory_);
   }
   void TearDown() override {
     fs::current_path(previous_);
     if (!mounted_.empty()) ::umount2(mounted_.c_str(), MNT_DETACH);
-    fs::remove_all(directory_);
   }
 
   static void put(const std::string& name, const std::string& bytes) {
@@ -59,6 +59,7 @@ class PosixFileSystemTest : public ::testing::Test {
   }
 
   PosixFileSystem files_;
+  WorkDirectory work_;
   fs::path directory_;
   fs::path previous_;
   std::string mounted_;
