@@ -102,7 +102,8 @@ int runCommandLine(const std::vector<std::string>& arguments, CommandStreams& st
     // Every refusal of the parser is a usage error, whatever its own code.
     const CLI::App* failed = deepestParsed(app);
     streams.err << HelpFormatter().make_usage(failed, fullName(failed));
-    streams.err << "callaway: " << error.what() << "\n";
+    streams.err << wrapText("callaway: " + std::string(error.what()), HelpFormatter::kLineColumns)
+                << "\n";
     return 2;
   }
   if (!chosen) return 2;

@@ -200,6 +200,30 @@ TEST_F(PosixFileSystemTest, ReplaceRefusesWhatIsNotAPlainFile) {
   ::close(listener);
 }
 
+// A save never replaces a card journal, by its name or through a link: the
+// program appends to the journal it opened, and would go on appending to
+// a file no longer in the directory.
+TEST_F(PosixFileSystemTest, ReplaceRefusesTheCardJournals) {
+  fs::create_directory("SUBDIR");
+  for (const char* journal :
+       {".callaway.journal", ".callaway.journal.2", "SUBDIR/.callaway.journal"}) {
+    put(journal, "CALLAWAY JOURNAL 1\r\n");
+  }
+  fs::create_symlink(".callaway.journal", "TO_JOURNAL");
+  fs::create_symlink(".callaway.journal", "SUBDIR/BACK");
+  fs::create_symlink("SUBDIR/BACK", "TWICE");
+  for (const char* name :
+       {".callaway.journal", "./.callaway.journal", ".callaway.journal.2", ".callaway.journal.new",
+        "SUBDIR/.callaway.journal", "TO_JOURNAL", "TWICE"}) {
+    std::set<std::string> before = allNames();
+    EXPECT_EQ("Path/File access error", files_.replaceFile(name, "new bytes").text()) << name;
+    EXPECT_EQ(before, allNames()) << name;
+  }
+  EXPECT_EQ("CALLAWAY JOURNAL 1\r\n", contents(".callaway.journal"));
+  EXPECT_EQ("CALLAWAY JOURNAL 1\r\n", contents("SUBDIR/.callaway.journal"));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status("TO_JOURNAL")));
+}
+
 // The temporary file of a save that was killed is removed by the next save
 // in its directory once no running program can still be writing it: its
 // name holds the process id, and that process is gone. Nothing else is
