@@ -29,8 +29,10 @@ bool exitedWith(int status, int code);
 // as it comes; a program still running at the end is killed.
 class PipedProgram {
  public:
+  // `program` is the built program unless a test runs a copy of it.
   explicit PipedProgram(const std::string& directory,
-                        const std::vector<std::string>& arguments = {});
+                        const std::vector<std::string>& arguments = {},
+                        const std::string& program = CALLAWAY_BINARY);
   ~PipedProgram();
   PipedProgram(const PipedProgram&) = delete;
   PipedProgram& operator=(const PipedProgram&) = delete;
@@ -85,6 +87,7 @@ struct PipedRun {
   std::string err;
 };
 PipedRun runPiped(const std::vector<std::string>& arguments, const std::string& input,
-                  const std::string& directory, bool closeOutputAtOnce = false);
+                  const std::string& directory, bool closeOutputAtOnce = false,
+                  const std::string& program = CALLAWAY_BINARY);
 
 #endif  // CALLAWAY_E2E_PROGRAM_PROCESS_H_

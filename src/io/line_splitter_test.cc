@@ -57,6 +57,10 @@ TEST(LineSplitterTest, Lines) {
         "\x9b"
         "A\xc2"},
        {}},
+      {"\xc2\xc2\x9b\x9b"
+       "A\n",
+       {"A"},
+       {}},
   };
   for (const Case& c : cases) {
     LineSplitter input;
