@@ -41,7 +41,7 @@ std::string tournamentBytes(int players, bool typo = false) {
     p.frontNine[s] = 0;
     p.backNine[s] = 0;
     for (int h = 1; h <= 9; ++h) p.frontNine[s] += p.holeScore[s][h];
-    for (int h = 10; h <= 18; ++h) p.backNine[s] += p.holeScore[s][h];
+    for (int h = 10; h <= kHoles; ++h) p.backNine[s] += p.holeScore[s][h];
     p.grossScore[s] = p.frontNine[s] + p.backNine[s];
     CallawayResult r = computeCallaway(p.holeScore[s], t.holePar, t.coursePar, p.grossScore[s]);
     p.handicap[s] = r.handicap;

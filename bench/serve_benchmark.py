@@ -11,7 +11,7 @@ speed, as it is without the server before: score entry must not be slowed.
 
 Prints the median and 99th percentile of the response times (all requests,
 and the version polls and the pages apart), the server's memory (peak, and
-its resident size at the start, the middle and the end of the load), and
+its resident size before the clients and every 10 seconds of the load), and
 the day's wall time with and without the server, with the machine's state.
 
 Usage: bench/serve_benchmark.py [PROGRAM] [--clients 200] [--seconds 60] [--cards 250]
@@ -205,13 +205,14 @@ def main():
                                              args=(port, count, load_end, first, results))
             worker.start()
             workers.append(worker)
-        middle_kb = [0]
+        samples = []
 
-        def sample_middle():
-            time.sleep(args.seconds / 2)
-            middle_kb[0] = resident_kb(server.pid, "VmRSS")
+        def sample():
+            while time.monotonic() < load_end:
+                time.sleep(min(10, max(0, load_end - time.monotonic())))
+                samples.append(resident_kb(server.pid, "VmRSS"))
 
-        sampler = threading.Thread(target=sample_middle)
+        sampler = threading.Thread(target=sample)
         sampler.start()
         paced_day(program, served, args.cards, args.seconds - 5)
         sampler.join()
@@ -259,8 +260,9 @@ def main():
         print(f"  /version:      {shown(versions)} ({len(versions)})")
         print(f"  / and /tv:     {shown(pages)} ({len(pages)})")
         print(f"server memory: peak {peak_kb / 1024:.1f} MB; resident {start_kb / 1024:.1f} MB "
-              f"at the start, {middle_kb[0] / 1024:.1f} MB in the middle, "
-              f"{end_kb / 1024:.1f} MB at the end of the load")
+              "before the clients, then every 10 s of the load "
+              + ", ".join(f"{kb / 1024:.1f}" for kb in samples)
+              + f" MB, {end_kb / 1024:.1f} MB at its end")
         print(f"day of {args.cards} players at full speed: without the server "
               + ", ".join(f"{t:.3f}" for t in without) + " s; with the server and "
               f"{args.clients} clients " + ", ".join(f"{t:.3f}" for t in with_server) + " s")

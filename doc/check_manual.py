@@ -120,7 +120,9 @@ def help_names(text):
             if command:
                 commands.add(command.group(1))
             continue
-        option = re.match(r"\s+(?:-[A-Za-z]\s*,\s*)?(--[a-z][a-z0-9-]*)", line)
+        # An option's own line is indented a little; a description's
+        # continuation lines far more, and may begin with an option's name.
+        option = re.match(r"\s{1,6}(?:-[A-Za-z]\s*,\s*)?(--[a-z][a-z0-9-]*)", line)
         if option:
             options.add(option.group(1))
     return options, commands

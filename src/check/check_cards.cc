@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "io/output_device.h"
+#include "model/holes.h"
 #include "model/player_class.h"
 #include "results/cards.h"
 #include "scoring/callaway.h"
@@ -46,12 +47,12 @@ class Findings {
 
 void checkCourse(const TournamentFile& file, Findings& findings) {
   float sum = 0;
-  for (int h = 1; h <= 18; ++h) sum += file.holePar[h];
+  for (int h = 1; h <= kHoles; ++h) sum += file.holePar[h];
   if (sum != file.coursePar) {
     findings.add("COURSE: HOLE PARS ADD UP TO " + numberWord(sum) + ", NOT THE COURSE PAR " +
                  numberWord(file.coursePar));
   }
-  for (int h = 1; h <= 18; ++h) {
+  for (int h = 1; h <= kHoles; ++h) {
     float par = file.holePar[h];
     if (!(par >= 3 && par <= 6)) {
       findings.add("COURSE: HOLE " + std::to_string(h) + " HAS PAR " + numberWord(par) +
@@ -74,7 +75,7 @@ void checkCard(const TournamentFile& file, const PlayerRecord& card, Findings& f
     findings.add(card, std::string("INCOMPLETE CARD, NO SCORE ON ") +
                            (empty.size() == 1 ? "HOLE " : "HOLES ") + holeList(empty));
   }
-  for (int h = 1; h <= 18; ++h) {
+  for (int h = 1; h <= kHoles; ++h) {
     float score = card.holeScore[h];
     float most = 3 * file.holePar[h];
     if (score == 0) continue;
@@ -83,9 +84,9 @@ void checkCard(const TournamentFile& file, const PlayerRecord& card, Findings& f
                              " IS NOT A SCORE FROM 1 TO " + numberWord(most));
     }
   }
-  float gross = holeSum(card, 1, 18);
+  float gross = holeSum(card, 1, kHoles);
   checkTotal(card, "FRONT NINE", card.frontNine, holeSum(card, 1, 9), findings);
-  checkTotal(card, "BACK NINE", card.backNine, holeSum(card, 10, 18), findings);
+  checkTotal(card, "BACK NINE", card.backNine, holeSum(card, 10, kHoles), findings);
   checkTotal(card, "GROSS", card.grossScore, gross, findings);
   CallawayResult computed = computeCallaway(card.holeScore, file.holePar, file.coursePar, gross);
   if (card.handicap != computed.handicap) {

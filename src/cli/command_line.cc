@@ -9,6 +9,7 @@
 #include "cli/compare_command.h"
 #include "cli/explain_command.h"
 #include "cli/export_command.h"
+#include "cli/help_formatter.h"
 #include "cli/recover_command.h"
 #include "cli/results_command.h"
 #include "cli/serve_command.h"
@@ -56,7 +57,8 @@ std::string fullName(const CLI::App* app) {
 
 int runCommandLine(const std::vector<std::string>& arguments, CommandStreams& streams) {
   CLI::App app{kDescription, "callaway"};
-  app.get_formatter()->label("Usage", "usage");
+  // Before the commands are added: each takes its parent's formatter.
+  app.formatter(std::make_shared<HelpFormatter>());
   app.set_version_flag("--version", kVersion, "show the version");
   app.set_help_flag("--help", "show this text");
   app.require_subcommand(1);
@@ -90,9 +92,7 @@ int runCommandLine(const std::vector<std::string>& arguments, CommandStreams& st
   } catch (const CLI::ParseError& error) {
     // Every refusal of the parser is a usage error, whatever its own code.
     const CLI::App* failed = deepestParsed(app);
-    CLI::Formatter usage;
-    usage.label("Usage", "usage");
-    streams.err << usage.make_usage(failed, fullName(failed));
+    streams.err << HelpFormatter().make_usage(failed, fullName(failed));
     streams.err << "callaway: " << error.what() << "\n";
     return 2;
   }

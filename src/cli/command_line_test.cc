@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "io/text_columns.h"
+
 namespace {
 
 struct Outcome {
@@ -44,6 +46,42 @@ TEST(CommandLineTest, AnythingElseIsAUsageErrorWithStatusTwo) {
     EXPECT_EQ(2, outcome.status) << arguments[0];
     EXPECT_EQ("", outcome.out) << arguments[0];
     EXPECT_EQ(0u, outcome.err.find("usage: callaway")) << arguments[0] << ": " << outcome.err;
+  }
+}
+
+// The commands that `callaway --help` lists: the words that begin the
+// lines under its "Subcommands:" heading, up to the blank line after them.
+std::vector<std::string> listedCommands(const std::string& help) {
+  std::vector<std::string> commands;
+  std::istringstream lines(help);
+  bool listing = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line == "Subcommands:") {
+      listing = true;
+    } else if (line.empty()) {
+      listing = false;
+    } else if (listing && line.rfind("  ", 0) == 0 && line[2] != ' ') {
+      commands.push_back(line.substr(2, line.find(' ', 2) - 2));
+    }
+  }
+  return commands;
+}
+
+TEST(CommandLineTest, EveryHelpTextFitsEightyColumns) {
+  Outcome help = run({"--help"});
+  ASSERT_EQ(0, help.status);
+  std::vector<std::string> commands = listedCommands(help.out);
+  ASSERT_FALSE(commands.empty()) << help.out;
+
+  std::vector<std::vector<std::string>> cases = {{"--help"}};
+  for (const std::string& command : commands) cases.push_back({command, "--help"});
+  for (const auto& arguments : cases) {
+    Outcome outcome = run(arguments);
+    EXPECT_EQ(0, outcome.status) << arguments[0];
+    std::istringstream lines(outcome.out);
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_LE(textColumns(line), 80) << arguments[0] << ": " << line;
+    }
   }
 }
 

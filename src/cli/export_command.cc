@@ -66,8 +66,8 @@ int runExport(FileSystem& files, const ExportRequest& request, CommandStreams& s
 
 void addExportCommand(CLI::App& app, CommandAction& chosen) {
   auto request = std::make_shared<ExportRequest>();
-  CLI::App* command = app.add_subcommand(
-      "export", "the results page (--html) and the spreadsheet file (--csv), one or both");
+  CLI::App* command =
+      app.add_subcommand("export", "the results page (--html) and spreadsheet (--csv)");
   command->add_option("FILE", request->file, "the tournament file (only read)")->required();
   command->add_option("--html", request->html, "write the results page to this file")
       ->type_name("OUT.html");

@@ -97,8 +97,7 @@ int runRecover(const RecoverOptions& options, Journal& journals, FileSystem& fil
 
 void addRecoverCommand(CLI::App& app, CommandAction& chosen) {
   auto options = std::make_shared<RecoverOptions>();
-  CLI::App* command = app.add_subcommand(
-      "recover", "rebuild the tournament from the card journal of the current directory");
+  CLI::App* command = app.add_subcommand("recover", "rebuild the tournament from the card journal");
   CLI::Option* output = command->add_option("OUTPUT", options->output,
                                             "the tournament file to write (default RECOVER)");
   CLI::Option* from =

@@ -8,8 +8,8 @@
 
 void addServeCommand(CLI::App& app, CommandAction& chosen) {
   auto listen = std::make_shared<std::string>(kDefaultListen);
-  CLI::App* command = app.add_subcommand(
-      "serve", "serve the live results page of this directory's journal while cards are typed");
+  CLI::App* command =
+      app.add_subcommand("serve", "serve the live results page of the card journal");
   command
       ->add_option("--listen", *listen,
                    "the address and port to listen on (default 127.0.0.1:8080, this machine "

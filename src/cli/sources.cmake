@@ -2,6 +2,7 @@
 # layer's library, callaway_commands, which may use the platform.
 list(APPEND CALLAWAY_COMMAND_SOURCES
   src/cli/command_line.cc
+  src/cli/help_formatter.cc
   src/cli/command_input.cc
   src/cli/results_command.cc
   src/cli/explain_command.cc
@@ -14,6 +15,7 @@ list(APPEND CALLAWAY_COMMAND_SOURCES
 )
 list(APPEND CALLAWAY_COMMAND_TESTS
   src/cli/command_line_test.cc
+  src/cli/help_formatter_test.cc
   src/cli/command_input_test.cc
   src/cli/companion_commands_test.cc
   src/cli/export_command_test.cc

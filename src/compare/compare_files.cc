@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "model/holes.h"
 #include "results/cards.h"
 
 namespace {
@@ -43,7 +44,7 @@ void compareCards(const PlayerRecord& x, const PlayerRecord& y, Differences& out
   std::string who = playerTitle(x) + ": ";
   out.text(who + "NAME", x.playerName, y.playerName);
   out.number(who + "CLASS", x.classCode, y.classCode);
-  for (int h = 1; h <= 18; ++h) {
+  for (int h = 1; h <= kHoles; ++h) {
     out.number(who + "HOLE " + std::to_string(h), x.holeScore[h], y.holeScore[h]);
   }
   out.number(who + "FRONT NINE", x.frontNine, y.frontNine);
@@ -70,7 +71,7 @@ CompareReport compareFiles(const TournamentFile& a, const std::string& nameA,
   out.text("TITLE", a.tournamentTitle, b.tournamentTitle);
   out.text("COURSE", a.courseName, b.courseName);
   out.number("COURSE PAR", a.coursePar, b.coursePar);
-  for (int h = 1; h <= 18; ++h) {
+  for (int h = 1; h <= kHoles; ++h) {
     out.number("HOLE " + std::to_string(h) + " PAR", a.holePar[h], b.holePar[h]);
   }
 

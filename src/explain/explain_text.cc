@@ -1,5 +1,6 @@
 #include "explain/explain_text.h"
 
+#include "model/holes.h"
 #include "model/player_class.h"
 #include "model/rounding.h"
 #include "results/cards.h"
@@ -69,7 +70,7 @@ std::vector<std::size_t> cardsOfPlayer(const TournamentFile& file, float playerN
 std::vector<std::string> explainText(const TournamentFile& file, const PlayerRecord& card) {
   std::vector<std::string> lines;
   lines.push_back(playerTitle(card) + ", " + classText(card.classCode));
-  float gross = holeSum(card, 1, 18);
+  float gross = holeSum(card, 1, kHoles);
   lines.push_back(offsetText(gross, file.coursePar));
 
   CallawayResult result = computeCallaway(card.holeScore, file.holePar, file.coursePar, gross);

@@ -16,8 +16,9 @@ inline constexpr int kTvSecondsPerClass = 15;
 // tieBreak, refreshSeconds and extraHead options too; the date is left
 // out), the title, the course and the number of cards, then one panel per
 // class with cards (computeStandings by net, in its order: place, number,
-// name, gross, handicap, net; NR cards last), shown one at a time. Every
-// text from the file is escaped as on the results page.
+// name, gross, handicap, net; NR cards last), shown one at a time, each cut
+// at the bottom of the screen (a long class shows its leaders). Every text
+// from the file is escaped as on the results page.
 std::string tvPage(const TournamentFile& file, const PageOptions& options);
 
 // A page for the time before there is anything to show: the title when

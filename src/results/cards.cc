@@ -1,6 +1,7 @@
 #include "results/cards.h"
 
 #include "io/number_text.h"
+#include "model/holes.h"
 #include "model/player_table.h"
 
 bool isCard(const PlayerRecord& record) {
@@ -11,7 +12,7 @@ bool isIncomplete(const PlayerRecord& record) { return !emptyHoles(record).empty
 
 std::vector<int> emptyHoles(const PlayerRecord& record) {
   std::vector<int> holes;
-  for (int h = 1; h <= 18; ++h) {
+  for (int h = 1; h <= kHoles; ++h) {
     if (record.holeScore[h] == 0) holes.push_back(h);
   }
   return holes;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "model/holes.h"
 #include "model/player_class.h"
 #include "results/cards.h"
 #include "results/note_number.h"
@@ -58,7 +59,7 @@ class Ranking {
     int i = 0;
     if (options_.tieBreak == TieBreak::kHandicap) e.key[i++] = card.handicap;
     for (const CountbackStep& step : kCountback) {
-      float sum = holeSum(card, step.firstHole, 18);
+      float sum = holeSum(card, step.firstHole, kHoles);
       e.key[i++] = options_.byGross ? sum : sum - card.handicap / step.handicapDivisor;
     }
     return e;

@@ -48,7 +48,14 @@ void LeaderboardServer::route() {
                       const char* type) {
     return [this, body, policy, type](const httplib::Request&, httplib::Response& response) {
       std::shared_ptr<const LivePages> pages = pages_();
-      response.set_content(*pages.*body, type);
+      const std::string* bytes = &(*pages.*body);
+      // Sent from the pages themselves, which the provider keeps alive, not
+      // from a copy for each request.
+      response.set_content_provider(
+          bytes->size(), type,
+          [pages, bytes](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            return sink.write(bytes->data() + offset, length);
+          });
       response.set_header("Content-Security-Policy",
                           policy == nullptr ? std::string(kNothingAllowedPolicy) : *pages.*policy);
       addCommonHeaders(response);

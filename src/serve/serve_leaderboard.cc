@@ -47,6 +47,8 @@ int serveLeaderboard(const ListenAddress& address, const std::string& directory,
   std::thread follower([&board, &following] { board.follow(kJournalLook, following.fd()); });
   signals.start([&server] { server.stop(); });
   bool stopped = server.serve();
+  // The signal's thread may still be in server.stop().
+  signals.finish();
   following.pull();
   follower.join();
   if (!stopped) {

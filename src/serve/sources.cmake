@@ -29,4 +29,5 @@ list(APPEND CALLAWAY_COMMAND_TESTS
   src/serve/network_notice_test.cc
   src/serve/journal_follower_test.cc
   src/serve/live_board_test.cc
+  src/serve/live_page_maker_test.cc
 )

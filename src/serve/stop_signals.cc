@@ -13,13 +13,17 @@ StopSignals::StopSignals() {
 }
 
 StopSignals::~StopSignals() {
-  if (waiter_.joinable()) {
-    ending_ = true;
-    // A signal sent to the waiting thread alone ends its wait.
-    pthread_kill(waiter_.native_handle(), SIGTERM);
-    waiter_.join();
-  }
+  finish();
   pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+}
+
+void StopSignals::finish() {
+  if (!waiter_.joinable()) return;
+  ending_ = true;
+  // A signal sent to the waiting thread alone ends its wait; after a signal
+  // came the thread is past its wait, and this one stays pending, blocked.
+  pthread_kill(waiter_.native_handle(), SIGTERM);
+  waiter_.join();
 }
 
 void StopSignals::start(std::function<void()> onSignal) {

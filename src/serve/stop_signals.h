@@ -23,6 +23,11 @@ class StopSignals {
   // `onSignal` (once).
   void start(std::function<void()> onSignal);
 
+  // Ends the waiting thread (if no signal came, without calling
+  // `onSignal`), after a call of `onSignal` under way has returned. Call it
+  // before anything `onSignal` uses goes away; the destructor calls it too.
+  void finish();
+
  private:
   sigset_t signals_;
   sigset_t previous_;

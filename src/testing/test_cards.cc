@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "model/holes.h"
+
 PlayerRecord cardRecord(float number, std::string_view name, float classCode,
                         std::string_view holes, float handicap) {
   PlayerRecord record;
@@ -13,12 +15,12 @@ PlayerRecord cardRecord(float number, std::string_view name, float classCode,
   int h = 0;
   for (char c : holes) {
     if (c == '/') continue;
-    if (c < '0' || c > '9' || h == 18) throw std::invalid_argument(std::string(holes));
+    if (c < '0' || c > '9' || h == kHoles) throw std::invalid_argument(std::string(holes));
     record.holeScore[++h] = static_cast<float>(c - '0');
   }
-  if (h != 18) throw std::invalid_argument(std::string(holes));
+  if (h != kHoles) throw std::invalid_argument(std::string(holes));
   for (int i = 1; i <= 9; ++i) record.frontNine += record.holeScore[i];
-  for (int i = 10; i <= 18; ++i) record.backNine += record.holeScore[i];
+  for (int i = 10; i <= kHoles; ++i) record.backNine += record.holeScore[i];
   record.grossScore = record.frontNine + record.backNine;
   record.handicap = handicap;
   record.netScore = record.grossScore - handicap;
@@ -32,7 +34,7 @@ TournamentFile testTournament(std::vector<PlayerRecord> records) {
   file.courseName = "RIVERSIDE";
   file.coursePar = 72;
   const float pars[] = {4, 4, 3, 5, 4, 4, 3, 4, 5};
-  for (int h = 1; h <= 18; ++h) file.holePar[h] = pars[(h - 1) % 9];
+  for (int h = 1; h <= kHoles; ++h) file.holePar[h] = pars[(h - 1) % 9];
   file.records = std::move(records);
   PlayerRecord closing;
   closing.playerName = "FINAL";

@@ -30,7 +30,7 @@ float SampleCard::frontNine() const {
 
 float SampleCard::backNine() const {
   float sum = 0;
-  for (int h = 9; h < 18; ++h) sum += holes[h];
+  for (int h = 9; h < kHoles; ++h) sum += holes[h];
   return sum;
 }
 
@@ -58,7 +58,7 @@ void scoreSpringOpenCard(State& state, int s, int index) {
   struct Card {
     const char* name;
     float classCode;
-    std::array<float, 18> scores;
+    std::array<float, kHoles> scores;
     float handicap;
   };
   static constexpr Card kCards[] = {

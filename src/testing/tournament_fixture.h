@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/holes.h"
 #include "model/state.h"
 #include "testing/scripted_session.h"
 
@@ -24,7 +25,7 @@ struct SampleCard {
   int slot = 0;
   std::string name;
   float classCode = 0;
-  std::array<float, 18> holes{};
+  std::array<float, kHoles> holes{};
   float handicap = 0;
 
   float frontNine() const;

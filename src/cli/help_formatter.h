@@ -1,0 +1,30 @@
+// The layout of `--help` and of the usage line: CLI11's, with "usage" for
+// its label and every description wrapped so that no line passes 80 columns.
+#ifndef CALLAWAY_CLI_HELP_FORMATTER_H_
+#define CALLAWAY_CLI_HELP_FORMATTER_H_
+
+#include <CLI/CLI.hpp>
+#include <string>
+#include <string_view>
+
+// `text` broken into lines of at most `width` columns (text_columns.h) at
+// its blanks; a line break of its own is kept. A word wider than `width`
+// stands alone on its line, uncut. Lines after the first are joined by
+// "\n" with nothing else, and no line ends in a blank.
+std::string wrapText(std::string_view text, int width);
+
+class HelpFormatter : public CLI::Formatter {
+ public:
+  // The names take the first 30 columns, the descriptions the other 50.
+  static constexpr int kLineColumns = 80;
+  static constexpr int kNameColumns = 30;
+
+  HelpFormatter();
+
+  // An option's description, wrapped to the columns after the names.
+  std::string make_option_desc(const CLI::Option* option) const override;
+  // A command's line in the list of commands, its description wrapped.
+  std::string make_subcommand(const CLI::App* command) const override;
+};
+
+#endif  // CALLAWAY_CLI_HELP_FORMATTER_H_

@@ -1,0 +1,81 @@
+#include "serve/live_page_maker.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "export/results_page.h"
+#include "export/tv_page.h"
+#include "serve/live_script.h"
+#include "serve/response_headers.h"
+#include "testing/scripted_session.h"
+#include "testing/tournament_fixture.h"
+
+namespace {
+
+// The journal of SPRING OPEN after `keys`, read as the follower reads it.
+JournalReading readingAfter(const std::vector<std::string>& keys) {
+  ScriptedSession session;
+  session.keyboard.type(keys);
+  session.run();
+  JournalReading reading;
+  reading.found = replayJournal(session.journal.journals.at(0), reading.recovery);
+  reading.changed = LocalTime{2026, 12, 22, 14, 2, 11};
+  return reading;
+}
+
+PageOptions liveOptions() {
+  PageOptions options;
+  options.extraHead = "<script>" + std::string(kLiveScript) + "</script>\n";
+  return options;
+}
+
+TEST(LivePageMakerTest, TheResultsAndTelevisionPagesOfTheJournalsTournament) {
+  JournalReading reading = readingAfter(springOpenKeys());
+  ASSERT_TRUE(reading.found);
+  ASSERT_EQ(3, reading.recovery.cards);
+
+  // The file the journal's tournament saves as, read back.
+  TournamentFile file = tournamentFileOf(reading.recovery);
+  TournamentFile saved;
+  ASSERT_TRUE(readTournament(springOpenFile(), saved).isOk());
+  EXPECT_EQ(saved.tournamentTitle, file.tournamentTitle);
+  ASSERT_EQ(saved.records.size(), file.records.size());
+  for (std::size_t i = 0; i < saved.records.size(); ++i) {
+    EXPECT_EQ(saved.records[i].playerName, file.records[i].playerName) << i;
+    EXPECT_EQ(saved.records[i].netScore, file.records[i].netScore) << i;
+  }
+
+  LivePages pages = makeLivePages(reading);
+  PageOptions options = liveOptions();
+  options.dateText = "22 December 2026";
+  EXPECT_EQ(resultsPage(file, options), pages.page);
+  EXPECT_EQ(tvPage(file, options), pages.tv);
+  EXPECT_EQ(pageSecurityPolicy(pages.page), pages.pagePolicy);
+  EXPECT_EQ(pageSecurityPolicy(pages.tv), pages.tvPolicy);
+  // Each page has the one script, and its policy names it.
+  for (const std::string* page : {&pages.page, &pages.tv}) {
+    EXPECT_EQ(std::vector<std::string_view>{kLiveScript}, inlineElementTexts(*page, "script"));
+  }
+  EXPECT_NE(std::string::npos, pages.pagePolicy.find(sha256Source(kLiveScript)));
+  EXPECT_EQ("", pages.version);  // the board's to give
+}
+
+TEST(LivePageMakerTest, WaitsUntilThereIsACard) {
+  const PageOptions options = liveOptions();
+  JournalReading none;
+  LivePages waiting = makeLivePages(none);
+  EXPECT_EQ(waitingPage("", options), waiting.page);
+  EXPECT_EQ(waiting.page, waiting.tv);
+  EXPECT_EQ(pageSecurityPolicy(waiting.page), waiting.pagePolicy);
+  EXPECT_EQ(waiting.pagePolicy, waiting.tvPolicy);
+
+  // Set up, no card yet: the title, still waiting.
+  JournalReading setUp = readingAfter(springOpenSetupKeys());
+  ASSERT_TRUE(setUp.found);
+  ASSERT_EQ(0, setUp.recovery.cards);
+  EXPECT_EQ(waitingPage("SPRING OPEN", options), makeLivePages(setUp).page);
+  EXPECT_EQ(waitingPage("SPRING OPEN", options), makeLivePages(setUp).tv);
+}
+
+}  // namespace
