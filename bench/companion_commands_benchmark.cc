@@ -2,6 +2,7 @@
 // bytes to the lines shown, as the commands run them (the disk aside).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "check/check_cards.h"
@@ -12,6 +13,7 @@
 #include "results/results_text.h"
 #include "scoring/callaway.h"
 #include "storage/tournament_file.h"
+#include "testing/tournament_fixture.h"
 
 namespace {
 
@@ -21,35 +23,22 @@ namespace {
 // of every hundredth card, as a second typing would.
 std::string tournamentBytes(int players, bool typo = false) {
   State state;
-  Tournament& t = state.tournament;
-  t.tournamentTitle = "SPRING OPEN";
-  t.courseName = "RIVERSIDE";
-  t.coursePar = 72;
-  const float pars[] = {4, 4, 3, 5, 4, 4, 3, 4, 5};
-  for (int h = 1; h <= kHoles; ++h) t.holePar[h] = pars[(h - 1) % 9];
-  t.maxPlayers = static_cast<float>(players + 1);
-  allocateTables(t, state.players);
-  PlayerTable& p = state.players;
+  makeTournament(state, "SPRING OPEN", "RIVERSIDE", players);
+  const Tournament& t = state.tournament;
   for (int s = 1; s <= players; ++s) {
-    p.playerNumber[s] = static_cast<float>(s);
-    p.playerName[s] = "PLAYER NUMBER " + std::to_string(s);
-    p.classCode[s] = static_cast<float>(s % 4 + 1);
+    HoleScores scores{};
     for (int h = 1; h <= kHoles; ++h) {
-      p.holeScore[s][h] = t.holePar[h] + static_cast<float>((s * 7 + h * 3 + s / 5) % 4);
+      scores[h] = t.holePar[h] + static_cast<float>((s * 7 + h * 3 + s / 5) % 4);
     }
-    if (typo && s % 100 == 0) p.holeScore[s][7] += 1;
-    p.frontNine[s] = 0;
-    p.backNine[s] = 0;
-    for (int h = 1; h <= 9; ++h) p.frontNine[s] += p.holeScore[s][h];
-    for (int h = 10; h <= kHoles; ++h) p.backNine[s] += p.holeScore[s][h];
-    p.grossScore[s] = p.frontNine[s] + p.backNine[s];
-    CallawayResult r = computeCallaway(p.holeScore[s], t.holePar, t.coursePar, p.grossScore[s]);
-    p.handicap[s] = r.handicap;
-    p.netScore[s] = r.netScore;
+    if (typo && s % 100 == 0) scores[7] += 1;
+    SampleCard card{s, "PLAYER NUMBER " + std::to_string(s), static_cast<float>(s % 4 + 1), {}, 0};
+    std::copy(scores.begin() + 1, scores.end(), card.holes.begin());
+    card.handicap = computeCallaway(scores, t.holePar, t.coursePar, card.grossScore()).handicap;
+    putCard(state.players, card);
   }
-  t.lastSlot = static_cast<float>(players);
+  state.tournament.lastSlot = static_cast<float>(players);
   TextFileWriter writer;
-  writeTournament(writer.device(), t, p);
+  writeTournament(writer.device(), state.tournament, state.players);
   return writer.bytes();
 }
 

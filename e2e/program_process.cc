@@ -22,17 +22,6 @@ void closeFd(int& fd) {
 
 }  // namespace
 
-WorkDirectory::WorkDirectory() {
-  std::string pattern = (fs::temp_directory_path() / "callaway-run-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-}
-
-WorkDirectory::~WorkDirectory() {
-  if (!path_.empty()) fs::remove_all(path_);
-}
-
-bool WorkDirectory::empty() const { return fs::is_empty(path_); }
-
 std::optional<int> waitForExit(pid_t pid) {
   auto deadline = Clock::now() + kProgramTimeout;
   while (Clock::now() < deadline) {
@@ -48,7 +37,8 @@ std::optional<int> waitForExit(pid_t pid) {
 bool exitedWith(int status, int code) { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
 
 PipedProgram::PipedProgram(const std::string& directory,
-                           const std::vector<std::string>& arguments) {
+                           const std::vector<std::string>& arguments,
+                           const std::string& program) {
   // A write to a program that has ended must fail, not end the test.
   ::signal(SIGPIPE, SIG_IGN);
   int in[2], out[2], err[2];
@@ -69,10 +59,10 @@ PipedProgram::PipedProgram(const std::string& directory,
     ::dup2(err[1], 2);
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) ::close(fd);
     if (::chdir(directory.c_str()) != 0) ::_exit(126);
-    std::vector<char*> argv{const_cast<char*>(CALLAWAY_BINARY)};
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    ::execv(CALLAWAY_BINARY, argv.data());
+    ::execv(program.c_str(), argv.data());
     ::_exit(127);
   }
   ::close(in[0]);
@@ -181,8 +171,9 @@ std::set<std::string> namesIn(const std::string& directory) {
 }
 
 PipedRun runPiped(const std::vector<std::string>& arguments, const std::string& input,
-                  const std::string& directory, bool closeOutputAtOnce) {
-  PipedProgram program(directory, arguments);
+                  const std::string& directory, bool closeOutputAtOnce,
+                  const std::string& path) {
+  PipedProgram program(directory, arguments, path);
   PipedRun run;
   if (!program.started()) return run;
   if (closeOutputAtOnce) program.closeOutput();

@@ -13,25 +13,11 @@
 #include <string_view>
 #include <vector>
 
+#include "testing/work_directory.h"
+
 // Long enough for a sanitizer build on a busy machine, short enough that a
 // program that hangs fails the test instead of the run.
 inline constexpr auto kProgramTimeout = std::chrono::seconds(20);
-
-// A new directory under the system's temporary directory, removed with
-// everything in it at the end.
-class WorkDirectory {
- public:
-  WorkDirectory();
-  ~WorkDirectory();
-  WorkDirectory(const WorkDirectory&) = delete;
-  WorkDirectory& operator=(const WorkDirectory&) = delete;
-
-  const std::string& path() const { return path_; }
-  bool empty() const;
-
- private:
-  std::string path_;
-};
 
 // Waits up to kProgramTimeout for the child; its status as waitpid gives
 // it, or nullopt when it has not ended in time.
@@ -43,8 +29,10 @@ bool exitedWith(int status, int code);
 // as it comes; a program still running at the end is killed.
 class PipedProgram {
  public:
+  // `program` is the built program unless a test runs a copy of it.
   explicit PipedProgram(const std::string& directory,
-                        const std::vector<std::string>& arguments = {});
+                        const std::vector<std::string>& arguments = {},
+                        const std::string& program = CALLAWAY_BINARY);
   ~PipedProgram();
   PipedProgram(const PipedProgram&) = delete;
   PipedProgram& operator=(const PipedProgram&) = delete;
@@ -99,6 +87,7 @@ struct PipedRun {
   std::string err;
 };
 PipedRun runPiped(const std::vector<std::string>& arguments, const std::string& input,
-                  const std::string& directory, bool closeOutputAtOnce = false);
+                  const std::string& directory, bool closeOutputAtOnce = false,
+                  const std::string& program = CALLAWAY_BINARY);
 
 #endif  // CALLAWAY_E2E_PROGRAM_PROCESS_H_

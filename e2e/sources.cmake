@@ -12,4 +12,5 @@ list(APPEND CALLAWAY_E2E_TESTS
   e2e/memory_limit_test.cc
   e2e/special_files_test.cc
   e2e/companion_commands_test.cc
+  e2e/serve_program_test.cc
 )

@@ -351,11 +351,14 @@ std::string controlCharactersIn(std::string bytes, std::string_view allowed) {
     bytes.erase(at, clear.size());
   }
   std::string found;
-  for (char c : bytes) {
-    unsigned char byte = static_cast<unsigned char>(c);
-    if ((byte < 0x20 || byte == 0x7f) && allowed.find(c) == std::string_view::npos) {
-      found.push_back(c);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    unsigned char byte = static_cast<unsigned char>(bytes[i]);
+    if ((byte < 0x20 || byte == 0x7f) && allowed.find(bytes[i]) == std::string_view::npos) {
+      found.push_back(bytes[i]);
     }
+    // U+0080 to U+009F in UTF-8, which a terminal takes as ESC and a letter.
+    unsigned char next = i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[i + 1]) : 0;
+    if (byte == 0xc2 && next >= 0x80 && next <= 0x9f) found.append(bytes, i, 2);
   }
   return found;
 }
@@ -377,7 +380,10 @@ TEST(TerminalPtyTest, AHostileFileSendsNoControlCharacterToTheTerminalOrThePrint
   std::ofstream(program.directory() + "/HOSTILE", std::ios::binary)
       << "\x1b]0;OWNED\x07OPEN\x1b]52;c;SGVsbG8=\x07, 10 ,\"\x1b[2JRIVER\r\nSIDE\", 72 ," + pars +
              " 1 ,\x1b[31mANN\x7f\x08\x08LEE" + std::string(300, 'N') + ", 1 ," + scores +
-             " 2 ,\x1b[?1049hBOB\x1b[H, 2 ," + scores + " 0 ,FINAL, 0 \r\n";
+             " 2 ,\x1b[?1049hBOB\x1b[H\xc2\x9b"
+             "2J\xc2\x9d"
+             "0;X\xc2\x9c, 2 ," +
+             scores + " 0 ,FINAL, 0 \r\n";
   std::ofstream(program.directory() + "/\x1b[2JX", std::ios::binary) << "x";
   ASSERT_TRUE(program.readUntilShown(kMenuPrompt)) << program.output();
   ASSERT_TRUE(program.waitUntilRaw());
@@ -395,6 +401,7 @@ TEST(TerminalPtyTest, AHostileFileSendsNoControlCharacterToTheTerminalOrThePrint
   EXPECT_NE(std::string::npos,
             program.output().find("?]0;OWNED?OPEN?]52;c;SGVsbG8=? AT ?[2JRIVER??SIDE"));
   EXPECT_NE(std::string::npos, printed.find("?[31mANN???LEE"));
+  EXPECT_NE(std::string::npos, printed.find("?[?1049hBOB?[H?2J?0"));
   EXPECT_NE(std::string::npos, program.output().find("?[2JX"));
 }
 

@@ -23,7 +23,9 @@ void check(bool condition) {
 // A text as a typed one: at most 255 characters, no control character.
 void checkText(const std::string& text) {
   check(text.size() <= kMaxTypedLine);
-  for (char c : text) check(!isControlCharacter(c));
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    check(!isControlCharacter(text[i]) && !isUtf8ControlAt(text, i));
+  }
 }
 
 // The reader's own promises: only the last record may lack its scores, a

@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   input.markEnded();
   while (std::optional<std::string> typed = input.takeLine()) {
     if (typed->size() > kMaxTypedLine) __builtin_trap();
-    for (char c : *typed) {
-      if (isControlCharacter(c)) __builtin_trap();
+    for (std::size_t i = 0; i < typed->size(); ++i) {
+      if (isControlCharacter((*typed)[i]) || isUtf8ControlAt(*typed, i)) __builtin_trap();
     }
   }
   return 0;

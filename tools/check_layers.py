@@ -42,6 +42,7 @@ LAYERS = {
     "menu": DIALOGUE + " results explain check compare journal export",
     "cli": DIALOGUE + " results explain check compare journal export serve menu platform",
     "main.cc": DIALOGUE + " results explain check compare journal export serve menu platform cli",
+    "serve_main.cc": "serve",
     "testing": DIALOGUE + " results explain check compare journal export serve menu",
     "e2e": DIALOGUE + " testing",
     "fuzz": DIALOGUE + " results export journal menu testing",

@@ -74,6 +74,15 @@ int runCommandLine(const std::vector<std::string>& arguments, CommandStreams& st
                 << "callaway: " << arguments[0] << " takes no other arguments\n";
     return 2;
   }
+  // A first word that names no command is told as such: the parser would
+  // only say that a command is required.
+  const std::string& first = arguments.front();
+  auto named = [&first](CLI::App* command) { return command->get_name() == first; };
+  if ((first.empty() || first[0] != '-') && app.get_subcommands(named).empty()) {
+    streams.err << HelpFormatter().make_usage(&app, "callaway");
+    streams.err << "callaway: unknown command '" << first << "'\n";
+    return 2;
+  }
   // CLI11 takes its words last first.
   std::vector<std::string> words(arguments.rbegin(), arguments.rend());
   try {
@@ -93,7 +102,8 @@ int runCommandLine(const std::vector<std::string>& arguments, CommandStreams& st
     // Every refusal of the parser is a usage error, whatever its own code.
     const CLI::App* failed = deepestParsed(app);
     streams.err << HelpFormatter().make_usage(failed, fullName(failed));
-    streams.err << "callaway: " << error.what() << "\n";
+    streams.err << wrapText("callaway: " + std::string(error.what()), HelpFormatter::kLineColumns)
+                << "\n";
     return 2;
   }
   if (!chosen) return 2;

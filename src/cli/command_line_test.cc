@@ -49,6 +49,30 @@ TEST(CommandLineTest, AnythingElseIsAUsageErrorWithStatusTwo) {
   }
 }
 
+TEST(CommandLineTest, AnUnknownCommandIsNamedInTheError) {
+  for (const std::string word : {"DAY1.CSV", "frob", "result"}) {
+    Outcome outcome = run({word, "DAY1"});
+    EXPECT_EQ(2, outcome.status) << word;
+    EXPECT_EQ(0u, outcome.err.find("usage: callaway")) << word << ": " << outcome.err;
+    EXPECT_NE(std::string::npos, outcome.err.find("callaway: unknown command '" + word + "'\n"))
+        << outcome.err;
+  }
+}
+
+// A refusal's reason is broken at blanks to fit 80 columns, as the help is.
+TEST(CommandLineTest, TheReasonOfARefusalFitsEightyColumns) {
+  Outcome outcome = run({"serve", "--listen", "localhost"});
+  EXPECT_EQ(2, outcome.status);
+  std::istringstream lines(outcome.err);
+  std::string reason;
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_LE(textColumns(line), 80) << line;
+    if (line.rfind("usage: ", 0) != 0) reason += (reason.empty() ? "" : " ") + line;
+  }
+  EXPECT_EQ(0u, reason.find("callaway: --listen: ")) << outcome.err;
+  EXPECT_NE(std::string::npos, reason.find(" not localhost")) << outcome.err;
+}
+
 // The commands that `callaway --help` lists: the words that begin the
 // lines under its "Subcommands:" heading, up to the blank line after them.
 std::vector<std::string> listedCommands(const std::string& help) {

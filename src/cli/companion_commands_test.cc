@@ -11,6 +11,7 @@
 
 #include "cli/command_line.h"
 #include "testing/tournament_fixture.h"
+#include "testing/work_directory.h"
 
 namespace {
 
@@ -21,9 +22,8 @@ namespace fs = std::filesystem;
 class CompanionCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "callaway-commands-XXXXXX").string();
-    ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
-    directory_ = pattern;
+    ASSERT_FALSE(work_.path().empty());
+    directory_ = work_.path();
     previous_ = fs::current_path();
     fs::current_path(directory_);
     std::ofstream("DAY1", std::ios::binary) << springOpenFile();
@@ -32,10 +32,7 @@ class CompanionCommandsTest : public ::testing::Test {
     day3.replace(day3.find(" 4 ,CARL DIX"), 2, " 3");
     std::ofstream("DAY3", std::ios::binary) << day3;
   }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(directory_);
-  }
+  void TearDown() override { fs::current_path(previous_); }
 
   int run(const std::vector<std::string>& arguments) {
     out_.str("");
@@ -50,6 +47,7 @@ class CompanionCommandsTest : public ::testing::Test {
 
   std::ostringstream out_;
   std::ostringstream err_;
+  WorkDirectory work_;
   fs::path directory_;
   fs::path previous_;
 };

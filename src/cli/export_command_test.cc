@@ -18,6 +18,7 @@
 #include "storage/tournament_file.h"
 #include "testing/fake_devices.h"
 #include "testing/tournament_fixture.h"
+#include "testing/work_directory.h"
 
 namespace {
 
@@ -133,17 +134,13 @@ TEST_F(ExportCommandTest, AFailedSecondOutputLeavesTheFirstWritten) {
 class ExportCommandLineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "callaway-export-XXXXXX").string();
-    ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
-    directory_ = pattern;
+    ASSERT_FALSE(work_.path().empty());
+    directory_ = work_.path();
     previous_ = fs::current_path();
     fs::current_path(directory_);
     std::ofstream("DAY1", std::ios::binary) << springOpenFile();
   }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(directory_);
-  }
+  void TearDown() override { fs::current_path(previous_); }
   Outcome run(const std::vector<std::string>& arguments) {
     std::ostringstream out;
     std::ostringstream err;
@@ -152,6 +149,7 @@ class ExportCommandLineTest : public ::testing::Test {
     return {status, out.str(), err.str()};
   }
 
+  WorkDirectory work_;
   fs::path directory_;
   fs::path previous_;
 };

@@ -1,35 +1,44 @@
 #include "cli/help_formatter.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "io/text_columns.h"
 
-std::string wrapText(std::string_view text, int width) {
-  std::string wrapped;
+namespace {
+
+// One line of `wrapText`'s text: no line break in it.
+void wrapLine(std::string_view line, int width, std::string& wrapped) {
   int column = 0;  // of the line being filled; 0 before its first word
   std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t stop = text.find_first_of(" \n", at);
-    if (stop == std::string_view::npos) stop = text.size();
-    std::string_view word = text.substr(at, stop - at);
-    if (!word.empty()) {
-      int columns = textColumns(word);
-      if (column > 0 && column + 1 + columns > width) {
-        wrapped += '\n';
-        column = 0;
-      }
-      if (column > 0) {
-        wrapped += ' ';
-        ++column;
-      }
-      wrapped += word;
-      column += columns;
-    }
-    if (stop < text.size() && text[stop] == '\n') {
+  while (at < line.size()) {
+    // The next word and the blanks before it.
+    std::size_t start = std::min(line.find_first_not_of(' ', at), line.size());
+    std::size_t stop = std::min(line.find(' ', start), line.size());
+    if (start == stop) break;  // blanks at the end go
+    int blanks = static_cast<int>(start - at);
+    int columns = textColumns(line.substr(start, stop - start));
+    if (column > 0 && column + blanks + columns > width) {
       wrapped += '\n';
       column = 0;
+      at = start;  // the blanks of a break go
     }
-    at = stop + 1;
+    wrapped += line.substr(at, stop - at);
+    column += static_cast<int>(start - at) + columns;
+    at = stop;
+  }
+}
+
+}  // namespace
+
+std::string wrapText(std::string_view text, int width) {
+  std::string wrapped;
+  for (std::size_t at = 0;;) {
+    std::size_t end = std::min(text.find('\n', at), text.size());
+    wrapLine(text.substr(at, end - at), width, wrapped);
+    if (end == text.size()) break;
+    wrapped += '\n';
+    at = end + 1;
   }
   return wrapped;
 }

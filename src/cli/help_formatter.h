@@ -8,9 +8,9 @@
 #include <string_view>
 
 // `text` broken into lines of at most `width` columns (text_columns.h) at
-// its blanks; a line break of its own is kept. A word wider than `width`
-// stands alone on its line, uncut. Lines after the first are joined by
-// "\n" with nothing else, and no line ends in a blank.
+// its blanks, which go where a line breaks; a line break of its own is
+// kept, and so are the other blanks, but none at the end of a line. A word
+// wider than `width` stands alone on its line, uncut.
 std::string wrapText(std::string_view text, int width);
 
 class HelpFormatter : public CLI::Formatter {

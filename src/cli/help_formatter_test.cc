@@ -18,7 +18,9 @@ TEST(HelpFormatterTest, WrapTextBreaksAtBlanksWithinTheWidth) {
       {"exactly ten", 11, "exactly ten"},
       {"exactly ten", 10, "exactly\nten"},
       {"one two three four", 9, "one two\nthree\nfour"},
-      {"a  doubled   blank ", 20, "a doubled blank"},
+      {"a  doubled   blank ", 20, "a  doubled   blank"},
+      {"one   two", 5, "one\ntwo"},
+      {"  indented", 20, "  indented"},
       {"unbreakable-word-here x", 8, "unbreakable-word-here\nx"},
       {"kept\nbreak and more", 8, "kept\nbreak\nand more"},
       // Columns, not bytes: each of these letters takes two bytes.

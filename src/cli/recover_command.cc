@@ -1,6 +1,8 @@
 #include "cli/recover_command.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "cli/command_input.h"
 #include "io/file_errors.h"
@@ -31,21 +33,21 @@ bool isMissing(const IoStatus& status) {
 }
 
 int listJournals(Journal& journals, CommandStreams& streams) {
-  int shown = 0;
+  std::vector<std::string> lines;
   for (int n = 0; n <= kEarlierJournals; ++n) {
     std::string bytes;
     IoStatus status = journals.read(n, bytes);
     if (isMissing(status)) continue;
-    ++shown;
     if (!status.isOk()) {
-      streams.out << n + 1 << "  " << journalName(n) << ": " << status.text() << "\n";
+      lines.push_back(std::to_string(n + 1) + "  " + journalName(n) + ": " + status.text());
       continue;
     }
     JournalRecovery recovery;
     bool isJournal = replayJournal(bytes, recovery);
-    streams.out << journalListLine(n + 1, isJournal, recovery) << "\n";
+    lines.push_back(journalListLine(n + 1, isJournal, recovery));
   }
-  if (shown > 0) return kStatusDone;
+  // A title is long enough to need the screen's 80-column breaks.
+  if (!lines.empty()) return showLines(lines, streams);
   streams.err << kCommand << "no journal in this directory\n";
   return kStatusTrouble;
 }
@@ -89,10 +91,9 @@ int runRecover(const RecoverOptions& options, Journal& journals, FileSystem& fil
     return kStatusTrouble;
   }
   if (recovery.cutAtEnd) {
-    streams.err << kCommand << journalName(n) << ": the last entry was cut short and is left out\n";
+    streams.err << kCommand << journalName(n) << ": the last entry, cut short, is left out\n";
   }
-  streams.out << recoveryMessage(recovery) << "\n";
-  return kStatusDone;
+  return showLines({recoveryMessage(recovery)}, streams);
 }
 
 void addRecoverCommand(CLI::App& app, CommandAction& chosen) {

@@ -68,9 +68,40 @@ TEST(RecoverCommandTest, ACutLastEntryIsLeftOutAndSaidSo) {
 
   EXPECT_EQ(0, run.status);
   EXPECT_EQ("RECOVERED 2 CARDS OF SPRING OPEN, LAST CARD PLAYER 2 AT 14:02:11\n", run.out);
-  EXPECT_EQ("callaway recover: .callaway.journal: the last entry was cut short and is left out\n",
+  EXPECT_EQ("callaway recover: .callaway.journal: the last entry, cut short, is left out\n",
             run.err);
   EXPECT_EQ(1u, files.files.size());
+}
+
+// Its lines, as every companion command's, end before an 81st column.
+TEST(RecoverCommandTest, LongLinesBreakAtEightyColumns) {
+  const std::string title =
+      "THE ANNUAL CHAMPIONSHIP OF THE RIVERSIDE GOLF CLUB FOR MEMBERS AND THEIR GUESTS";
+  ScriptedSession session;
+  session.clock.time = {2026, 12, 24, 14, 2, 11};
+  std::vector<std::string> keys = springOpenKeys();
+  keys[1] = title;
+  session.keyboard.type(keys);
+  session.run();
+  FakeJournal journals;
+  journals.journals = {session.journal.journals.at(0)};
+  FakeFileSystem files;
+  RecoverOptions list;
+  list.list = true;
+
+  struct Case {
+    RecoverOptions options;
+    std::string text;  // the whole line, before its breaks
+  } cases[] = {
+      {RecoverOptions(), "RECOVERED 3 CARDS OF " + title + ", LAST CARD PLAYER 4 AT 14:02:11"},
+      {list, "1  " + title + ", 3 CARDS, LAST CARD 12-24-2026 14:02:11"},
+  };
+  for (const Case& c : cases) {
+    Outcome run = recover(c.options, journals, files);
+    EXPECT_EQ(0, run.status);
+    ASSERT_GT(c.text.size(), 80u);
+    EXPECT_EQ(c.text.substr(0, 80) + "\n" + c.text.substr(80) + "\n", run.out);
+  }
 }
 
 TEST(RecoverCommandTest, FromAnEarlierJournalAndTheList) {

@@ -1,10 +1,22 @@
 #include "cli/serve_command.h"
 
+#include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 
+#include "platform/helper_program.h"
 #include "serve/listen_address.h"
-#include "serve/serve_leaderboard.h"
+
+namespace {
+
+// The server's own program (src/serve_main.cc): only it links the HTTP
+// server and its libraries, so that the scoring program and the other
+// commands never load them. The build puts it beside this program, the
+// install in the helper folder.
+constexpr const char* kServerProgram = "callaway-serve";
+
+}  // namespace
 
 void addServeCommand(CLI::App& app, CommandAction& chosen) {
   auto listen = std::make_shared<std::string>(kDefaultListen);
@@ -25,7 +37,13 @@ void addServeCommand(CLI::App& app, CommandAction& chosen) {
           ""));
   command->callback([listen, &chosen] {
     chosen = [listen](CommandStreams& streams) {
-      return serveLeaderboard(*parseListenAddress(*listen), ".", streams.err);
+      streams.out.flush();
+      streams.err.flush();
+      // Comes back only when the server could not be started.
+      HelperFailure failure = execHelperProgram(kServerProgram, {"--listen", *listen});
+      streams.err << "callaway serve: cannot start " << failure.tried << ": "
+                  << std::strerror(failure.error) << "\n";
+      return 2;
     };
   });
 }

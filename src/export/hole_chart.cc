@@ -47,6 +47,25 @@ std::string scaleText(double value, double step) {
   return text;
 }
 
+// The chart in words: each hole's average over par, then the hardest.
+std::string chartDescription(const HoleTally& holes, const std::array<bool, kHoles + 1>& hardest) {
+  std::string description;
+  for (int h = 1; h <= kHoles; ++h) {
+    const HoleStatistics& hole = holes.hole(h);
+    description += "Hole " + std::to_string(h) + " ";
+    description += hole.scores == 0 ? "no scores" : strokesOverPar(hole.overPar());
+    description += h < kHoles ? "; " : ".";
+  }
+  std::string hardestList;
+  for (int h = 1; h <= kHoles; ++h) {
+    if (!hardest[h]) continue;
+    if (!hardestList.empty()) hardestList += " and ";
+    hardestList += std::to_string(h);
+  }
+  if (!hardestList.empty()) description += " Hardest: hole " + hardestList + ".";
+  return description;
+}
+
 }  // namespace
 
 std::string strokesOverPar(double value) {
@@ -72,27 +91,12 @@ void appendHoleChart(std::string& page, const HoleTally& holes) {
   auto y = [&](double value) { return kTop + (top - value) / (top - bottom) * kPlotHeight; };
   std::array<bool, kHoles + 1> hardest = holes.hardestHoles();
 
-  std::string description;
-  for (int h = 1; h <= kHoles; ++h) {
-    const HoleStatistics& hole = holes.hole(h);
-    description += "Hole " + std::to_string(h) + " ";
-    description += hole.scores == 0 ? "no scores" : strokesOverPar(hole.overPar());
-    description += h < kHoles ? "; " : ".";
-  }
-  std::string hardestList;
-  for (int h = 1; h <= kHoles; ++h) {
-    if (!hardest[h]) continue;
-    if (!hardestList.empty()) hardestList += " and ";
-    hardestList += std::to_string(h);
-  }
-  if (!hardestList.empty()) description += " Hardest: hole " + hardestList + ".";
-
   // The <title> and <desc> are the image's name and description for
   // screen readers.
   page +=
       "<svg class=\"chart\" viewBox=\"0 0 " + at(kWidth) + " " + at(kHeight) + "\" role=\"img\">";
   page += "<title>Average strokes over par by hole</title>";
-  page += "<desc>" + description + "</desc>";
+  page += "<desc>" + chartDescription(holes, hardest) + "</desc>";
 
   // The scale: a line and a mark at each step, and its title.
   for (double value = bottom; value <= top + step / 2; value += step) {

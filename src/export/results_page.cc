@@ -8,6 +8,7 @@
 #include "export/html_text.h"
 #include "export/page_style.h"
 #include "export/plain_decimal.h"
+#include "export/standings_table.h"
 #include "model/holes.h"
 #include "results/cards.h"
 
@@ -112,29 +113,9 @@ void appendWinnersSection(std::string& page, const PageStandings& standings) {
 void appendStandingsTable(std::string& page, const StandingsBlock& block) {
   page += "<div class=\"standings scroll\">\n<table id=\"" + blockId(block) + "\">\n<caption>";
   appendHtmlText(page, block.label);
-  page +=
-      "</caption>\n<thead><tr><th scope=\"col\">Place</th><th scope=\"col\">No.</th>"
-      "<th scope=\"col\">Name</th><th scope=\"col\">Gross</th><th scope=\"col\"><abbr "
-      "title=\"Handicap\">Hcp</abbr></th>"
-      "<th scope=\"col\">Net</th><th scope=\"col\">Tie-break</th></tr></thead>\n<tbody>\n";
-  for (const StandingLine& line : block.lines) {
-    page += line.ranked ? "<tr><td>" : "<tr class=\"nr\"><td>";
-    page += line.place;
-    page += "</td><td>";
-    page += plainDecimal(line.playerNumber);
-    page += "</td><td>";
-    appendHtmlText(page, line.playerName);
-    page += "</td><td>";
-    page += plainDecimal(line.grossScore);
-    page += "</td><td>";
-    page += plainDecimal(line.handicap);
-    page += "</td><td>";
-    page += plainDecimal(line.netScore);
-    page += "</td><td>";
-    appendHtmlText(page, line.note);
-    page += "</td></tr>\n";
-  }
-  page += "</tbody>\n</table>\n</div>\n";
+  page += "</caption>\n";
+  appendStandingsRows(page, block, NoteColumn::kShown);
+  page += "</table>\n</div>\n";
 }
 
 void appendStandingsSection(std::string& page, const Standings& standings, TieBreak tieBreak) {

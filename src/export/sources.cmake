@@ -9,6 +9,7 @@ list(APPEND CALLAWAY_SOURCES
   src/export/plain_decimal.cc
   src/export/results_csv.cc
   src/export/results_page.cc
+  src/export/standings_table.cc
   src/export/tv_page.cc
 )
 list(APPEND CALLAWAY_TESTS

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "export/html_text.h"
-#include "export/plain_decimal.h"
+#include "export/standings_table.h"
 #include "results/standings.h"
 
 namespace {
@@ -76,21 +76,9 @@ std::string panelId(const StandingsBlock& block) {
 void appendPanel(std::string& page, const StandingsBlock& block) {
   page += "<section class=\"panel\" id=\"" + panelId(block) + "\">\n<h2>";
   appendHtmlText(page, block.label);
-  page +=
-      "</h2>\n<table>\n<thead><tr><th scope=\"col\">Place</th><th scope=\"col\">No.</th>"
-      "<th scope=\"col\">Name</th><th scope=\"col\">Gross</th>"
-      "<th scope=\"col\"><abbr title=\"Handicap\">Hcp</abbr></th><th scope=\"col\">Net</th>"
-      "</tr></thead>\n<tbody>\n";
-  for (const StandingLine& line : block.lines) {
-    page += line.ranked ? "<tr><td>" : "<tr class=\"nr\"><td>";
-    page += line.place;
-    page += "</td><td>" + plainDecimal(line.playerNumber) + "</td><td>";
-    appendHtmlText(page, line.playerName);
-    page += "</td><td>" + plainDecimal(line.grossScore) + "</td><td>" +
-            plainDecimal(line.handicap) + "</td><td>" + plainDecimal(line.netScore) +
-            "</td></tr>\n";
-  }
-  page += "</tbody>\n</table>\n</section>\n";
+  page += "</h2>\n<table>\n";
+  appendStandingsRows(page, block, NoteColumn::kLeftOut);
+  page += "</table>\n</section>\n";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "io/line_editor.h"
 
 #include "io/text_columns.h"
+#include "io/typed_text.h"
 
 namespace {
 
@@ -79,7 +80,9 @@ LineEditor::Step LineEditor::take(char byte, OutputDevice& echo) {
     while (!partial_.empty()) {
       std::size_t length = characterLength(partial_);
       if (length == 1 && beginsCharacter(partial_)) return Step::kEditing;  // more to come
-      Step step = insert(partial_.substr(0, length), echo);
+      // U+0080 to U+009F are control characters, ignored as the others are.
+      Step step =
+          isUtf8ControlAt(partial_, 0) ? Step::kEditing : insert(partial_.substr(0, length), echo);
       partial_.erase(0, length);
       if (step == Step::kRefused) {
         partial_.clear();

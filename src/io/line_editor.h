@@ -35,7 +35,8 @@ class LineEditor {
   // deletes the last character, Ctrl-U all of them; CR or LF ends the line
   // (a LF right after the CR of the line before is passed over, for
   // terminals that send both); the escape sequences of cursor and function
-  // keys and every other control character are ignored.
+  // keys and every other control character (those of UTF-8, U+0080 to
+  // U+009F, too) are ignored.
   Step take(char byte, OutputDevice& echo);
   const std::string& line() const { return line_; }
 

@@ -109,6 +109,24 @@ TEST_F(LineEditorTest, ControlKeysAndEscapeSequencesDoNotEnterTheLine) {
   EXPECT_EQ(LineEditor::Step::kInterrupt, type('\x03'));
 }
 
+TEST_F(LineEditorTest, ControlCharactersOfUtf8DoNotEnterTheLine) {
+  // A pasted U+009B (ESC [ to a terminal) and U+009D (ESC ]): neither
+  // echoed nor kept; the letters around them are.
+  type(
+      "T\xc2\x9b"
+      "2J\xc3\xa9\xc2\x9d"
+      "0;X\xc2\x9c");
+  EXPECT_EQ(
+      "T2J\xc3\xa9"
+      "0;X",
+      editor_.line());
+  EXPECT_EQ(std::string(kPrompt) +
+                "T2J\xc3\xa9"
+                "0;X",
+            sink_.bytes());
+  expectShown("after the control characters");
+}
+
 TEST_F(LineEditorTest, EightBitCharactersAreTypedAndEscAloneLosesNoKey) {
   // A name with 8-bit characters, as the directory listing shows it; the
   // key typed after a lone Esc is kept.

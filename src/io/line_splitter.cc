@@ -34,6 +34,16 @@ std::optional<std::string> LineSplitter::takeLine() {
     return std::nullopt;
   }
   std::string line = buffer_.substr(pos_, end - pos_);
+  // The two-byte control characters of UTF-8 go as the others did in
+  // append; taken from the whole line, as their bytes may arrive apart, and
+  // from what is kept, as dropping one can bring the bytes around it
+  // together into another.
+  std::size_t kept = 0;
+  for (char c : line) {
+    line[kept++] = c;
+    if (kept >= 2 && isUtf8ControlAt(std::string_view(line).substr(kept - 2, 2), 0)) kept -= 2;
+  }
+  line.resize(kept);
   if (newline != std::string::npos) {
     pos_ = newline + 1;
     --newlines_;

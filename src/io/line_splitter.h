@@ -21,7 +21,8 @@ class LineSplitter {
 
   // Adds bytes that arrived. Control characters (bytes below 32 and 127,
   // "\r" included) other than "\n" are dropped; of a line, only the first
-  // kKeptOfLine bytes are kept, however long it grows.
+  // kKeptOfLine bytes are kept, however long it grows. (The control
+  // characters of UTF-8, isUtf8ControlAt, are dropped by takeLine.)
   void append(std::string_view bytes);
   void markEnded() { ended_ = true; }
   bool ended() const { return ended_; }

@@ -30,9 +30,15 @@ TEST(LineSplitterTest, Lines) {
       // characters: the letter that would cross it goes whole.
       {std::string(254, 'x') + "\xc3\x89\n", {std::string(254, 'x')}, {}},
       {std::string(253, 'x') + "\xc3\x89\n", {std::string(253, 'x') + "\xc3\x89"}, {}},
-      {std::string(253, 'x') + "\xf0\x9f\x8f\x8c" "x\n", {std::string(253, 'x')}, {}},
+      {std::string(253, 'x') + "\xf0\x9f\x8f\x8c"
+                               "x\n",
+       {std::string(253, 'x')},
+       {}},
       // A byte that begins no character is one of its own and fits.
-      {std::string(254, 'x') + "\xc3" "xx\n", {std::string(254, 'x') + "\xc3"}, {}},
+      {std::string(254, 'x') + "\xc3"
+                               "xx\n",
+       {std::string(254, 'x') + "\xc3"},
+       {}},
       {"", {}, {}},
       // Control characters are dropped wherever they stand, and do not
       // count towards the 255 characters a line keeps.
@@ -40,6 +46,21 @@ TEST(LineSplitterTest, Lines) {
       {std::string("F1\0.bak\n", 8) + "\t\x1b[2J\x7f\n", {"F1.bak", "[2J"}, {}},
       {std::string(300, '\x01') + std::string(255, 'y') + "\x01z\n", {std::string(255, 'y')}, {}},
       {"\x1b\x1b\n\x04", {""}, {}},
+      // So are U+0080 to U+009F in UTF-8 (U+009B is ESC [ to a terminal);
+      // letters in UTF-8 and the single bytes of 8-bit text stay.
+      {"\xc2\x9b"
+       "2J REN\xc3\xa9\xc2\x9d"
+       "0;X\xc2\x9c\n\x9b"
+       "A\xc2\n",
+       {"2J REN\xc3\xa9"
+        "0;X",
+        "\x9b"
+        "A\xc2"},
+       {}},
+      {"\xc2\xc2\x9b\x9b"
+       "A\n",
+       {"A"},
+       {}},
   };
   for (const Case& c : cases) {
     LineSplitter input;

@@ -1,13 +1,25 @@
 #include "journal/journal_reader.h"
 
+#include <string>
+
+#include "io/typed_text.h"
 #include "model/rounding.h"
 #include "program/journal_entry.h"
 #include "storage/tournament_file.h"
 
 namespace {
 
+// A text as the tournament may hold it. The program journals only texts
+// without control characters; those of a damaged or planted journal are
+// shown as a tournament file's are, so that none reaches the terminal.
+std::string heldText(const std::string& text) {
+  std::string held = text;
+  replaceControlCharacters(held);
+  return held;
+}
+
 void loadSlot(PlayerTable& players, const JournalSlot& slot) {
-  players.playerName[slot.slot] = slot.playerName;
+  players.playerName[slot.slot] = heldText(slot.playerName);
   // The slot after the tables has only a name.
   if (!players.hasSlot(slot.slot)) return;
   players.playerNumber[slot.slot] = slot.playerNumber;
@@ -21,9 +33,9 @@ void loadSlot(PlayerTable& players, const JournalSlot& slot) {
 }
 
 void takeSettings(Tournament& t, const Tournament& settings) {
-  t.tournamentTitle = settings.tournamentTitle;
+  t.tournamentTitle = heldText(settings.tournamentTitle);
   t.maxPlayers = settings.maxPlayers;
-  t.courseName = settings.courseName;
+  t.courseName = heldText(settings.courseName);
   t.coursePar = settings.coursePar;
   t.holePar = settings.holePar;
 }

@@ -53,7 +53,9 @@ struct JournalRecovery {
 // `recovery` as at program start, when the bytes are not a journal (they
 // do not begin with its first line). An entry that does not fit the
 // tournament before it (a card outside the tables, or before any setup or
-// retrieve) is taken as damage: it and what follows are left out.
+// retrieve) is taken as damage: it and what follows are left out. A control
+// character in a text of the journal comes back as "?", as from a
+// tournament file.
 bool replayJournal(std::string_view bytes, JournalRecovery& recovery);
 
 #endif  // CALLAWAY_JOURNAL_JOURNAL_READER_H_

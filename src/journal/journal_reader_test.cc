@@ -149,6 +149,41 @@ TEST(JournalReaderTest, EntriesThatDoNotFitTheTournamentAreDamage) {
   }
 }
 
+// The program's own journal holds only typed texts; a damaged or planted one
+// must not send escape sequences to the terminal through what recover shows,
+// nor put control characters in the file it writes.
+TEST(JournalReaderTest, ControlCharactersInAJournalsTextsComeBackAsQuestionMarks) {
+  State state;
+  setUpSpringOpen(state);
+  state.tournament.tournamentTitle =
+      "\x1b]0;OWNED\x07"
+      "CUP";
+  state.tournament.courseName = "RIVER\x1b[2JSIDE";
+  state.players.playerName[4] = "CARL\x1b]52;c;eA==\x07 DIX";
+  state.players.playerName[2] = "BO\x7f\rB";
+  struct Case {
+    const char* what;
+    std::vector<JournalEntry> entries;
+  } cases[] = {
+      {"a setup and a card", {setupEntry(state), cardEntry(state, 4)}},
+      {"a retrieve's whole tournament", {tournamentEntry(state, "DAY1")}},
+  };
+  for (const Case& c : cases) {
+    std::string bytes(kJournalFirstLine);
+    for (const JournalEntry& entry : c.entries) bytes += encodeEntry(entry);
+    JournalRecovery recovery;
+    ASSERT_TRUE(replayJournal(bytes, recovery)) << c.what;
+    EXPECT_EQ(c.entries.size(), recovery.entries) << c.what;
+    EXPECT_EQ("?]0;OWNED?CUP", recovery.state.tournament.tournamentTitle) << c.what;
+    EXPECT_EQ("RIVER?[2JSIDE", recovery.state.tournament.courseName) << c.what;
+    EXPECT_EQ("CARL?]52;c;eA==? DIX", recovery.state.players.playerName[4]) << c.what;
+  }
+  JournalRecovery recovery;
+  ASSERT_TRUE(replayJournal(
+      std::string(kJournalFirstLine) + encodeEntry(tournamentEntry(state, "")), recovery));
+  EXPECT_EQ("BO??B", recovery.state.players.playerName[2]);
+}
+
 TEST(JournalReaderTest, BytesThatAreNotAJournalRecoverNothing) {
   JournalRecovery recovery;
   recovery.cards = 5;

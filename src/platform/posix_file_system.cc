@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/file_status.h"
+#include "platform/posix_journal.h"
 #include "platform/save_leftovers.h"
 #include "platform/system_clock.h"
 #include "platform/write_all.h"
@@ -141,6 +142,14 @@ IoStatus PosixFileSystem::replaceFile(const std::string& name, std::string_view 
   std::string target;
   if (int error = followLinks(name, target); error != 0) {
     return fileStatus(error, FileAction::kWrite, name);
+  }
+  // A card journal is appended to by the program that opened it: replaced,
+  // the cards after the save would go to a file no longer in the directory.
+  std::size_t slash = target.rfind('/');
+  if (std::string_view(target)
+          .substr(slash == std::string::npos ? 0 : slash + 1)
+          .starts_with(kJournalName)) {
+    return IoStatus::error(kPathFileAccessError);
   }
   // A device, a FIFO, a socket or a directory must never become a file.
   struct stat existing;

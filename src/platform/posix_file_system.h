@@ -22,7 +22,9 @@ class PosixFileSystem : public FileSystem {
   // own. When `name` is a symbolic link, the file it names is replaced
   // that way, in its own directory, and the link stays; a name that is
   // (or leads to) a device, a FIFO, a socket or a directory is refused
-  // with "Path/File access error" and left alone. Each save first removes
+  // with "Path/File access error" and left alone, as is a card journal
+  // (a name, or a link's target, beginning with ".callaway.journal"; see
+  // posix_journal.h). Each save first removes
   // from its directory the temporary files of saves that were killed
   // (save_leftovers.h).
   IoStatus replaceFile(const std::string& name, std::string_view bytes) override;

@@ -22,6 +22,8 @@
 #include <set>
 #include <string>
 
+#include "testing/work_directory.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -30,16 +32,14 @@ namespace fs = std::filesystem;
 class PosixFileSystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "callaway-fs-XXXXXX").string();
-    ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
-    directory_ = pattern;
+    ASSERT_FALSE(work_.path().empty());
+    directory_ = work_.path();
     previous_ = fs::current_path();
     fs::current_path(directory_);
   }
   void TearDown() override {
     fs::current_path(previous_);
     if (!mounted_.empty()) ::umount2(mounted_.c_str(), MNT_DETACH);
-    fs::remove_all(directory_);
   }
 
   static void put(const std::string& name, const std::string& bytes) {
@@ -59,6 +59,7 @@ class PosixFileSystemTest : public ::testing::Test {
   }
 
   PosixFileSystem files_;
+  WorkDirectory work_;
   fs::path directory_;
   fs::path previous_;
   std::string mounted_;
@@ -197,6 +198,30 @@ TEST_F(PosixFileSystemTest, ReplaceRefusesWhatIsNotAPlainFile) {
   EXPECT_TRUE(fs::is_character_file("NULL"));
   EXPECT_TRUE(fs::is_directory("TO_DIR"));
   ::close(listener);
+}
+
+// A save never replaces a card journal, by its name or through a link: the
+// program appends to the journal it opened, and would go on appending to
+// a file no longer in the directory.
+TEST_F(PosixFileSystemTest, ReplaceRefusesTheCardJournals) {
+  fs::create_directory("SUBDIR");
+  for (const char* journal :
+       {".callaway.journal", ".callaway.journal.2", "SUBDIR/.callaway.journal"}) {
+    put(journal, "CALLAWAY JOURNAL 1\r\n");
+  }
+  fs::create_symlink(".callaway.journal", "TO_JOURNAL");
+  fs::create_symlink(".callaway.journal", "SUBDIR/BACK");
+  fs::create_symlink("SUBDIR/BACK", "TWICE");
+  for (const char* name :
+       {".callaway.journal", "./.callaway.journal", ".callaway.journal.2", ".callaway.journal.new",
+        "SUBDIR/.callaway.journal", "TO_JOURNAL", "TWICE"}) {
+    std::set<std::string> before = allNames();
+    EXPECT_EQ("Path/File access error", files_.replaceFile(name, "new bytes").text()) << name;
+    EXPECT_EQ(before, allNames()) << name;
+  }
+  EXPECT_EQ("CALLAWAY JOURNAL 1\r\n", contents(".callaway.journal"));
+  EXPECT_EQ("CALLAWAY JOURNAL 1\r\n", contents("SUBDIR/.callaway.journal"));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status("TO_JOURNAL")));
 }
 
 // The temporary file of a save that was killed is removed by the next save

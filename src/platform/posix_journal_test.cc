@@ -12,6 +12,8 @@
 #include <set>
 #include <string>
 
+#include "testing/work_directory.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -20,11 +22,9 @@ namespace fs = std::filesystem;
 class PosixJournalTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "callaway-journal-XXXXXX").string();
-    ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
-    directory_ = pattern;
+    ASSERT_FALSE(work_.path().empty());
+    directory_ = work_.path();
   }
-  void TearDown() override { fs::remove_all(directory_); }
 
   std::set<std::string> names() const {
     std::set<std::string> found;
@@ -39,6 +39,7 @@ class PosixJournalTest : public ::testing::Test {
     return status.isOk() ? bytes : "(" + status.text() + ")";
   }
 
+  WorkDirectory work_;
   std::string directory_;
 };
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "io/output_device.h"
+#include "testing/work_directory.h"
 
 namespace {
 
@@ -21,16 +22,15 @@ namespace fs = std::filesystem;
 class PrinterFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "callaway-printer-XXXXXX").string();
-    ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
-    directory_ = pattern;
+    ASSERT_FALSE(work_.path().empty());
+    directory_ = work_.path();
   }
-  void TearDown() override { fs::remove_all(directory_); }
   std::string path() const { return (directory_ / "PRINTER.TXT").string(); }
   std::string printed() const {
     std::ifstream in(path(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
+  WorkDirectory work_;
   fs::path directory_;
 };
 

@@ -10,6 +10,7 @@ list(APPEND CALLAWAY_PLATFORM_SOURCES
   src/platform/system_clock.cc
   src/platform/posix_journal.cc
   src/platform/file_status.cc
+  src/platform/helper_program.cc
 )
 list(APPEND CALLAWAY_PLATFORM_TESTS
   src/platform/posix_file_system_test.cc
@@ -20,4 +21,5 @@ list(APPEND CALLAWAY_PLATFORM_TESTS
   src/platform/posix_journal_test.cc
   src/platform/file_status_test.cc
   src/platform/write_all_test.cc
+  src/platform/helper_program_test.cc
 )

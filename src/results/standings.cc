@@ -19,7 +19,7 @@ constexpr int kMaxSteps = 5;
 struct CountbackStep {
   std::string_view name;
   int firstHole;
-  float handicapDivisor;
+  int handicapDivisor;
 };
 
 constexpr CountbackStep kCountback[] = {
@@ -29,6 +29,12 @@ constexpr CountbackStep kCountback[] = {
     {"HOLE 18", 18, 18},
 };
 
+// Countback values are compared in eighteenths of a stroke, so that values
+// equal by the rule (18 - 7/3 and 20 - 13/3) compare equal: a third or a
+// sixth taken off in single precision rounds differently from card to card.
+// Whole or half strokes times 18 are exact in a double.
+constexpr double kEighteenths = 18;
+
 constexpr std::string_view kLowerHandicap = "LOWER HCP";
 
 // A card being ranked: its score and the values of the tie-break steps in
@@ -37,20 +43,33 @@ struct Entry {
   const PlayerRecord* card = nullptr;
   std::size_t record = 0;
   float score = 0;
-  std::array<float, kMaxSteps> key{};
+  // Countback steps in eighteenths of a stroke; the handicap as it stands.
+  std::array<double, kMaxSteps> key{};
 };
 
 // Lower first; a NaN (which no typed file gives) after every number, so the
 // order stays strict and weak whatever the file holds.
-bool before(float a, float b) { return !std::isnan(a) && (std::isnan(b) || a < b); }
-bool same(float a, float b) { return !before(a, b) && !before(b, a); }
+template <typename Number>
+bool before(Number a, Number b) {
+  return !std::isnan(a) && (std::isnan(b) || a < b);
+}
+template <typename Number>
+bool same(Number a, Number b) {
+  return !before(a, b) && !before(b, a);
+}
 
 class Ranking {
  public:
   explicit Ranking(const StandingsOptions& options) : options_(options) {
     if (options.tieBreak == TieBreak::kNone) return;
-    if (options.tieBreak == TieBreak::kHandicap) names_[steps_++] = kLowerHandicap;
-    for (const CountbackStep& step : kCountback) names_[steps_++] = step.name;
+    if (options.tieBreak == TieBreak::kHandicap) {
+      scales_[steps_] = 1;
+      names_[steps_++] = kLowerHandicap;
+    }
+    for (const CountbackStep& step : kCountback) {
+      scales_[steps_] = kEighteenths;
+      names_[steps_++] = step.name;
+    }
   }
 
   Entry entry(const PlayerRecord& card, std::size_t record) const {
@@ -59,8 +78,9 @@ class Ranking {
     int i = 0;
     if (options_.tieBreak == TieBreak::kHandicap) e.key[i++] = card.handicap;
     for (const CountbackStep& step : kCountback) {
-      float sum = holeSum(card, step.firstHole, kHoles);
-      e.key[i++] = options_.byGross ? sum : sum - card.handicap / step.handicapDivisor;
+      double sum = holeSum(card, step.firstHole, kHoles) * kEighteenths;
+      double share = card.handicap * (kEighteenths / step.handicapDivisor);
+      e.key[i++] = options_.byGross ? sum : sum - share;
     }
     return e;
   }
@@ -84,12 +104,14 @@ class Ranking {
 
   int steps() const { return steps_; }
   std::string note(const Entry& e, int step) const {
-    return std::string(names_[step]) + " " + noteNumber(e.key[step]);
+    return std::string(names_[step]) + " " +
+           noteNumber(static_cast<float>(e.key[step] / scales_[step]));
   }
 
  private:
   StandingsOptions options_;
   std::array<std::string_view, kMaxSteps> names_{};
+  std::array<double, kMaxSteps> scales_{};  // a key over its scale is its value
   int steps_ = 0;
 };
 

@@ -78,6 +78,13 @@ TEST(StandingsTest, CountbackBreaksTiesAtTheFirstStepThatDiffers) {
         {2, "455555555/544444444", 10},
         {3, "455555555/444544444", 10}},
        {"1 1 BACK 9 31", "2 2 LAST 6 20.67", "3 3 LAST 6 21.67"}},
+      // Handicaps 7 and 13: the fractions are equal at the last six (18 -
+      // 7/3 and 20 - 13/3 are both 15 2/3) and the last three (9 - 7/6 and
+      // 10 - 13/6), though single-precision division rounds the last six's
+      // two values differently; only hole 18 parts them.
+      {"values equal by the rule are equal, whatever the rounding of a third",
+       {{1, "555555555/444333333", 7}, {2, "555555567/544433433", 13}},
+       {"1 2 HOLE 18 2.28", "2 1 HOLE 18 2.61"}},
       {"different nets need no tie-break",
        {{1, "555555555/444444444", 10}, {2, "555555555/444444444", 9}},
        {"1 1", "2 2"}},

@@ -31,6 +31,31 @@ CallawayPair deductionFor(float coursePar, float grossScore) {
   return {};
 }
 
+// One pass of the deduction: the highest value left in `capped` (">=" lets
+// a 0, a hole already taken or a hole of 0, qualify; 0 when every value is
+// negative), with the first hole that holds it set to 0 and its number put
+// in `hole` (left as it is when no hole holds it).
+float takeHighest(CappedScores& capped, int& hole) {
+  float best = 0;
+  float taken = 0;
+  for (int h = 1; h <= kDeductibleHoles; ++h) {
+    if (capped[h] >= best) {
+      taken = capped[h];
+      best = capped[h];
+    }
+  }
+  // The pass took a value, not a hole: clearing the first hole that holds
+  // it keeps the next pass from taking it again.
+  for (int k = 1; k <= kDeductibleHoles; ++k) {
+    if (capped[k] == taken) {
+      capped[k] = 0;
+      hole = k;
+      break;
+    }
+  }
+  return taken;
+}
+
 }  // namespace
 
 CallawayResult computeCallaway(const HoleScores& holeScore, const HoleScores& holePar,
@@ -59,25 +84,7 @@ CallawayResult computeCallaway(const HoleScores& holeScore, const HoleScores& ho
 
   int n = static_cast<int>(roundHalfUp(display.holesToDeduct));
   for (int i = 1; i <= n; ++i) {
-    // The highest value left; ">=" lets a 0 (a hole already taken, or a
-    // hole of 0) qualify. When every value is negative the position stays 0.
-    float best = 0;
-    display.deductedHoles[i] = 0;
-    for (int h = 1; h <= kDeductibleHoles; ++h) {
-      if (capped[h] >= best) {
-        display.deductedHoles[i] = capped[h];
-        best = capped[h];
-      }
-    }
-    // The pass took a value, not a hole: clearing the first hole that holds
-    // it keeps the next pass from taking it again.
-    for (int k = 1; k <= kDeductibleHoles; ++k) {
-      if (capped[k] == display.deductedHoles[i]) {
-        capped[k] = 0;
-        result.deductedHoleNumber[i] = k;
-        break;
-      }
-    }
+    display.deductedHoles[i] = takeHighest(capped, result.deductedHoleNumber[i]);
   }
 
   float total = 0;

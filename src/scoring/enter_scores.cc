@@ -14,6 +14,7 @@
 #include "program/tournament_ready.h"
 #include "scoring/callaway.h"
 #include "storage/save_tournament.h"
+#include "storage/tournament_file.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ Identity askIdentity(Program& program, int s) {
   for (;;) {
     std::string name = inputText(program.console(), kNamePrompt);
     if (name == "NO") return Identity::kStop;
-    if (name == kFinalMark) {
+    if (readsBackAsClosingRecord(name)) {
       print(program.screen).text(kFinalRefused).endLine();
       continue;
     }

@@ -1,6 +1,8 @@
 # Sources of src/serve: the live leaderboard. The rules that need nothing
 # but the standard library are in the program's library; the server on
-# cpp-httplib and the real machine's signals and sockets in the top layer's.
+# cpp-httplib and the real machine's signals and sockets in the server's own
+# library, callaway_serve, which only the server program (callaway-serve)
+# and the tests link.
 list(APPEND CALLAWAY_SOURCES
   src/serve/request_head_meter.cc
   src/serve/listen_address.cc
@@ -9,7 +11,7 @@ list(APPEND CALLAWAY_TESTS
   src/serve/request_head_meter_test.cc
   src/serve/listen_address_test.cc
 )
-list(APPEND CALLAWAY_COMMAND_SOURCES
+list(APPEND CALLAWAY_SERVE_SOURCES
   src/serve/connection_stream.cc
   src/serve/connection_threads.cc
   src/serve/response_headers.cc

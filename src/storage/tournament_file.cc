@@ -158,6 +158,13 @@ int closingSlot(const Tournament& tournament, const PlayerTable& players) {
   return lastSavedSlot(tournament, players) + 1;
 }
 
+bool readsBackAsClosingRecord(std::string_view name) {
+  // The name's field as a save writes it, read as retrieve reads it.
+  TextFileReader reader(fieldText(name) + ",");
+  std::string back;
+  return reader.readText(back).isOk() && back == kFinalMark;
+}
+
 void writeTournament(OutputDevice& file, const Tournament& tournament,
                      const PlayerTable& players) {
   writeFile(file, tournament, players, nullptr);

@@ -67,6 +67,12 @@ void writeTournament(OutputDevice& file, const Tournament& tournament,
 void writeTournament(OutputDevice& file, const Tournament& tournament, const PlayerTable& players,
                      SavedRecords& memo);
 
+// Whether a record saved with the player name `name` would be read back as
+// the closing record, ending the file there: the name as the writer writes
+// it and the reader reads it is "FINAL" (quotes and blanks around it
+// included, so "FINAL " and "  FINAL" are such names; "final" is not).
+bool readsBackAsClosingRecord(std::string_view name);
+
 // The refusal of a file with more players than the tables can hold.
 inline constexpr std::string_view kTooManyRecords =
     "FILE HAS MORE PLAYERS THAN THE TABLES HOLD - NOT RETRIEVED";

@@ -184,6 +184,36 @@ TEST(TournamentFileTest, OnlyTextsWithACommaOrALineEndAreQuoted) {
   }
 }
 
+// A player name that a save and a retrieve would turn into the closing
+// record, checked against a real save and retrieve of a card of that name.
+TEST(TournamentFileTest, NamesThatReadBackAsTheClosingRecord) {
+  struct Case {
+    std::string name;
+    bool closes;
+  } cases[] = {
+      {"FINAL", true},     {"FINAL ", true},   {"  FINAL", true},
+      {"\"FINAL\"", true}, {"final", false},   {"FINAL,", false},
+      {"FINALS", false},   {"A FINAL", false}, {"", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.closes, readsBackAsClosingRecord(c.name)) << "[" << c.name << "]";
+    State state;
+    makeTournament(state, "CUP", "RIVERSIDE", 8);
+    state.tournament.lastSlot = 2;
+    for (int s = 1; s <= 2; ++s) {
+      state.players.playerNumber[s] = static_cast<float>(s);
+      state.players.classCode[s] = 1;
+      for (int h = 1; h <= kHoles; ++h) state.players.holeScore[s][h] = 4;
+    }
+    state.players.playerName[1] = c.name;
+    state.players.playerName[2] = "AFTER";
+    TournamentFile file;
+    ASSERT_TRUE(readTournament(writtenBytes(state), file).isOk()) << "[" << c.name << "]";
+    // Closed at the first record, or both cards and the closing record.
+    EXPECT_EQ(c.closes ? 1u : 3u, file.records.size()) << "[" << c.name << "]";
+  }
+}
+
 TEST(TournamentFileTest, ClosingRecordComesFromTheSlotAfterLastSlot) {
   struct Case {
     float lastSlot;

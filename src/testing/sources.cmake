@@ -6,6 +6,7 @@ list(APPEND CALLAWAY_TESTING_SOURCES
   src/testing/scripted_session.cc
   src/testing/tournament_fixture.cc
   src/testing/test_cards.cc
+  src/testing/work_directory.cc
 )
 # The checks that need GoogleTest: linked by the test targets alone.
 list(APPEND CALLAWAY_TEST_CHECKS

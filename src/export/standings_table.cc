@@ -1,0 +1,34 @@
+#include "export/standings_table.h"
+
+#include "export/html_text.h"
+#include "export/plain_decimal.h"
+
+void appendStandingsRows(std::string& page, const StandingsBlock& block, NoteColumn notes) {
+  bool withNotes = notes == NoteColumn::kShown;
+  page +=
+      "<thead><tr><th scope=\"col\">Place</th><th scope=\"col\">No.</th>"
+      "<th scope=\"col\">Name</th><th scope=\"col\">Gross</th>"
+      "<th scope=\"col\"><abbr title=\"Handicap\">Hcp</abbr></th><th scope=\"col\">Net</th>";
+  if (withNotes) page += "<th scope=\"col\">Tie-break</th>";
+  page += "</tr></thead>\n<tbody>\n";
+  for (const StandingLine& line : block.lines) {
+    page += line.ranked ? "<tr><td>" : "<tr class=\"nr\"><td>";
+    page += line.place;
+    page += "</td><td>";
+    page += plainDecimal(line.playerNumber);
+    page += "</td><td>";
+    appendHtmlText(page, line.playerName);
+    page += "</td><td>";
+    page += plainDecimal(line.grossScore);
+    page += "</td><td>";
+    page += plainDecimal(line.handicap);
+    page += "</td><td>";
+    page += plainDecimal(line.netScore);
+    if (withNotes) {
+      page += "</td><td>";
+      appendHtmlText(page, line.note);
+    }
+    page += "</td></tr>\n";
+  }
+  page += "</tbody>\n";
+}
