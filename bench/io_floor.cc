@@ -4,8 +4,9 @@
 // file, fsync, rename, fsync of the directory); the card journal is started
 // as the program starts it (a new file synced, renamed into place, the
 // directory synced) and then takes each later entry with one write and
-// fdatasync; PRINTER.TXT is written one printed line at a time, as the
-// program writes it through; the screen bytes go to standard output in the
+// fdatasync; PRINTER.TXT is written one printed line at a time (with the
+// printer's breaks at 80 columns inside it), as the program writes it
+// through; the screen bytes go to standard output in the
 // screen's 64 KB buffers.
 //
 // Usage: callaway_io_floor DAY_DIRECTORY
@@ -32,6 +33,9 @@
 namespace {
 
 constexpr std::size_t kScreenBuffer = 1 << 16;
+// The printer's line width, after which it breaks the line itself (the
+// program's OutputDevice::kLineWidth; this program links none of its code).
+constexpr int kPrinterWidth = 80;
 
 [[noreturn]] void fail(const std::string& what) {
   std::fprintf(stderr, "callaway_io_floor: %s: %s\n", what.c_str(), std::strerror(errno));
@@ -167,8 +171,20 @@ int main(int argc, char** argv) {
   int printer = ::open("PRINTER.TXT", O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (printer < 0) fail("PRINTER.TXT");
   for (std::size_t at = 0; at < printed.size();) {
-    std::size_t end = printed.find("\r\n", at);
-    end = end == std::string::npos ? printed.size() : end + 2;
+    // A printed line goes in one write with the breaks inside it: a line
+    // of 80 columns on paper was broken by the printer and goes on in the
+    // next. Columns are characters: bytes that do not continue one.
+    std::size_t end = at;
+    int columns = kPrinterWidth;
+    while (end < printed.size() && columns == kPrinterWidth) {
+      std::size_t lineEnd = printed.find("\r\n", end);
+      lineEnd = lineEnd == std::string::npos ? printed.size() : lineEnd;
+      columns = 0;
+      for (std::size_t i = end; i < lineEnd; ++i) {
+        columns += (static_cast<unsigned char>(printed[i]) & 0xc0) != 0x80 ? 1 : 0;
+      }
+      end = std::min(printed.size(), lineEnd + 2);
+    }
     writeAll(printer, std::string_view(printed).substr(at, end - at), "PRINTER.TXT");
     at = end;
   }

@@ -1,11 +1,13 @@
-// Save and retrieve of large tournaments: the file's bytes alone, and the
-// whole dialogues on the in-memory devices.
+// Save and retrieve of large tournaments: the file's bytes alone, the whole
+// dialogues on the in-memory devices, and the card journal's entry of a
+// retrieve.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "io/text_file.h"
 #include "model/holes.h"
+#include "program/journal_entry.h"
 #include "storage/retrieve_tournament.h"
 #include "storage/save_tournament.h"
 #include "storage/tournament_file.h"
@@ -117,6 +119,22 @@ void BM_RetrieveDialogue(benchmark::State& bench) {
   bench.SetItemsProcessed(bench.iterations() * bench.range(0));
 }
 
+// The card journal's entry of a retrieve alone: the whole tournament in
+// the journal's own format, composed from the tables.
+void BM_RetrieveJournalEntry(benchmark::State& bench) {
+  State state;
+  fillTournament(state, static_cast<int>(bench.range(0)));
+  std::size_t bytes = 0;
+  for (auto _ : bench) {
+    std::string entry;
+    appendTournamentEntry(entry, state, "BENCH", "12-22-2026", "14:05:09");
+    bytes = entry.size();
+    benchmark::DoNotOptimize(entry.data());
+  }
+  bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * bytes));
+  bench.SetItemsProcessed(bench.iterations() * bench.range(0));
+}
+
 BENCHMARK(BM_WriteBytes)->Arg(250)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseBytes)->Arg(250)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstSaveDialogue)->Arg(250)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -127,6 +145,7 @@ BENCHMARK(BM_RepeatedSaveDialogue)
     ->Args({100000, 1})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RetrieveDialogue)->Arg(250)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RetrieveJournalEntry)->Arg(250)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -40,8 +40,12 @@ void OutputDevice::write(std::string_view text) {
     text.remove_prefix(bytes);
     column_ += columns;
     // The printer ends its line at once after the 80th character, so a line
-    // end that follows leaves an empty printed line.
-    if (kind_ == DeviceKind::kPrinter && column_ > kLineWidth) lineEnd();
+    // end that follows leaves an empty printed line. The break stays in the
+    // printed line: it goes to the printer whole at its own line end.
+    if (kind_ == DeviceKind::kPrinter && column_ > kLineWidth) {
+      pending_ += "\r\n";
+      column_ = 1;
+    }
   }
 }
 
@@ -64,7 +68,8 @@ void OutputDevice::lineEnd() {
   column_ = 1;
   // Each line is pushed to the sink as it ends; the screen sink and the file
   // buffer keep their own buffers, so that costs little. The printer is
-  // flushed as well, so a printed line is on paper before the next begins.
+  // flushed as well, so a printed line (with the breaks at 80 columns inside
+  // it) is on paper before the next begins.
   put(pending_);
   pending_.clear();
   if (kind_ == DeviceKind::kPrinter && error_.empty()) sink_.flush();

@@ -36,6 +36,9 @@ class OutputDevice {
   // Writes the characters, breaking the line where the device breaks it;
   // a break never falls inside a character. `text` should hold whole
   // characters: a character cut between two writes counts as its bytes.
+  // The screen's lines go to the sink as they end or break; the printer's
+  // go at the line end that endLine() gives (the break after the 80th
+  // character stays in the printed line), each followed by a flush.
   void write(std::string_view text);
   // Ends the line: "\n" on the screen, CR LF on the printer and in a file.
   void endLine();

@@ -10,19 +10,23 @@
 
 namespace {
 
-// Records the bytes and how many of them had arrived at each flush.
+// Records the bytes of each write and how many bytes had arrived at each
+// flush.
 class RecordingSink : public ByteSink {
  public:
   IoStatus write(std::string_view bytes) override {
     bytes_.append(bytes);
+    writes_.emplace_back(bytes);
     return IoStatus::ok();
   }
   void flush() override { flushedAt_.push_back(bytes_.size()); }
   const std::string& bytes() const { return bytes_; }
+  const std::vector<std::string>& writes() const { return writes_; }
   const std::vector<std::size_t>& flushedAt() const { return flushedAt_; }
 
  private:
   std::string bytes_;
+  std::vector<std::string> writes_;
   std::vector<std::size_t> flushedAt_;
 };
 
@@ -127,15 +131,30 @@ TEST(OutputDeviceTest, ColumnsLeft) {
   EXPECT_EQ(0, file.width());
 }
 
+// One write and one flush for each printed line, at its line end: a line
+// longer than 80 columns goes whole, with the break after its 80th
+// character inside it; the break alone writes nothing.
 TEST(OutputDeviceTest, PrinterIsFlushedAfterEveryPrintedLine) {
   RecordingSink sink;
   OutputDevice printer(DeviceKind::kPrinter, sink);
   printer.write("AB");
-  EXPECT_EQ(std::vector<std::size_t>{}, sink.flushedAt());
+  EXPECT_TRUE(sink.writes().empty());
   printer.endLine();
-  printer.write(xs(81));  // the automatic break is a printed line too
-  EXPECT_EQ((std::vector<std::size_t>{4, 86}), sink.flushedAt());
-  EXPECT_EQ("AB\r\n" + xs(80) + "\r\n", sink.bytes());
+  EXPECT_EQ(std::vector<std::string>{"AB\r\n"}, sink.writes());
+  EXPECT_EQ(std::vector<std::size_t>{4}, sink.flushedAt());
+
+  printer.write(xs(100));
+  printer.write(xs(37));  // a listing entry of 137 columns
+  EXPECT_EQ(1u, sink.writes().size());
+  EXPECT_EQ(1u, sink.flushedAt().size());
+  printer.endLine();
+  printer.write(xs(80));
+  printer.endLine();  // the empty printed line after a full one goes with it
+  const std::vector<std::string> writes = {"AB\r\n", xs(80) + "\r\n" + xs(57) + "\r\n",
+                                           xs(80) + "\r\n\r\n"};
+  EXPECT_EQ(writes, sink.writes());
+  EXPECT_EQ((std::vector<std::size_t>{4, 145, 229}), sink.flushedAt());
+  EXPECT_EQ(writes[0] + writes[1] + writes[2], sink.bytes());
 }
 
 TEST(OutputDeviceTest, FirstWriteErrorIsKeptAndLaterWritesDropped) {

@@ -51,6 +51,22 @@ TEST_F(PrinterFileTest, EveryPrintedLineIsAppendedAtOnceAsGiven) {
             printed());
 }
 
+// A printed line longer than 80 columns (a listing entry) reaches the file
+// whole at its line end, with the printer's break inside it; nothing of it
+// is there before.
+TEST_F(PrinterFileTest, ALongLineReachesTheFileWholeAtItsLineEnd) {
+  PrinterFile printer(path());
+  OutputDevice device(DeviceKind::kPrinter, printer);
+  device.write("FIRST");
+  device.endLine();
+  const std::string entry = std::string(100, 'A') + std::string(37, 'B');
+  device.write(entry.substr(0, 90));
+  device.write(entry.substr(90));
+  EXPECT_EQ("FIRST\r\n", printed());  // the break after the 80th character wrote nothing
+  device.endLine();
+  EXPECT_EQ("FIRST\r\n" + entry.substr(0, 80) + "\r\n" + entry.substr(80) + "\r\n", printed());
+}
+
 TEST_F(PrinterFileTest, CreatesTheFileWhenMissingAndAgainWhenRemoved) {
   PrinterFile printer(path());
   ASSERT_TRUE(printer.write("A\r\n").isOk());

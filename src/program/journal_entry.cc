@@ -6,7 +6,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
+
+#include "program/journal_number.h"
 
 namespace {
 
@@ -51,36 +54,47 @@ std::optional<JournalEntryKind> kindOf(std::string_view name) {
   return std::nullopt;
 }
 
-// Composes a payload field by field.
+// Composes a payload field by field at the end of a string, writing through
+// a pointer into room made ahead: a retrieve's entry holds millions of
+// fields, and appending each to the string would cost more than its text.
 class FieldWriter {
  public:
+  // Appends to `out`; done() gives the string its final size.
+  explicit FieldWriter(std::string& out) : out_(out), begin_(out.size()), pos_(out.size()) {}
+
+  // Makes room for `bytes` more bytes of fields ahead of writing them.
+  void reserve(std::size_t bytes) {
+    if (out_.size() - pos_ < bytes) out_.resize(std::max(pos_ + bytes, 2 * out_.size()));
+  }
   void number(float value) {
-    char digits[32];
-    // The shortest text that reads back as the same float, exactly. A whole
-    // number below 100000, nearly every field, is its digits: to_chars
-    // writes such a float the same way, only slower (from 100000 on, "1e+05"
-    // is shorter and it writes that).
-    auto [end, error] =
-        std::fabs(value) < 100000 && value == std::floor(value) && !std::signbit(value)
-            ? std::to_chars(digits, digits + sizeof digits, static_cast<long>(value))
-            : std::to_chars(digits, digits + sizeof digits, value);
-    (void)error;
-    separate();
-    out_.append(digits, end);
+    char* at = room(1 + kJournalNumberRoom);
+    pos_ = static_cast<std::size_t>(writeJournalNumber(at, value) - out_.data());
   }
   void number(int value) { number(static_cast<float>(value)); }
   void text(std::string_view value) {
-    separate();
-    out_.append(std::to_string(value.size())).push_back(':');
-    out_.append(value);
+    char* at = room(1 + kJournalNumberRoom + 1 + value.size());
+    at = std::to_chars(at, at + kJournalNumberRoom, value.size()).ptr;
+    *at++ = ':';
+    value.copy(at, value.size());
+    pos_ = static_cast<std::size_t>(at - out_.data()) + value.size();
   }
-  std::string take() { return std::move(out_); }
+  // Where the payload began in the string.
+  std::size_t begin() const { return begin_; }
+  // Cuts the room left over; the string ends with the payload.
+  void done() { out_.resize(pos_); }
 
  private:
-  void separate() {
-    if (!out_.empty()) out_.push_back(' ');
+  // Room for `bytes` at the end of the fields, after the blank that
+  // separates a field from the one before.
+  char* room(std::size_t bytes) {
+    reserve(bytes);
+    char* at = out_.data() + pos_;
+    if (pos_ != begin_) *at++ = ' ';
+    return at;
   }
-  std::string out_;
+  std::string& out_;
+  std::size_t begin_;
+  std::size_t pos_;
 };
 
 // Takes a payload apart; every read fails once one has failed.
@@ -144,34 +158,78 @@ class FieldReader {
   bool ok_ = true;
 };
 
+// One slot's fields as an entry holds them, wherever they are kept: in the
+// tables or in an entry read back.
+struct SlotFields {
+  int slot = 0;
+  float playerNumber = 0;
+  std::string_view playerName;
+  float classCode = 0;
+  const HoleScores* holeScore = nullptr;
+  float frontNine = 0;
+  float backNine = 0;
+  float grossScore = 0;
+  float handicap = 0;
+  float netScore = 0;
+};
+
+constexpr HoleScores kNoScores{};
+
+SlotFields fieldsOf(const PlayerTable& players, int s) {
+  SlotFields fields;
+  fields.slot = s;
+  fields.playerName = players.playerName[s];
+  fields.holeScore = &kNoScores;
+  if (!players.hasSlot(s)) return fields;  // the slot after the tables: a name only
+  fields.playerNumber = players.playerNumber[s];
+  fields.classCode = players.classCode[s];
+  fields.holeScore = &players.holeScore[s];
+  fields.frontNine = players.frontNine[s];
+  fields.backNine = players.backNine[s];
+  fields.grossScore = players.grossScore[s];
+  fields.handicap = players.handicap[s];
+  fields.netScore = players.netScore[s];
+  return fields;
+}
+
+SlotFields fieldsOf(const JournalSlot& slot) {
+  return {slot.slot,      slot.playerNumber, slot.playerName, slot.classCode, &slot.holeScore,
+          slot.frontNine, slot.backNine,     slot.grossScore, slot.handicap,  slot.netScore};
+}
+
 JournalSlot slotOf(const PlayerTable& players, int s) {
+  SlotFields fields = fieldsOf(players, s);
   JournalSlot slot;
-  slot.slot = s;
-  slot.playerName = players.playerName[s];
-  if (!players.hasSlot(s)) return slot;  // the slot after the tables: a name only
-  slot.playerNumber = players.playerNumber[s];
-  slot.classCode = players.classCode[s];
-  slot.holeScore = players.holeScore[s];
-  slot.frontNine = players.frontNine[s];
-  slot.backNine = players.backNine[s];
-  slot.grossScore = players.grossScore[s];
-  slot.handicap = players.handicap[s];
-  slot.netScore = players.netScore[s];
+  slot.slot = fields.slot;
+  slot.playerNumber = fields.playerNumber;
+  slot.playerName = fields.playerName;
+  slot.classCode = fields.classCode;
+  slot.holeScore = *fields.holeScore;
+  slot.frontNine = fields.frontNine;
+  slot.backNine = fields.backNine;
+  slot.grossScore = fields.grossScore;
+  slot.handicap = fields.handicap;
+  slot.netScore = fields.netScore;
   return slot;
 }
 
-bool isBlank(const JournalSlot& slot) {
+// Whether the slot is as freshly allocated, element 0 of the holes included.
+bool isBlank(const SlotFields& slot) {
   return slot.playerNumber == 0 && slot.playerName.empty() && slot.classCode == 0 &&
-         slot.holeScore == std::array<float, 19>{} && slot.frontNine == 0 && slot.backNine == 0 &&
+         *slot.holeScore == kNoScores && slot.frontNine == 0 && slot.backNine == 0 &&
          slot.grossScore == 0 && slot.handicap == 0 && slot.netScore == 0;
 }
 
-void writeSlot(FieldWriter& out, const JournalSlot& slot) {
+// The bytes a slot's fields take, give or take: most numbers have one or two
+// digits.
+std::size_t slotBytesAbout(const SlotFields& slot) { return 100 + slot.playerName.size(); }
+
+void writeSlot(FieldWriter& out, const SlotFields& slot) {
   out.number(slot.slot);
   out.number(slot.playerNumber);
   out.text(slot.playerName);
   out.number(slot.classCode);
-  for (int h = 1; h <= kHoles; ++h) out.number(slot.holeScore[h]);
+  for (int h = 1; h <= kHoles; ++h) out.number((*slot.holeScore)[h]);
   out.number(slot.frontNine);
   out.number(slot.backNine);
   out.number(slot.grossScore);
@@ -209,8 +267,17 @@ void readSettings(FieldReader& in, Tournament& t) {
   for (int h = 1; h <= kHoles; ++h) in.number(t.holePar[h]);
 }
 
-std::string payloadOf(const JournalEntry& entry) {
-  FieldWriter out;
+// The fields of a whole-tournament entry before its slots.
+void writeTournamentHead(FieldWriter& out, std::string_view fileName, const Tournament& settings,
+                         int slotLimit, int count) {
+  out.text(fileName);
+  writeSettings(out, settings);
+  out.number(slotLimit);
+  out.number(settings.lastSlot);
+  out.number(count);
+}
+
+void writePayload(FieldWriter& out, const JournalEntry& entry) {
   out.text(entry.date);
   out.text(entry.time);
   switch (entry.kind) {
@@ -220,22 +287,64 @@ std::string payloadOf(const JournalEntry& entry) {
       break;
     case JournalEntryKind::kCard:
       out.number(entry.settings.lastSlot);
-      writeSlot(out, entry.slots.at(0));
+      writeSlot(out, fieldsOf(entry.slots.at(0)));
       break;
-    case JournalEntryKind::kTournament:
-      out.text(entry.fileName);
-      writeSettings(out, entry.settings);
-      out.number(entry.slotLimit);
-      out.number(entry.settings.lastSlot);
-      out.number(static_cast<int>(entry.slots.size()));
-      for (const JournalSlot& slot : entry.slots) writeSlot(out, slot);
+    case JournalEntryKind::kTournament: {
+      std::size_t bytes = 512;
+      for (const JournalSlot& slot : entry.slots) bytes += slotBytesAbout(fieldsOf(slot));
+      out.reserve(bytes);
+      writeTournamentHead(out, entry.fileName, entry.settings, entry.slotLimit,
+                          static_cast<int>(entry.slots.size()));
+      for (const JournalSlot& slot : entry.slots) writeSlot(out, fieldsOf(slot));
       break;
+    }
     case JournalEntryKind::kSave:
       out.text(entry.fileName);
       out.number(entry.settings.lastSlot);
       break;
   }
-  return out.take();
+}
+
+// The most an entry's line takes: "TOURNAMENT", the payload's size and the
+// checksum, with their blanks and line end.
+constexpr std::size_t kEntryLineRoom = 48;
+
+// Appends the entry of kind `kind` whose payload `writePayload` writes: its
+// line, the payload and a line feed. The payload is written in place, after
+// room left for the line, and moved up to the line once its size and
+// checksum are known; the bytes are never copied into a string of their own.
+template <typename WritePayload>
+void appendEntry(std::string& bytes, JournalEntryKind kind, WritePayload writePayload) {
+  std::size_t lineAt = bytes.size();
+  bytes.resize(lineAt + kEntryLineRoom);
+  FieldWriter out(bytes);
+  writePayload(out);
+  out.done();
+  std::size_t payloadAt = out.begin();
+  std::size_t size = bytes.size() - payloadAt;
+  std::uint32_t checksum = crc32(std::string_view(bytes).substr(payloadAt, size));
+
+  char line[kEntryLineRoom];
+  std::string_view name = kindName(kind);
+  char* end = std::copy(name.begin(), name.end(), line);
+  *end++ = ' ';
+  end = std::to_chars(end, line + sizeof line, size).ptr;
+  *end++ = ' ';
+  char* hex = end;
+  end = std::to_chars(hex, hex + 8, checksum, 16).ptr;
+  // Eight digits: zeros before a shorter checksum.
+  std::size_t digits = static_cast<std::size_t>(end - hex);
+  std::copy_backward(hex, end, hex + 8);
+  std::fill(hex, hex + (8 - digits), '0');
+  end = hex + 8;
+  *end++ = '\n';
+  std::size_t lineSize = static_cast<std::size_t>(end - line);
+
+  char* at = bytes.data() + lineAt;
+  std::memmove(at + lineSize, bytes.data() + payloadAt, size);
+  std::copy(line, end, at);
+  bytes.resize(lineAt + lineSize + size);
+  bytes.push_back('\n');
 }
 
 bool readPayload(std::string_view payload, JournalEntry& entry) {
@@ -315,8 +424,7 @@ JournalEntry tournamentEntry(const State& state, std::string_view fileName) {
   entry.slotLimit = state.players.slotLimit;
   entry.fileName = fileName;
   for (int s = 0; s <= state.players.slotLimit + 1; ++s) {
-    JournalSlot slot = slotOf(state.players, s);
-    if (!isBlank(slot)) entry.slots.push_back(std::move(slot));
+    if (!isBlank(fieldsOf(state.players, s))) entry.slots.push_back(slotOf(state.players, s));
   }
   return entry;
 }
@@ -330,18 +438,36 @@ JournalEntry saveEntry(const State& state, std::string_view fileName) {
 }
 
 std::string encodeEntry(const JournalEntry& entry) {
-  std::string payload = payloadOf(entry);
-  char hex[9];
-  auto [end, error] = std::to_chars(hex, hex + 8, crc32(payload), 16);
-  (void)error;
-  std::string checksum(8 - static_cast<std::size_t>(end - hex), '0');
-  checksum.append(hex, end);
-  std::string bytes(kindName(entry.kind));
-  bytes.append(" ").append(std::to_string(payload.size())).append(" ").append(checksum);
-  bytes.push_back('\n');
-  bytes.append(payload);
-  bytes.push_back('\n');
+  std::string bytes;
+  appendEntry(bytes, entry.kind, [&](FieldWriter& out) { writePayload(out, entry); });
   return bytes;
+}
+
+void appendTournamentEntry(std::string& bytes, const State& state, std::string_view fileName,
+                           std::string_view date, std::string_view time) {
+  const PlayerTable& players = state.players;
+  int last = players.slotLimit + 1;
+  // The count goes before the slots: a first look at the tables finds it,
+  // and the room the slots take.
+  int count = 0;
+  std::size_t room = 512 + fileName.size() + state.tournament.tournamentTitle.size() +
+                     state.tournament.courseName.size();
+  for (int s = 0; s <= last; ++s) {
+    SlotFields slot = fieldsOf(players, s);
+    if (isBlank(slot)) continue;
+    ++count;
+    room += slotBytesAbout(slot);
+  }
+  appendEntry(bytes, JournalEntryKind::kTournament, [&](FieldWriter& out) {
+    out.reserve(room);
+    out.text(date);
+    out.text(time);
+    writeTournamentHead(out, fileName, state.tournament, players.slotLimit, count);
+    for (int s = 0; s <= last; ++s) {
+      SlotFields slot = fieldsOf(players, s);
+      if (!isBlank(slot)) writeSlot(out, slot);
+    }
+  });
 }
 
 JournalEntries decodeJournal(std::string_view bytes) {

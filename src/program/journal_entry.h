@@ -70,6 +70,11 @@ JournalEntry saveEntry(const State& state, std::string_view fileName);
 
 // The bytes of `entry`: its line, payload and line feed.
 std::string encodeEntry(const JournalEntry& entry);
+// Appends to `bytes` the bytes of tournamentEntry(state, fileName) made at
+// `date` and `time`, composed straight from the tables: a retrieve's entry
+// of the whole tournament at the cost of its text alone.
+void appendTournamentEntry(std::string& bytes, const State& state, std::string_view fileName,
+                           std::string_view date, std::string_view time);
 
 // The entries of a journal's bytes, up to the last whole one.
 struct JournalEntries {

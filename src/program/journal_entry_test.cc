@@ -82,6 +82,37 @@ TEST(JournalEntryTest, EveryKindReadsBackExactly) {
   EXPECT_EQ(11, entries[2].slots[1].slot);
 }
 
+// A retrieve's entry, composed from the tables, is the entry of the whole
+// tournament byte for byte: after what the journal already holds, with the
+// slot after the tables, blank slots left out and element 0 of the holes
+// counting as a field that makes a slot not blank.
+TEST(JournalEntryTest, TheTournamentFromTheTablesIsItsEntry) {
+  State awkward = awkwardTournament();
+  State empty;
+  makeTournament(empty, "EMPTY", "COURSE", 0);
+  State large;
+  makeTournament(large, "CUP", "COURSE", 2000);
+  for (int s = 1; s <= 2000; s += 3) scoreSpringOpenCard(large, s, s % 3);
+  large.players.handicap[7] = 12.5f;
+  large.players.holeScore[8][0] = 1;  // nothing else in the slot
+  large.tournament.lastSlot = 2000;
+  struct Case {
+    const char* what;
+    const State& state;
+    const char* fileName;
+  } cases[] = {{"awkward", awkward, "DAY 1"}, {"empty", empty, ""}, {"large", large, "B20"}};
+  for (const Case& c : cases) {
+    JournalEntry entry = tournamentEntry(c.state, c.fileName);
+    entry.date = "12-22-2026";
+    entry.time = "14:05:09";
+    std::string before = "what the journal holds\n";
+    std::string bytes = before;
+    appendTournamentEntry(bytes, c.state, c.fileName, entry.date, entry.time);
+    EXPECT_EQ(before + encodeEntry(entry), bytes) << c.what;
+  }
+  EXPECT_EQ(8, tournamentEntry(large, "").slots[3].slot);
+}
+
 TEST(JournalEntryTest, ACardEntryReadsAsItIsWritten) {
   State state;
   setUpSpringOpen(state);

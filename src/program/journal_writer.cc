@@ -2,6 +2,7 @@
 
 #include <new>
 #include <string>
+#include <utility>
 
 #include "io/clock_text.h"
 #include "io/file_errors.h"
@@ -20,11 +21,22 @@ IoStatus failed(Program& program, bool started, IoStatus status) {
   return status;
 }
 
-IoStatus write(Program& program, JournalEntry entry, bool startsJournal) {
+// The entry to write: one made from the state, or the whole tournament
+// (which is composed straight from the tables, too large to copy first).
+struct PendingEntry {
+  explicit PendingEntry(JournalEntry made) : entry(std::move(made)) {}
+  explicit PendingEntry(std::string_view retrieved) : wholeTournament(true), fileName(retrieved) {}
+
+  JournalEntry entry;
+  bool wholeTournament = false;
+  std::string_view fileName;  // of the whole tournament
+};
+
+IoStatus write(Program& program, PendingEntry pending, bool startsJournal) {
   JournalState& journal = program.journalState;
   LocalTime now = program.clock.now();
-  entry.date = dateText(now);
-  entry.time = timeText(now);
+  std::string date = dateText(now);
+  std::string time = timeText(now);
 
   // A run without a journal of its own must never add to an earlier run's.
   bool start = startsJournal || journal.mode == Mode::kNone;
@@ -32,14 +44,17 @@ IoStatus write(Program& program, JournalEntry entry, bool startsJournal) {
   if (start) bytes.append(kJournalFirstLine);
   // An entry that does not describe the whole tournament needs the whole
   // tournament before it when the journal lacks entries (or does not exist).
-  bool whole = startsJournal || entry.kind == JournalEntryKind::kTournament;
+  bool whole = startsJournal || pending.wholeTournament;
   if (!whole && journal.mode != Mode::kWriting) {
-    JournalEntry snapshot = tournamentEntry(program.state, "");
-    snapshot.date = entry.date;
-    snapshot.time = entry.time;
-    bytes.append(encodeEntry(snapshot));
+    appendTournamentEntry(bytes, program.state, "", date, time);
   }
-  bytes.append(encodeEntry(entry));
+  if (pending.wholeTournament) {
+    appendTournamentEntry(bytes, program.state, pending.fileName, date, time);
+  } else {
+    pending.entry.date = std::move(date);
+    pending.entry.time = std::move(time);
+    bytes.append(encodeEntry(pending.entry));
+  }
 
   IoStatus status = start ? program.journal.start(bytes) : program.journal.append(bytes);
   if (!status.isOk()) return failed(program, start, status);
@@ -63,19 +78,19 @@ IoStatus journal(Program& program, bool startsJournal, MakeEntry makeEntry) {
 }  // namespace
 
 IoStatus journalSetup(Program& program, bool startsJournal) {
-  return journal(program, startsJournal, [&] { return setupEntry(program.state); });
+  return journal(program, startsJournal, [&] { return PendingEntry(setupEntry(program.state)); });
 }
 
 IoStatus journalCard(Program& program, int slot) {
-  return journal(program, false, [&] { return cardEntry(program.state, slot); });
+  return journal(program, false, [&] { return PendingEntry(cardEntry(program.state, slot)); });
 }
 
 IoStatus journalRetrieve(Program& program, std::string_view name, bool startsJournal) {
-  return journal(program, startsJournal, [&] { return tournamentEntry(program.state, name); });
+  return journal(program, startsJournal, [&] { return PendingEntry(name); });
 }
 
 IoStatus journalSave(Program& program, std::string_view name) {
-  return journal(program, false, [&] { return saveEntry(program.state, name); });
+  return journal(program, false, [&] { return PendingEntry(saveEntry(program.state, name)); });
 }
 
 void journalMissed(Program& program) {

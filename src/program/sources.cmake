@@ -3,9 +3,11 @@
 list(APPEND CALLAWAY_SOURCES
   src/program/tournament_ready.cc
   src/program/journal_entry.cc
+  src/program/journal_number.cc
   src/program/journal_writer.cc
 )
 list(APPEND CALLAWAY_TESTS
   src/program/journal_entry_test.cc
+  src/program/journal_number_test.cc
   src/program/journal_writer_test.cc
 )
