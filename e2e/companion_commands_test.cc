@@ -3,7 +3,9 @@
 // bytes, an unknown command and a missing argument, and --print appending
 // to PRINTER.TXT with a printer's line ends.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -145,6 +147,23 @@ TEST_F(CompanionCommandsProcessTest, APrinterThatCannotBeWrittenExitsTwo) {
   EXPECT_TRUE(exitedWith(results.status, 2)) << results.status;
   EXPECT_EQ(0u, results.out.find("SPRING OPEN AT RIVERSIDE, 3 CARDS\n")) << results.out;
   EXPECT_EQ("PRINTER.TXT: Path/File access error\n", results.err);
+}
+
+// A full disk under the standard output (a file on a full USB stick) loses
+// the results: said on standard error with status 2, never a silent 0.
+TEST_F(CompanionCommandsProcessTest, AStandardOutputThatCannotBeWrittenExitsTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"results", "DAY1"}, {"explain", "DAY1", "1"}, {"check", "DAY1"}, {"compare", "DAY1", "LONG"},
+      {"--help"},
+  };
+  for (const std::vector<std::string>& arguments : cases) {
+    std::string command = "cd '" + directory_.path() + "' && '" CALLAWAY_BINARY "'";
+    for (const std::string& word : arguments) command += " '" + word + "'";
+    command += " >/dev/full 2>ERR";
+    int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << command << ": " << status;
+    EXPECT_EQ("standard output: Disk full\n", fileBytes(directory_.path() + "/ERR")) << command;
+  }
 }
 
 }  // namespace

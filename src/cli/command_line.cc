@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cerrno>
 #include <iostream>
 #include <memory>
 
@@ -13,6 +14,7 @@
 #include "cli/recover_command.h"
 #include "cli/results_command.h"
 #include "cli/serve_command.h"
+#include "io/file_errors.h"
 
 namespace {
 
@@ -53,9 +55,8 @@ std::string fullName(const CLI::App* app) {
   return name;
 }
 
-}  // namespace
-
-int runCommandLine(const std::vector<std::string>& arguments, CommandStreams& streams) {
+// The command line as runCommandLine says, before the output is checked.
+int parseAndRun(const std::vector<std::string>& arguments, CommandStreams& streams) {
   CLI::App app{kDescription, "callaway"};
   // Before the commands are added: each takes its parent's formatter.
   app.formatter(std::make_shared<HelpFormatter>());
@@ -108,6 +109,30 @@ int runCommandLine(const std::vector<std::string>& arguments, CommandStreams& st
   }
   if (!chosen) return 2;
   return chosen(streams);
+}
+
+}  // namespace
+
+int runCommandLine(const std::vector<std::string>& arguments, CommandStreams& streams) {
+  int status = parseAndRun(arguments, streams);
+  // Output that did not reach its file (a full disk under a redirection)
+  // would otherwise be lost without a word and with the command's 0. A
+  // stream that failed before this flush failed at the last write, whose
+  // errno is still there.
+  bool failed = streams.out.fail();
+  if (!failed) {
+    errno = 0;
+    streams.out.flush();
+    failed = streams.out.fail();
+  }
+  if (failed) {
+    int error = errno;
+    IoStatus why = statusFromErrno(error, FileAction::kWrite);
+    streams.err << "standard output: " << (why.isOk() ? std::string(kDeviceIoError) : why.text())
+                << "\n";
+    return 2;
+  }
+  return status;
 }
 
 int runCommandLine(int argc, char** argv) {

@@ -109,4 +109,20 @@ TEST(CommandLineTest, EveryHelpTextFitsEightyColumns) {
   }
 }
 
+// A stream that takes nothing, as a standard output on a full disk.
+class RefusingBuffer : public std::streambuf {
+ protected:
+  int overflow(int) override { return traits_type::eof(); }
+};
+
+TEST(CommandLineTest, OutputThatCannotBeWrittenIsAnErrorWithStatusTwo) {
+  RefusingBuffer refusing;
+  std::ostream out(&refusing);
+  std::ostringstream err;
+  CommandStreams streams{out, err};
+  EXPECT_EQ(2, runCommandLine({"--version"}, streams));
+  ASSERT_EQ(0u, err.str().find("standard output: ")) << err.str();
+  EXPECT_EQ(err.str().size() - 1, err.str().find('\n')) << err.str();
+}
+
 }  // namespace
