@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "export/plain_decimal.h"
+#include "io/fixed_decimals.h"
 #include "model/holes.h"
 
 namespace {

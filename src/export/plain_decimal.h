@@ -12,10 +12,4 @@
 // which no typed or read number gives, come out as "inf", "-inf" and "nan".
 std::string plainDecimal(float value);
 
-// `value` with exactly `decimals` decimals (0 to 6), rounded from its exact
-// binary value (4.525, held as a little more, gives "4.53"; an exact half
-// goes to even: 0.125 gives "0.12"), whatever the locale. A value that rounds to zero has no sign
-// ("0.00").
-std::string fixedDecimals(double value, int decimals);
-
 #endif  // CALLAWAY_EXPORT_PLAIN_DECIMAL_H_

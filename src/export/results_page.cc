@@ -9,6 +9,7 @@
 #include "export/page_style.h"
 #include "export/plain_decimal.h"
 #include "export/standings_table.h"
+#include "io/fixed_decimals.h"
 #include "model/holes.h"
 #include "results/cards.h"
 

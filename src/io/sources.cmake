@@ -16,6 +16,7 @@ list(APPEND CALLAWAY_SOURCES
   src/io/directory_listing.cc
   src/io/line_splitter.cc
   src/io/line_editor.cc
+  src/io/fixed_decimals.cc
 )
 list(APPEND CALLAWAY_TESTS
   src/io/output_device_test.cc
@@ -34,4 +35,5 @@ list(APPEND CALLAWAY_TESTS
   src/io/notice_test.cc
   src/io/line_splitter_test.cc
   src/io/line_editor_test.cc
+  src/io/fixed_decimals_test.cc
 )
