@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kHoles = 18;
 // No entry is larger than a tournament of kMaxSlots players could make;
 // a size beyond this is damage, not an entry still being written.
 constexpr std::size_t kMostEntryBytes = std::size_t{1} << 30;

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/holes.h"
 #include "model/state.h"
 
 inline constexpr std::string_view kJournalFirstLine = "CALLAWAY JOURNAL 1\n";
@@ -40,7 +41,7 @@ struct JournalSlot {
   float playerNumber = 0;
   std::string playerName;
   float classCode = 0;
-  std::array<float, 19> holeScore{};  // holes 1 to 18
+  HoleScores holeScore{};
   float frontNine = 0;
   float backNine = 0;
   float grossScore = 0;
