@@ -1,12 +1,15 @@
 #include "check/check_cards.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
+#include <locale>
 #include <map>
+#include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 
 #include "io/output_device.h"
+#include "io/text_columns.h"
 #include "model/holes.h"
 #include "model/player_class.h"
 #include "results/cards.h"
@@ -24,12 +27,58 @@ std::string holeList(const std::vector<int>& holes) {
   return text;
 }
 
-std::string nameKey(const std::string& name) {
+// The letters' capitals by the Unicode tables of the C library's UTF-8
+// locale; where that locale is missing, the ASCII capitals alone.
+std::locale capitalsLocale() {
+  try {
+    return std::locale("C.UTF-8");
+  } catch (const std::runtime_error&) {
+    return std::locale::classic();
+  }
+}
+
+void appendUtf8(std::string& text, char32_t c) {
+  if (c < 0x80) {
+    text += static_cast<char>(c);
+  } else if (c < 0x800) {
+    text += static_cast<char>(0xC0 | (c >> 6));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    text += static_cast<char>(0xE0 | (c >> 12));
+    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    text += static_cast<char>(0xF0 | (c >> 18));
+    text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// The name without its blanks at either end, each letter as its capital
+// (" ann Lee " and "ANN LEE" give one key, as do the two cases of a letter
+// beyond ASCII). A byte that is not part of a valid UTF-8 character stays
+// as it is.
+std::string nameKey(const std::string& name, const std::ctype<wchar_t>& capitals) {
   std::size_t first = name.find_first_not_of(' ');
   if (first == std::string::npos) return {};
   std::size_t last = name.find_last_not_of(' ');
-  std::string key = name.substr(first, last - first + 1);
-  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  std::string_view text = std::string_view(name).substr(first, last - first + 1);
+  std::string key;
+  key.reserve(text.size());
+  while (!text.empty()) {
+    std::size_t length = characterLength(text);
+    auto byte = static_cast<unsigned char>(text[0]);
+    if (length == 1 && byte >= 0x80) {
+      key += text[0];
+    } else {
+      static constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+      char32_t c = byte & kLeadBits[length];
+      for (std::size_t i = 1; i < length; ++i) c = (c << 6) | (text[i] & 0x3F);
+      appendUtf8(key, static_cast<char32_t>(capitals.toupper(static_cast<wchar_t>(c))));
+    }
+    text.remove_prefix(length);
+  }
   return key;
 }
 
@@ -122,10 +171,16 @@ void checkSharedNumbers(const TournamentFile& file, const std::vector<std::size_
 
 void checkSharedNames(const TournamentFile& file, const std::vector<std::size_t>& cards,
                       Findings& findings) {
+  std::locale locale = capitalsLocale();
+  const auto& capitals = std::use_facet<std::ctype<wchar_t>>(locale);
+  std::vector<std::string> keys(file.records.size());
   std::unordered_map<std::string, std::vector<std::size_t>> byName;
-  for (std::size_t i : cards) byName[nameKey(file.records[i].playerName)].push_back(i);
   for (std::size_t i : cards) {
-    const std::vector<std::size_t>& same = byName[nameKey(file.records[i].playerName)];
+    keys[i] = nameKey(file.records[i].playerName, capitals);
+    byName[keys[i]].push_back(i);
+  }
+  for (std::size_t i : cards) {
+    const std::vector<std::size_t>& same = byName[keys[i]];
     if (same.front() != i) continue;
     // The other numbers the name is on, each once, in file order.
     std::vector<float> numbers;

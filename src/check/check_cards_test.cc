@@ -95,6 +95,18 @@ TEST(CheckCardsTest, EachFindingFromAFileOfItsOwn) {
        },
        {"PLAYER 1 ANN LEE: SAME NAME AS PLAYERS 4, 6", "PLAYER 2 BOB KING: SAME NAME AS PLAYER 5",
         "2 PROBLEMS FOUND IN 6 CARDS"}},
+      {"the same name in letters beyond ASCII, case aside; other letters stay apart",
+       [](TournamentFile& f) {
+         f.records.insert(f.records.end() - 1,
+                          entered(4, "J\xC3\xBCRGEN \xC3\x85S", 3, "443544345/443544345"));
+         f.records.insert(f.records.end() - 1,
+                          entered(5, "j\xC3\xBCrgen \xC3\xA5s", 3, "443544345/443544345"));
+         f.records.insert(f.records.end() - 1,
+                          entered(6, "J\xC3\x9CRGEN \xC3\x85S", 3, "443544345/443544345"));
+         f.records.insert(f.records.end() - 1, entered(7, "JURGEN AS", 3, "443544345/443544345"));
+       },
+       {"PLAYER 4 J\xC3\xBCRGEN \xC3\x85S: SAME NAME AS PLAYERS 5, 6",
+        "1 PROBLEM FOUND IN 7 CARDS"}},
       {"player numbers that are not whole from 1 up, or shared",
        [](TournamentFile& f) {
          f.records[0].playerNumber = 0;
