@@ -84,6 +84,13 @@ int parseAndRun(const std::vector<std::string>& arguments, CommandStreams& strea
     streams.err << "callaway: unknown command '" << first << "'\n";
     return 2;
   }
+  // So is an option before the command other than the program's two: the
+  // parser would say a command is required, or blame the command after it.
+  if (!first.empty() && first[0] == '-' && first != "--help" && first != "--version") {
+    streams.err << HelpFormatter().make_usage(&app, "callaway");
+    streams.err << "callaway: unknown option '" << first << "'\n";
+    return 2;
+  }
   // CLI11 takes its words last first.
   std::vector<std::string> words(arguments.rbegin(), arguments.rend());
   try {

@@ -59,6 +59,16 @@ TEST(CommandLineTest, AnUnknownCommandIsNamedInTheError) {
   }
 }
 
+TEST(CommandLineTest, AnUnknownOptionBeforeTheCommandIsNamedInTheError) {
+  for (const std::string word : {"--bogus", "-x", "--results"}) {
+    Outcome outcome = run({word, "results", "DAY1"});
+    EXPECT_EQ(2, outcome.status) << word;
+    EXPECT_EQ(0u, outcome.err.find("usage: callaway")) << word << ": " << outcome.err;
+    EXPECT_NE(std::string::npos, outcome.err.find("callaway: unknown option '" + word + "'\n"))
+        << outcome.err;
+  }
+}
+
 // A refusal's reason is broken at blanks to fit 80 columns, as the help is.
 TEST(CommandLineTest, TheReasonOfARefusalFitsEightyColumns) {
   Outcome outcome = run({"serve", "--listen", "localhost"});
