@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "testing/entered_directory.h"
 #include "testing/tournament_fixture.h"
 #include "testing/work_directory.h"
 
@@ -24,16 +25,12 @@ class CompanionCommandsTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_FALSE(work_.path().empty());
     directory_ = work_.path();
-    previous_ = fs::current_path();
-    fs::current_path(directory_);
     std::ofstream("DAY1", std::ios::binary) << springOpenFile();
     // The same cards with CARL DIX as player 3: no number is missing.
     std::string day3 = springOpenFile();
     day3.replace(day3.find(" 4 ,CARL DIX"), 2, " 3");
     std::ofstream("DAY3", std::ios::binary) << day3;
   }
-  void TearDown() override { fs::current_path(previous_); }
-
   int run(const std::vector<std::string>& arguments) {
     out_.str("");
     err_.str("");
@@ -48,8 +45,8 @@ class CompanionCommandsTest : public ::testing::Test {
   std::ostringstream out_;
   std::ostringstream err_;
   WorkDirectory work_;
+  EnteredDirectory entered_{work_.path()};
   fs::path directory_;
-  fs::path previous_;
 };
 
 const char* const kSpringOpenResults[] = {
@@ -159,6 +156,13 @@ TEST_F(CompanionCommandsTest, ExplainShowsTheWorkingOfOnePlayer) {
       "IN THE FILE: HANDICAP 16, NET 77\n",
       out_.str());
   EXPECT_EQ("", err_.str());
+  // The other ways the program's number syntax writes 4 name the same player.
+  const std::string working = out_.str();
+  for (const char* four : {"4.0", "+4", "04", "4E0", ".4D1"}) {
+    EXPECT_EQ(0, run({"explain", "DAY1", four})) << four;
+    EXPECT_EQ(working, out_.str()) << four;
+    EXPECT_EQ("", err_.str()) << four;
+  }
 
   EXPECT_EQ(2, run({"explain", "DAY1", "3"}));
   EXPECT_EQ("", out_.str());
@@ -194,6 +198,17 @@ TEST_F(CompanionCommandsTest, EveryCommandRefusesBadArgumentsAndUnreadableFiles)
   } cases[] = {
       {{"explain", "DAY1"}, "usage: callaway explain"},
       {{"explain", "DAY1", "four"}, "usage: callaway explain"},
+      // Only the program's own number syntax: no hexadecimal, octal or
+      // binary player 16, nothing after the number.
+      {{"explain", "DAY1", "0x10"}, "usage: callaway explain"},
+      {{"explain", "DAY1", "0X4"}, "usage: callaway explain"},
+      {{"explain", "DAY1", "0o20"}, "usage: callaway explain"},
+      {{"explain", "DAY1", "0b100"}, "usage: callaway explain"},
+      {{"explain", "DAY1", "4X"}, "usage: callaway explain"},
+      {{"explain", "DAY1", ""}, "usage: callaway explain"},
+      {{"explain", "DAY1", "1E99"}, "usage: callaway explain"},
+      // A leading zero is a decimal digit, not octal.
+      {{"explain", "DAY1", "010"}, "NO CARD FOR PLAYER 10\n"},
       {{"check"}, "usage: callaway check"},
       {{"check", "DAY1", "DAY3"}, "usage: callaway check"},
       {{"compare", "DAY1"}, "usage: callaway compare"},

@@ -5,15 +5,25 @@
 
 #include "cli/command_input.h"
 #include "explain/explain_text.h"
+#include "io/number_syntax.h"
 #include "results/cards.h"
 
 namespace {
 
 struct ExplainArguments {
   std::string file;
-  float playerNumber = 0;
+  std::string playerNumber;
   bool print = false;
 };
+
+// Whether `text` is a whole number as the program reads typed numbers and
+// file fields ("4", "4.0", "+4", "4E0"). The parser on its own would also
+// take "0x10", "0o20" and "0b10000" as player 16; those, anything after the
+// number, and a number beyond single precision are refused.
+bool isProgramNumber(const std::string& text) {
+  NumberScan scan = scanNumber(text);
+  return scan.length != 0 && scan.length == text.size() && !scan.overflow;
+}
 
 }  // namespace
 
@@ -21,15 +31,24 @@ void addExplainCommand(CLI::App& app, CommandAction& chosen) {
   auto arguments = std::make_shared<ExplainArguments>();
   CLI::App* command = app.add_subcommand("explain", "how one player's handicap was worked out");
   command->add_option("FILE", arguments->file, "the tournament file")->required();
-  command->add_option("PLAYER_NUMBER", arguments->playerNumber, "the player's number")->required();
+  command->add_option("PLAYER_NUMBER", arguments->playerNumber, "the player's number")
+      ->required()
+      ->type_name("FLOAT")
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            if (isProgramNumber(text)) return "";
+            return "takes a decimal number, as 4 or 12, not " + text;
+          },
+          ""));
   command->add_flag("--print", arguments->print, "print the working on PRINTER.TXT too");
   command->callback([arguments, &chosen] {
     chosen = [arguments](CommandStreams& streams) {
       std::optional<TournamentFile> file = loadTournament(arguments->file, streams.err);
       if (!file) return kStatusTrouble;
-      std::vector<std::size_t> cards = cardsOfPlayer(*file, arguments->playerNumber);
+      float playerNumber = scanNumber(arguments->playerNumber).value;
+      std::vector<std::size_t> cards = cardsOfPlayer(*file, playerNumber);
       if (cards.empty()) {
-        streams.err << "NO CARD FOR PLAYER " << numberWord(arguments->playerNumber) << "\n";
+        streams.err << "NO CARD FOR PLAYER " << numberWord(playerNumber) << "\n";
         return kStatusTrouble;
       }
       std::vector<std::string> lines;

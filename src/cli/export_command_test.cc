@@ -16,6 +16,7 @@
 #include "export/results_csv.h"
 #include "export/results_page.h"
 #include "storage/tournament_file.h"
+#include "testing/entered_directory.h"
 #include "testing/fake_devices.h"
 #include "testing/tournament_fixture.h"
 #include "testing/work_directory.h"
@@ -136,11 +137,8 @@ class ExportCommandLineTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_FALSE(work_.path().empty());
     directory_ = work_.path();
-    previous_ = fs::current_path();
-    fs::current_path(directory_);
     std::ofstream("DAY1", std::ios::binary) << springOpenFile();
   }
-  void TearDown() override { fs::current_path(previous_); }
   Outcome run(const std::vector<std::string>& arguments) {
     std::ostringstream out;
     std::ostringstream err;
@@ -150,8 +148,8 @@ class ExportCommandLineTest : public ::testing::Test {
   }
 
   WorkDirectory work_;
+  EnteredDirectory entered_{work_.path()};
   fs::path directory_;
-  fs::path previous_;
 };
 
 TEST_F(ExportCommandLineTest, UsageErrorsExitTwoAndWriteNothing) {

@@ -15,15 +15,6 @@
 
 namespace {
 
-// The journal a day of SPRING OPEN leaves, as a scripted session wrote it.
-std::string springOpenJournal() {
-  ScriptedSession session;
-  session.clock.time = {2026, 12, 24, 14, 2, 11};
-  session.keyboard.type(springOpenKeys());
-  session.run();
-  return session.journal.journals.at(0);
-}
-
 struct Outcome {
   int status = -1;
   std::string out;

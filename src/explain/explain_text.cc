@@ -10,11 +10,8 @@
 namespace {
 
 std::string classText(float code) {
-  std::string_view label = classLabel(code);
-  if (label.empty()) return "CLASS CODE " + numberWord(code);
-  std::size_t first = label.find_first_not_of(' ');
-  std::size_t last = label.find_last_not_of(' ');
-  return std::string(label.substr(first, last - first + 1));
+  std::string heading = classHeading(code);
+  return heading.empty() ? "CLASS CODE " + numberWord(code) : heading;
 }
 
 std::string offsetText(float gross, float par) {

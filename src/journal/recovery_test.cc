@@ -4,20 +4,9 @@
 
 #include <string>
 
-#include "testing/scripted_session.h"
 #include "testing/tournament_fixture.h"
 
 namespace {
-
-// The journal of SPRING OPEN typed through the dialogues, cards confirmed at
-// 14:02:11.
-std::string springOpenJournal() {
-  ScriptedSession session;
-  session.clock.time = {2026, 12, 24, 14, 2, 11};
-  session.keyboard.type(springOpenKeys());
-  session.run();
-  return session.journal.journals.at(0);
-}
 
 TEST(RecoveryTest, TheFileAndTheMessageOfARecoveredDay) {
   JournalRecovery recovery;

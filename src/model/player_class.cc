@@ -18,3 +18,10 @@ std::string_view classLabel(float code) {
   return {};
 }
 
+std::string classHeading(float code) {
+  std::string_view label = classLabel(code);
+  std::size_t first = label.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  std::size_t last = label.find_last_not_of(' ');
+  return std::string(label.substr(first, last - first + 1));
+}

@@ -22,6 +22,7 @@
 #include <set>
 #include <string>
 
+#include "testing/entered_directory.h"
 #include "testing/work_directory.h"
 
 namespace {
@@ -34,11 +35,8 @@ class PosixFileSystemTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_FALSE(work_.path().empty());
     directory_ = work_.path();
-    previous_ = fs::current_path();
-    fs::current_path(directory_);
   }
   void TearDown() override {
-    fs::current_path(previous_);
     if (!mounted_.empty()) ::umount2(mounted_.c_str(), MNT_DETACH);
   }
 
@@ -60,8 +58,8 @@ class PosixFileSystemTest : public ::testing::Test {
 
   PosixFileSystem files_;
   WorkDirectory work_;
+  EnteredDirectory entered_{work_.path()};
   fs::path directory_;
-  fs::path previous_;
   std::string mounted_;
 };
 

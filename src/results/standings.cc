@@ -172,13 +172,6 @@ void place(const Ranking& ranking, const std::vector<Entry>& sorted,
   }
 }
 
-std::string trimmed(std::string_view text) {
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  std::size_t last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
-}
-
 StandingsBlock rankBlock(const TournamentFile& file, const std::vector<std::size_t>& cards,
                          const Ranking& ranking, int classCode, std::string label) {
   StandingsBlock block{classCode, std::move(label), {}};
@@ -233,7 +226,7 @@ Standings computeStandings(const TournamentFile& file, const StandingsOptions& o
   }
   for (int c = 1; c <= 4; ++c) {
     standings.blocks.push_back(
-        rankBlock(file, byBlock[c], ranking, c, trimmed(classLabel(static_cast<float>(c)))));
+        rankBlock(file, byBlock[c], ranking, c, classHeading(static_cast<float>(c))));
   }
   if (!byBlock[5].empty()) {
     standings.blocks.push_back(rankBlock(file, byBlock[5], ranking, 0, "OTHER CODES"));

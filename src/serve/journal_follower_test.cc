@@ -12,7 +12,6 @@
 #include <string>
 
 #include "program/journal_entry.h"
-#include "testing/scripted_session.h"
 #include "testing/tournament_fixture.h"
 
 namespace {
@@ -43,14 +42,6 @@ class JournalFollowerTest : public ::testing::Test {
   std::string directory_;
   std::string path_;
 };
-
-// SPRING OPEN's journal: the setup and three cards (players 1, 2, 4).
-std::string springOpenJournal() {
-  ScriptedSession session;
-  session.keyboard.type(springOpenKeys());
-  session.run();
-  return session.journal.journals.at(0);
-}
 
 TEST_F(JournalFollowerTest, ReadsTheJournalOnlyWhenItChangedAndNeverACutEntry) {
   const std::string journal = springOpenJournal();

@@ -7,6 +7,10 @@ list(APPEND CALLAWAY_TESTING_SOURCES
   src/testing/tournament_fixture.cc
   src/testing/test_cards.cc
   src/testing/work_directory.cc
+  src/testing/entered_directory.cc
+)
+list(APPEND CALLAWAY_TESTS
+  src/testing/entered_directory_test.cc
 )
 # The checks that need GoogleTest: linked by the test targets alone.
 list(APPEND CALLAWAY_TEST_CHECKS

@@ -127,6 +127,14 @@ std::vector<std::string> springOpenKeys() {
   return keys;
 }
 
+std::string springOpenJournal() {
+  ScriptedSession session;
+  session.clock.time = {2026, 12, 24, 14, 2, 11};
+  session.keyboard.type(springOpenKeys());
+  session.run();
+  return session.journal.journals.at(0);
+}
+
 std::vector<std::string> dialogueLines(const ScriptedSession& session, std::string_view choice) {
   std::vector<std::string> all = session.allScreenLines();
   std::string selection = "ENTER YOUR SELECTION:   " + std::string(choice);

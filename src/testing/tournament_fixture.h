@@ -82,6 +82,10 @@ std::string springOpenFile();
 // them writes springOpenFile().
 std::vector<std::string> springOpenSetupKeys();
 std::vector<std::string> springOpenKeys();
+// The card journal a scripted session leaves after springOpenKeys(): the
+// setup and three cards (players 1, 2, 4), confirmed at 14:02:11 on
+// 24 December 2026.
+std::string springOpenJournal();
 
 // The screen lines a menu choice wrote: after the echoed selection line
 // "ENTER YOUR SELECTION:   <choice>" up to the next clear of the screen.
