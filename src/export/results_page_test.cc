@@ -7,17 +7,9 @@
 
 #include "export/html_text.h"
 #include "testing/test_cards.h"
+#include "testing/text_between.h"
 
 namespace {
-
-// The text between the first `from` and the `to` after it, both included;
-// "" when `from` is not there.
-std::string between(const std::string& page, const std::string& from, const std::string& to) {
-  std::size_t start = page.find(from);
-  if (start == std::string::npos) return "";
-  std::size_t end = page.find(to, start);
-  return page.substr(start, end == std::string::npos ? std::string::npos : end + to.size() - start);
-}
 
 std::size_t count(const std::string& page, const std::string& what) {
   std::size_t n = 0;

@@ -5,15 +5,9 @@
 #include <string>
 
 #include "testing/test_cards.h"
+#include "testing/text_between.h"
 
 namespace {
-
-std::string between(const std::string& page, const std::string& from, const std::string& to) {
-  std::size_t start = page.find(from);
-  if (start == std::string::npos) return "";
-  std::size_t end = page.find(to, start);
-  return page.substr(start, end == std::string::npos ? std::string::npos : end + to.size() - start);
-}
 
 TournamentFile twoClasses() {
   return testTournament({

@@ -8,6 +8,7 @@ list(APPEND CALLAWAY_TESTING_SOURCES
   src/testing/test_cards.cc
   src/testing/work_directory.cc
   src/testing/entered_directory.cc
+  src/testing/text_between.cc
 )
 list(APPEND CALLAWAY_TESTS
   src/testing/entered_directory_test.cc
