@@ -10,7 +10,7 @@ list(APPEND CALLAWAY_E2E_TESTS
   e2e/file_faults_test.cc
   e2e/crash_test.cc
   e2e/memory_limit_test.cc
-  e2e/special_files_test.cc
+  e2e/non_plain_files_test.cc
   e2e/companion_commands_test.cc
   e2e/serve_program_test.cc
 )
