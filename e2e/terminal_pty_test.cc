@@ -254,13 +254,28 @@ TEST(TerminalPtyTest, BackspaceTakesBackAWholeAccentedLetter) {
   EXPECT_TRUE(program.settingsRestored());
 }
 
+// A way to end the program: a signal sent, keys typed, or both.
+struct Ending {
+  const char* how;
+  int signal;        // sent with kill(), or 0
+  const char* keys;  // typed, or nullptr
+  int endedBy;       // the signal the program is expected to die of
+};
+
+// Ends `program` as `ending` says and expects it killed by `ending.endedBy`
+// with the terminal's settings put back.
+void endAndExpectRestored(PtyProgram& program, const Ending& ending) {
+  if (ending.keys != nullptr) program.type(ending.keys);
+  if (ending.signal != 0) ::kill(program.pid(), ending.signal);
+  std::optional<int> status = program.exitStatus();
+  ASSERT_TRUE(status.has_value()) << ending.how << ": the program did not end";
+  ASSERT_TRUE(WIFSIGNALED(*status)) << ending.how << ": " << *status;
+  EXPECT_EQ(ending.endedBy, WTERMSIG(*status)) << ending.how;
+  EXPECT_TRUE(program.settingsRestored()) << ending.how;
+}
+
 TEST(TerminalPtyTest, SignalsWhileWaitingAtThePromptRestoreTheTerminal) {
-  struct Case {
-    const char* how;
-    int signal;        // sent with kill(), or 0
-    const char* keys;  // typed, or nullptr
-    int endedBy;
-  } cases[] = {
+  const Ending cases[] = {
       {"SIGTERM", SIGTERM, nullptr, SIGTERM},
       {"SIGHUP", SIGHUP, nullptr, SIGHUP},
       {"SIGINT", SIGINT, nullptr, SIGINT},
@@ -283,18 +298,12 @@ TEST(TerminalPtyTest, SignalsWhileWaitingAtThePromptRestoreTheTerminal) {
       {"SIGIO", SIGIO, nullptr, SIGIO},
       {"a real-time signal", SIGRTMIN + 2, nullptr, SIGRTMIN + 2},
   };
-  for (const Case& c : cases) {
+  for (const Ending& c : cases) {
     PtyProgram program;
     ASSERT_TRUE(program.started()) << c.how;
     ASSERT_TRUE(program.readUntilShown(kMenuPrompt)) << c.how;
     ASSERT_TRUE(program.waitUntilRaw()) << c.how;
-    if (c.keys != nullptr) program.type(c.keys);
-    if (c.signal != 0) ::kill(program.pid(), c.signal);
-    std::optional<int> status = program.exitStatus();
-    ASSERT_TRUE(status.has_value()) << c.how << ": the program did not end";
-    ASSERT_TRUE(WIFSIGNALED(*status)) << c.how << ": " << *status;
-    EXPECT_EQ(c.endedBy, WTERMSIG(*status)) << c.how;
-    EXPECT_TRUE(program.settingsRestored()) << c.how;
+    ASSERT_NO_FATAL_FAILURE(endAndExpectRestored(program, c));
   }
 }
 
@@ -303,16 +312,11 @@ TEST(TerminalPtyTest, SignalsWhileWaitingAtThePromptRestoreTheTerminal) {
 // the journal, which `callaway recover` turns into the file a save would
 // have written.
 TEST(TerminalPtyTest, CtrlCOrAHangUpInScoreEntryLosesNoCard) {
-  struct Case {
-    const char* how;
-    int signal;        // sent with kill(), or 0
-    const char* keys;  // typed, or nullptr
-    int endedBy;
-  } cases[] = {
+  const Ending cases[] = {
       {"Ctrl-C typed", 0, "\x03", SIGINT},
       {"SIGHUP", SIGHUP, nullptr, SIGHUP},
   };
-  for (const Case& c : cases) {
+  for (const Ending& c : cases) {
     PtyProgram program;
     ASSERT_TRUE(program.started()) << c.how;
     ASSERT_TRUE(program.readUntilShown(kMenuPrompt)) << c.how;
@@ -326,13 +330,7 @@ TEST(TerminalPtyTest, CtrlCOrAHangUpInScoreEntryLosesNoCard) {
              program.output().ends_with("PLAYER #  5 IS \r\n" + kNamePrompt);
     })) << c.how << "\n" << program.output();
 
-    if (c.keys != nullptr) program.type(c.keys);
-    if (c.signal != 0) ::kill(program.pid(), c.signal);
-    std::optional<int> status = program.exitStatus();
-    ASSERT_TRUE(status.has_value()) << c.how << ": the program did not end";
-    ASSERT_TRUE(WIFSIGNALED(*status)) << c.how << ": " << *status;
-    EXPECT_EQ(c.endedBy, WTERMSIG(*status)) << c.how;
-    EXPECT_TRUE(program.settingsRestored()) << c.how;
+    ASSERT_NO_FATAL_FAILURE(endAndExpectRestored(program, c));
 
     PipedRun recovered = runPiped({"recover"}, "", program.directory());
     EXPECT_TRUE(exitedWith(recovered.status, 0)) << c.how << ": " << recovered.err;
