@@ -248,13 +248,12 @@ CheckReport checkCards(const TournamentFile& file) {
   CheckReport report;
   report.lines = std::move(findings.lines());
   report.problems = static_cast<int>(report.lines.size());
-  std::string cardCount = std::to_string(cards.size()) + (cards.size() == 1 ? " CARD" : " CARDS");
   if (report.problems == 0) {
-    report.lines.push_back("NO PROBLEMS FOUND IN " + cardCount);
+    report.lines.push_back("NO PROBLEMS FOUND IN " + cardCount(cards.size()));
   } else {
     report.lines.push_back(std::to_string(report.problems) +
                            (report.problems == 1 ? " PROBLEM" : " PROBLEMS") + " FOUND IN " +
-                           cardCount);
+                           cardCount(cards.size()));
   }
   return report;
 }

@@ -10,13 +10,11 @@ void addCheckCommand(CLI::App& app, CommandAction& chosen) {
   auto file = std::make_shared<std::string>();
   CLI::App* command = app.add_subcommand("check", "the cards looked through before the prizes");
   command->add_option("FILE", *file, "the tournament file")->required();
-  command->callback([file, &chosen] {
-    chosen = [file](CommandStreams& streams) {
-      std::optional<TournamentFile> tournament = loadTournament(*file, streams.err);
-      if (!tournament) return kStatusTrouble;
-      CheckReport report = checkCards(*tournament);
-      showLines(report.lines, streams);
-      return report.problems == 0 ? kStatusDone : kStatusFound;
-    };
+  chooseWhenParsed(*command, chosen, [file](CommandStreams& streams) {
+    std::optional<TournamentFile> tournament = loadTournament(*file, streams.err);
+    if (!tournament) return kStatusTrouble;
+    CheckReport report = checkCards(*tournament);
+    showLines(report.lines, streams);
+    return report.problems == 0 ? kStatusDone : kStatusFound;
   });
 }

@@ -17,4 +17,13 @@ struct CommandStreams {
 // error or a file that cannot be read or written.
 using CommandAction = std::function<int(CommandStreams&)>;
 
+namespace CLI {
+class App;
+}  // namespace CLI
+
+// Makes `command`, once the parser has taken its arguments, set `chosen` to
+// `action`: the callback every command file registers. `action` reads the
+// arguments it needs from where the options stored them.
+void chooseWhenParsed(CLI::App& command, CommandAction& chosen, CommandAction action);
+
 #endif  // CALLAWAY_CLI_COMMAND_H_

@@ -20,14 +20,12 @@ void addCompareCommand(CLI::App& app, CommandAction& chosen) {
   CLI::App* command = app.add_subcommand("compare", "two tournament files compared card by card");
   command->add_option("FILE_A", arguments->fileA, "the first tournament file")->required();
   command->add_option("FILE_B", arguments->fileB, "the second tournament file")->required();
-  command->callback([arguments, &chosen] {
-    chosen = [arguments](CommandStreams& streams) {
-      std::optional<TournamentFile> a = loadTournament(arguments->fileA, streams.err);
-      std::optional<TournamentFile> b = loadTournament(arguments->fileB, streams.err);
-      if (!a || !b) return kStatusTrouble;
-      CompareReport report = compareFiles(*a, arguments->fileA, *b, arguments->fileB);
-      showLines(report.lines, streams);
-      return report.differences == 0 ? kStatusDone : kStatusFound;
-    };
+  chooseWhenParsed(*command, chosen, [arguments](CommandStreams& streams) {
+    std::optional<TournamentFile> a = loadTournament(arguments->fileA, streams.err);
+    std::optional<TournamentFile> b = loadTournament(arguments->fileB, streams.err);
+    if (!a || !b) return kStatusTrouble;
+    CompareReport report = compareFiles(*a, arguments->fileA, *b, arguments->fileB);
+    showLines(report.lines, streams);
+    return report.differences == 0 ? kStatusDone : kStatusFound;
   });
 }

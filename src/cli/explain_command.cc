@@ -41,23 +41,21 @@ void addExplainCommand(CLI::App& app, CommandAction& chosen) {
           },
           ""));
   command->add_flag("--print", arguments->print, "print the working on PRINTER.TXT too");
-  command->callback([arguments, &chosen] {
-    chosen = [arguments](CommandStreams& streams) {
-      std::optional<TournamentFile> file = loadTournament(arguments->file, streams.err);
-      if (!file) return kStatusTrouble;
-      float playerNumber = scanNumber(arguments->playerNumber).value;
-      std::vector<std::size_t> cards = cardsOfPlayer(*file, playerNumber);
-      if (cards.empty()) {
-        streams.err << "NO CARD FOR PLAYER " << numberWord(playerNumber) << "\n";
-        return kStatusTrouble;
-      }
-      std::vector<std::string> lines;
-      for (std::size_t card : cards) {
-        if (!lines.empty()) lines.emplace_back();
-        std::vector<std::string> working = explainText(*file, file->records[card]);
-        lines.insert(lines.end(), working.begin(), working.end());
-      }
-      return writeLines(lines, streams, arguments->print);
-    };
+  chooseWhenParsed(*command, chosen, [arguments](CommandStreams& streams) {
+    std::optional<TournamentFile> file = loadTournament(arguments->file, streams.err);
+    if (!file) return kStatusTrouble;
+    float playerNumber = scanNumber(arguments->playerNumber).value;
+    std::vector<std::size_t> cards = cardsOfPlayer(*file, playerNumber);
+    if (cards.empty()) {
+      streams.err << "NO CARD FOR PLAYER " << numberWord(playerNumber) << "\n";
+      return kStatusTrouble;
+    }
+    std::vector<std::string> lines;
+    for (std::size_t card : cards) {
+      if (!lines.empty()) lines.emplace_back();
+      std::vector<std::string> working = explainText(*file, file->records[card]);
+      lines.insert(lines.end(), working.begin(), working.end());
+    }
+    return writeLines(lines, streams, arguments->print);
   });
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "io/output_device.h"
+
 // `text` broken into lines of at most `width` columns (text_columns.h) at
 // its blanks, which go where a line breaks; a line break of its own is
 // kept, and so are the other blanks, but none at the end of a line. A word
@@ -15,8 +17,9 @@ std::string wrapText(std::string_view text, int width);
 
 class HelpFormatter : public CLI::Formatter {
  public:
-  // The names take the first 30 columns, the descriptions the other 50.
-  static constexpr int kLineColumns = 80;
+  // The screen's width: the names take the first 30 columns, the
+  // descriptions the other 50.
+  static constexpr int kLineColumns = OutputDevice::kLineWidth;
   static constexpr int kNameColumns = 30;
 
   HelpFormatter();

@@ -110,11 +110,9 @@ void addRecoverCommand(CLI::App& app, CommandAction& chosen) {
   command->add_flag("--list", options->list, "list the journals: tournament, cards, last card")
       ->excludes(output)
       ->excludes(from);
-  command->callback([options, &chosen] {
-    chosen = [options](CommandStreams& streams) {
-      PosixJournal journals;
-      PosixFileSystem files;
-      return runRecover(*options, journals, files, streams);
-    };
+  chooseWhenParsed(*command, chosen, [options](CommandStreams& streams) {
+    PosixJournal journals;
+    PosixFileSystem files;
+    return runRecover(*options, journals, files, streams);
   });
 }

@@ -27,15 +27,13 @@ void addResultsCommand(CLI::App& app, CommandAction& chosen) {
   addTieBreakOption(*command, arguments->tieBreak, "how ties are broken (default countback)");
   command->add_flag("--combined", arguments->combined, "rank the whole field in one block");
   command->add_flag("--print", arguments->print, "print the standings on PRINTER.TXT too");
-  command->callback([arguments, &chosen] {
-    chosen = [arguments](CommandStreams& streams) {
-      std::optional<TournamentFile> file = loadTournament(arguments->file, streams.err);
-      if (!file) return kStatusTrouble;
-      StandingsOptions options;
-      options.byGross = arguments->gross;
-      options.tieBreak = arguments->tieBreak;
-      options.combined = arguments->combined;
-      return writeLines(resultsText(*file, options), streams, arguments->print);
-    };
+  chooseWhenParsed(*command, chosen, [arguments](CommandStreams& streams) {
+    std::optional<TournamentFile> file = loadTournament(arguments->file, streams.err);
+    if (!file) return kStatusTrouble;
+    StandingsOptions options;
+    options.byGross = arguments->gross;
+    options.tieBreak = arguments->tieBreak;
+    options.combined = arguments->combined;
+    return writeLines(resultsText(*file, options), streams, arguments->print);
   });
 }

@@ -35,15 +35,13 @@ void addServeCommand(CLI::App& app, CommandAction& chosen) {
                    text;
           },
           ""));
-  command->callback([listen, &chosen] {
-    chosen = [listen](CommandStreams& streams) {
-      streams.out.flush();
-      streams.err.flush();
-      // Comes back only when the server could not be started.
-      HelperFailure failure = execHelperProgram(kServerProgram, {"--listen", *listen});
-      streams.err << "callaway serve: cannot start " << failure.tried << ": "
-                  << std::strerror(failure.error) << "\n";
-      return 2;
-    };
+  chooseWhenParsed(*command, chosen, [listen](CommandStreams& streams) {
+    streams.out.flush();
+    streams.err.flush();
+    // Comes back only when the server could not be started.
+    HelperFailure failure = execHelperProgram(kServerProgram, {"--listen", *listen});
+    streams.err << "callaway serve: cannot start " << failure.tried << ": "
+                << std::strerror(failure.error) << "\n";
+    return 2;
   });
 }

@@ -2,6 +2,7 @@
 # layer's library, callaway_commands, which may use the platform.
 list(APPEND CALLAWAY_COMMAND_SOURCES
   src/cli/command_line.cc
+  src/cli/command.cc
   src/cli/help_formatter.cc
   src/cli/command_input.cc
   src/cli/results_command.cc

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "export/html_text.h"
+#include "export/results_page.h"
 #include "export/standings_table.h"
 #include "results/standings.h"
 
@@ -53,21 +54,6 @@ tr.nr td{color:#c4d4c4;font-style:italic}
   return style;
 }
 
-void appendHead(std::string& page, std::string_view title, const std::string& style,
-                const PageOptions& options) {
-  page += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
-  page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
-  if (options.refreshSeconds > 0) {
-    page += "<meta http-equiv=\"refresh\" content=\"" + std::to_string(options.refreshSeconds) +
-            "\">\n";
-  }
-  page += "<title>";
-  appendHtmlText(page, title.empty() ? "Results" : title);
-  page += "</title>\n<style>\n" + style + "</style>\n";
-  page += options.extraHead;
-  page += "</head>\n";
-}
-
 // The id of a block's panel: "tv-class-1" to "tv-class-4", "tv-class-other".
 std::string panelId(const StandingsBlock& block) {
   return block.classCode == 0 ? "tv-class-other" : "tv-class-" + std::to_string(block.classCode);
@@ -94,7 +80,7 @@ std::string tvPage(const TournamentFile& file, const PageOptions& options) {
 
   std::string page;
   page.reserve(8192 + 120 * static_cast<std::size_t>(standings.cards));
-  appendHead(page, file.tournamentTitle, tvStyle(), options);
+  appendPageHead(page, file.tournamentTitle, tvStyle(), options);
   page += "<body>\n<header>\n<h1>";
   appendHtmlText(page, file.tournamentTitle.empty() ? "Results" : file.tournamentTitle);
   page += "</h1>\n<p class=\"facts\">";
@@ -124,7 +110,7 @@ h1{font-size:1.3em;margin:0 0 .5em;overflow-wrap:anywhere}
 .waiting{margin:0;letter-spacing:.05em;color:#ffd54f}
 )";
   std::string page;
-  appendHead(page, title, std::string(kStyle), options);
+  appendPageHead(page, title, kStyle, options);
   page += "<body>\n";
   if (!title.empty()) {
     page += "<h1>";

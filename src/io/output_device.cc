@@ -29,7 +29,7 @@ void OutputDevice::write(std::string_view text) {
     // As many characters as the line has room for, in one piece. Columns
     // are characters (text_columns.h), so a break never falls inside a
     // letter of several bytes.
-    int room = kind_ == DeviceKind::kFile ? INT_MAX : kLineWidth - column_ + 1;
+    int room = columnsLeft();
     std::size_t bytes = 0;
     int columns = 0;
     while (bytes < text.size() && columns < room) {

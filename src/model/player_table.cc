@@ -1,29 +1,40 @@
 #include "model/player_table.h"
 
+#include <cstddef>
+#include <type_traits>
+
 #include "model/rounding.h"
 
+namespace {
+
+// Calls `each(table, size)` for every one of the tables, with the size it
+// takes for `slots` slots: playerName has one more. The one list of the
+// tables, so that none is ever left out of a change of size.
+template <typename Each>
+void forEachTable(PlayerTable& players, std::size_t slots, Each each) {
+  each(players.playerNumber, slots);
+  each(players.holeScore, slots);
+  each(players.playerName, slots + 1);
+  each(players.cappedScore, slots);
+  each(players.frontNine, slots);
+  each(players.backNine, slots);
+  each(players.grossScore, slots);
+  each(players.handicap, slots);
+  each(players.netScore, slots);
+  each(players.classCode, slots);
+}
+
+}  // namespace
+
 void PlayerTable::clearSlot(int s) {
-  playerNumber[s] = 0;
-  holeScore[s] = {};
-  playerName[s].clear();
-  cappedScore[s] = {};
-  frontNine[s] = backNine[s] = grossScore[s] = handicap[s] = netScore[s] = 0;
-  classCode[s] = 0;
+  forEachTable(*this, 0, [s](auto& table, std::size_t) { table[s] = {}; });
 }
 
 void allocateTables(const Tournament& tournament, PlayerTable& players) {
   int limit = static_cast<int>(wholeNumber(tournament.maxPlayers));
-  std::size_t slots = static_cast<std::size_t>(limit) + 1;
-  players.playerNumber.assign(slots, 0);
-  players.holeScore.assign(slots, {});
-  players.playerName.assign(slots + 1, "");
-  players.cappedScore.assign(slots, {});
-  players.frontNine.assign(slots, 0);
-  players.backNine.assign(slots, 0);
-  players.grossScore.assign(slots, 0);
-  players.handicap.assign(slots, 0);
-  players.netScore.assign(slots, 0);
-  players.classCode.assign(slots, 0);
+  forEachTable(players, static_cast<std::size_t>(limit) + 1, [](auto& table, std::size_t size) {
+    table.assign(size, typename std::decay_t<decltype(table)>::value_type{});
+  });
   players.slotLimit = limit;
 }
 
@@ -38,25 +49,7 @@ void growTables(PlayerTable& players, int slotLimit) {
   std::size_t slots = static_cast<std::size_t>(slotLimit) + 1;
   // Every allocation first: running out of memory leaves the tables as
   // they were, never some tables longer than others.
-  players.playerNumber.reserve(slots);
-  players.holeScore.reserve(slots);
-  players.playerName.reserve(slots + 1);
-  players.cappedScore.reserve(slots);
-  players.frontNine.reserve(slots);
-  players.backNine.reserve(slots);
-  players.grossScore.reserve(slots);
-  players.handicap.reserve(slots);
-  players.netScore.reserve(slots);
-  players.classCode.reserve(slots);
-  players.playerNumber.resize(slots, 0);
-  players.holeScore.resize(slots, {});
-  players.playerName.resize(slots + 1);
-  players.cappedScore.resize(slots, {});
-  players.frontNine.resize(slots, 0);
-  players.backNine.resize(slots, 0);
-  players.grossScore.resize(slots, 0);
-  players.handicap.resize(slots, 0);
-  players.netScore.resize(slots, 0);
-  players.classCode.resize(slots, 0);
+  forEachTable(players, slots, [](auto& table, std::size_t size) { table.reserve(size); });
+  forEachTable(players, slots, [](auto& table, std::size_t size) { table.resize(size); });
   players.slotLimit = slotLimit;
 }

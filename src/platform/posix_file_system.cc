@@ -17,6 +17,7 @@
 #include "platform/file_status.h"
 #include "platform/posix_journal.h"
 #include "platform/save_leftovers.h"
+#include "platform/sync_directory.h"
 #include "platform/system_clock.h"
 #include "platform/write_all.h"
 
@@ -74,15 +75,6 @@ mode_t modeFor(const std::string& name) {
   mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
-}
-
-// Makes the rename itself durable; a file system that cannot sync a
-// directory has still renamed the file, so failure is not reported.
-void syncDirectory(const std::string& directory) {
-  int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
 }
 
 std::string currentDirectory() {

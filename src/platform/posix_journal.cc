@@ -10,6 +10,7 @@
 #include "io/file_errors.h"
 #include "platform/file_status.h"
 #include "platform/posix_file_system.h"
+#include "platform/sync_directory.h"
 #include "platform/write_all.h"
 
 namespace {
@@ -23,15 +24,6 @@ int syncFile(int fd) {
   if (::fdatasync(fd) == 0) return 0;
   if (errno == EINVAL && ::fsync(fd) == 0) return 0;
   return errno;
-}
-
-// Makes the renames durable; a file system that cannot sync a directory
-// has still renamed the files.
-void syncDirectory(const std::string& directory) {
-  int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ list(APPEND CALLAWAY_PLATFORM_SOURCES
   src/platform/system_clock.cc
   src/platform/posix_journal.cc
   src/platform/file_status.cc
+  src/platform/sync_directory.cc
   src/platform/helper_program.cc
 )
 list(APPEND CALLAWAY_PLATFORM_TESTS

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <initializer_list>
 
 #include "io/output_device.h"
 
@@ -14,26 +13,29 @@ namespace {
 // Every signal whose default action ends the process (with or without a
 // core): any of them may come while the program waits for the operator.
 // SIGKILL cannot be held back; the stop signals do not end the process.
+// The real-time signals are added to these in endingSignals().
+constexpr int kEndingSignals[] = {
+    SIGHUP,    SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,  SIGUSR1, SIGSEGV,
+    SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,  SIGIO,
+// The ones only some systems have.
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGEMT
+    SIGEMT,
+#endif
+#ifdef SIGLOST
+    SIGLOST,
+#endif
+};
+
 sigset_t endingSignals() {
   sigset_t ending;
   sigemptyset(&ending);
-  for (int signal :
-       {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,  SIGUSR1, SIGSEGV,
-        SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,  SIGIO}) {
-    sigaddset(&ending, signal);
-  }
-#ifdef SIGSTKFLT
-  sigaddset(&ending, SIGSTKFLT);
-#endif
-#ifdef SIGPWR
-  sigaddset(&ending, SIGPWR);
-#endif
-#ifdef SIGEMT
-  sigaddset(&ending, SIGEMT);
-#endif
-#ifdef SIGLOST
-  sigaddset(&ending, SIGLOST);
-#endif
+  for (int signal : kEndingSignals) sigaddset(&ending, signal);
   // The real-time signals, which end the process by default too.
   for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) sigaddset(&ending, signal);
   return ending;

@@ -223,57 +223,60 @@ bool isBlank(const SlotFields& slot) {
 // digits.
 std::size_t slotBytesAbout(const SlotFields& slot) { return 100 + slot.playerName.size(); }
 
-void writeSlot(FieldWriter& out, const SlotFields& slot) {
-  out.number(slot.slot);
-  out.number(slot.playerNumber);
-  out.text(slot.playerName);
-  out.number(slot.classCode);
-  for (int h = 1; h <= kHoles; ++h) out.number((*slot.holeScore)[h]);
-  out.number(slot.frontNine);
-  out.number(slot.backNine);
-  out.number(slot.grossScore);
-  out.number(slot.handicap);
-  out.number(slot.netScore);
+// The holes of a slot, wherever they are kept.
+const HoleScores& holesOf(const SlotFields& slot) { return *slot.holeScore; }
+HoleScores& holesOf(JournalSlot& slot) { return slot.holeScore; }
+
+// The fields below are listed once for writing and reading alike: `fields`
+// is a FieldWriter given what is written, or a FieldReader given where
+// what is read goes.
+
+// A slot's fields, in their order.
+template <typename Fields, typename Slot>
+void slotFields(Fields& fields, Slot& slot) {
+  fields.number(slot.slot);
+  fields.number(slot.playerNumber);
+  fields.text(slot.playerName);
+  fields.number(slot.classCode);
+  for (int h = 1; h <= kHoles; ++h) fields.number(holesOf(slot)[h]);
+  fields.number(slot.frontNine);
+  fields.number(slot.backNine);
+  fields.number(slot.grossScore);
+  fields.number(slot.handicap);
+  fields.number(slot.netScore);
 }
 
+void writeSlot(FieldWriter& out, const SlotFields& slot) { slotFields(out, slot); }
+
 bool readSlot(FieldReader& in, JournalSlot& slot) {
-  in.number(slot.slot);
-  in.number(slot.playerNumber);
-  in.text(slot.playerName);
-  in.number(slot.classCode);
-  for (int h = 1; h <= kHoles; ++h) in.number(slot.holeScore[h]);
-  in.number(slot.frontNine);
-  in.number(slot.backNine);
-  in.number(slot.grossScore);
-  in.number(slot.handicap);
-  in.number(slot.netScore);
+  slotFields(in, slot);
   return in.ok() && slot.slot >= 0;
 }
 
-void writeSettings(FieldWriter& out, const Tournament& t) {
-  out.text(t.tournamentTitle);
-  out.number(t.maxPlayers);
-  out.text(t.courseName);
-  out.number(t.coursePar);
-  for (int h = 1; h <= kHoles; ++h) out.number(t.holePar[h]);
-}
-
-void readSettings(FieldReader& in, Tournament& t) {
-  in.text(t.tournamentTitle);
-  in.number(t.maxPlayers);
-  in.text(t.courseName);
-  in.number(t.coursePar);
-  for (int h = 1; h <= kHoles; ++h) in.number(t.holePar[h]);
+// The settings' fields, in their order.
+template <typename Fields, typename Settings>
+void settingsFields(Fields& fields, Settings& t) {
+  fields.text(t.tournamentTitle);
+  fields.number(t.maxPlayers);
+  fields.text(t.courseName);
+  fields.number(t.coursePar);
+  for (int h = 1; h <= kHoles; ++h) fields.number(t.holePar[h]);
 }
 
 // The fields of a whole-tournament entry before its slots.
+template <typename Fields, typename FileName, typename Settings, typename Number>
+void tournamentHeadFields(Fields& fields, FileName& fileName, Settings& settings, Number& slotLimit,
+                          Number& count) {
+  fields.text(fileName);
+  settingsFields(fields, settings);
+  fields.number(slotLimit);
+  fields.number(settings.lastSlot);
+  fields.number(count);
+}
+
 void writeTournamentHead(FieldWriter& out, std::string_view fileName, const Tournament& settings,
                          int slotLimit, int count) {
-  out.text(fileName);
-  writeSettings(out, settings);
-  out.number(slotLimit);
-  out.number(settings.lastSlot);
-  out.number(count);
+  tournamentHeadFields(out, fileName, settings, slotLimit, count);
 }
 
 void writePayload(FieldWriter& out, const JournalEntry& entry) {
@@ -281,7 +284,7 @@ void writePayload(FieldWriter& out, const JournalEntry& entry) {
   out.text(entry.time);
   switch (entry.kind) {
     case JournalEntryKind::kSetup:
-      writeSettings(out, entry.settings);
+      settingsFields(out, entry.settings);
       out.number(entry.slotLimit);
       break;
     case JournalEntryKind::kCard:
@@ -352,7 +355,7 @@ bool readPayload(std::string_view payload, JournalEntry& entry) {
   in.text(entry.time);
   switch (entry.kind) {
     case JournalEntryKind::kSetup:
-      readSettings(in, entry.settings);
+      settingsFields(in, entry.settings);
       in.number(entry.slotLimit);
       break;
     case JournalEntryKind::kCard:
@@ -360,12 +363,9 @@ bool readPayload(std::string_view payload, JournalEntry& entry) {
       if (!readSlot(in, entry.slots.emplace_back())) return false;
       break;
     case JournalEntryKind::kTournament: {
-      in.text(entry.fileName);
-      readSettings(in, entry.settings);
-      in.number(entry.slotLimit);
-      in.number(entry.settings.lastSlot);
       int count = 0;
-      if (!in.number(count) || count < 0) return false;
+      tournamentHeadFields(in, entry.fileName, entry.settings, entry.slotLimit, count);
+      if (!in.ok() || count < 0) return false;
       for (int i = 0; i < count; ++i) {
         if (!readSlot(in, entry.slots.emplace_back())) return false;
       }

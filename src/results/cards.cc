@@ -33,3 +33,7 @@ std::string numberWord(float value) {
 std::string playerTitle(const PlayerRecord& record) {
   return "PLAYER " + numberWord(record.playerNumber) + " " + record.playerName;
 }
+
+std::string cardCount(std::size_t cards) {
+  return std::to_string(cards) + (cards == 1 ? " CARD" : " CARDS");
+}

@@ -3,6 +3,7 @@
 #ifndef CALLAWAY_RESULTS_CARDS_H_
 #define CALLAWAY_RESULTS_CARDS_H_
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,8 @@ std::string numberWord(float value);
 
 // "PLAYER n NAME": how the commands name a card in their findings.
 std::string playerTitle(const PlayerRecord& record);
+
+// "1 CARD", "37 CARDS": how the commands count cards in their lines.
+std::string cardCount(std::size_t cards);
 
 #endif  // CALLAWAY_RESULTS_CARDS_H_

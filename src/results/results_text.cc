@@ -4,6 +4,7 @@
 
 #include "io/format_field.h"
 #include "io/number_text.h"
+#include "results/cards.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ std::vector<std::string> resultsText(const TournamentFile& file, const Standings
   Standings standings = computeStandings(file, options);
   std::vector<std::string> lines;
   lines.push_back(file.tournamentTitle + " AT " + file.courseName + ", " +
-                  std::to_string(standings.cards) + (standings.cards == 1 ? " CARD" : " CARDS"));
+                  cardCount(static_cast<std::size_t>(standings.cards)));
   lines.push_back(methodLine(options));
   for (const StandingsBlock& block : standings.blocks) {
     lines.emplace_back();

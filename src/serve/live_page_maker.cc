@@ -5,17 +5,14 @@
 #include "export/long_date.h"
 #include "export/results_page.h"
 #include "export/tv_page.h"
-#include "io/text_file.h"
+#include "journal/recovery.h"
 #include "serve/live_script.h"
 #include "serve/response_headers.h"
 
 TournamentFile tournamentFileOf(const JournalRecovery& recovery) {
-  TextFileWriter writer;
-  writeTournament(writer.device(), recovery.state.tournament, recovery.state.players);
-  writer.device().flush();
   TournamentFile file;
   // What the writer wrote the reader reads whole.
-  (void)readTournament(writer.bytes(), file);
+  (void)readTournament(recoveredFile(recovery), file);
   return file;
 }
 
