@@ -74,9 +74,10 @@ std::vector<std::string_view> journalWrites(std::string_view journal) {
     if (headerEnd == std::string_view::npos) break;
     std::string_view header = journal.substr(at + 1, headerEnd - at - 1);
     std::size_t blank = header.find(' ');
-    std::size_t size = blank == std::string_view::npos
-                           ? 0
-                           : std::strtoul(std::string(header.substr(blank + 1)).c_str(), nullptr, 10);
+    std::size_t size =
+        blank == std::string_view::npos
+            ? 0
+            : std::strtoul(std::string(header.substr(blank + 1)).c_str(), nullptr, 10);
     std::size_t end = std::min(journal.size(), headerEnd + 1 + size + 1);
     writes.push_back(journal.substr(start, end - start));
     start = end;
@@ -99,8 +100,8 @@ void writeJournal(const std::vector<std::string_view>& writes) {
   if (writes.empty()) return;
   const std::string name = ".callaway.journal";
   const std::string fresh = name + ".new";
-  int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC | O_NOFOLLOW,
-                  0666);
+  int fd =
+      ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (fd < 0) fail(fresh);
   writeAll(fd, writes[0], fresh);
   if (!syncData(fd)) fail(fresh);

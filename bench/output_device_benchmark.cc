@@ -23,7 +23,8 @@ class NullSink : public ByteSink {
 constexpr std::string_view kAsciiLine =
     " 12 ,\"SMITH, JOHN\", 1 , 5 , 4 , 6 , 5 , 4 , 4 , 5 , 6 , 5 , 4 , 6 , 5 , 5 , 5 , 4 ";
 constexpr std::string_view kAccentedLine =
-    "  2    JOS\xc3\x89 M\xc3\x9cLLER-GARC\xc3\x8d" "A   5   4   6   5   5   5   4   6   5"
+    "  2    JOS\xc3\x89 M\xc3\x9cLLER-GARC\xc3\x8d"
+    "A   5   4   6   5   5   5   4   6   5"
     "   NGUY\xe1\xbb\x84N TH\xe1\xbb\x8a   5   4   6";
 
 void writeLines(benchmark::State& state, DeviceKind kind, std::string_view line) {

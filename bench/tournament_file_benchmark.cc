@@ -21,8 +21,8 @@ namespace {
 void fillTournament(State& state, int players) {
   makeTournament(state, "SPRING OPEN", "RIVERSIDE", players);
   for (int s = 1; s <= players; ++s) {
-    SampleCard card{s, "PLAYER NUMBER " + std::to_string(s), static_cast<float>(s % 4 + 1), {},
-                    12.5f};
+    SampleCard card{
+        s, "PLAYER NUMBER " + std::to_string(s), static_cast<float>(s % 4 + 1), {}, 12.5f};
     for (int h = 1; h <= kHoles; ++h) card.holes[h - 1] = static_cast<float>(3 + (s + h) % 5);
     putCard(state.players, card);
   }

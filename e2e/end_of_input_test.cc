@@ -21,7 +21,6 @@ namespace fs = std::filesystem;
 
 using Lines = std::vector<std::string>;
 
-
 // The last screen line, still open at the prompt.
 std::string lastLine(const std::string& out) {
   std::size_t end = out.rfind('\n');
@@ -50,9 +49,11 @@ TEST(EndOfInputTest, AtEveryKindOfPromptTheProgramEndsAndTheFileStaysWhole) {
       {"instructions", {"1"}, std::string(49, ' ') + "Press RETURN TO CONTINUE  "},
       {"setup title", {"2"}, "THE TITLE OF YOUR TOURNAMENT:       "},
       {"setup number of players", {"2", "SPRING OPEN"}, "NUMBER OF PLAYERS:                  "},
-      {"setup number after Redo from start", {"2", "SPRING OPEN", "8X"},
+      {"setup number after Redo from start",
+       {"2", "SPRING OPEN", "8X"},
        "NUMBER OF PLAYERS:                  "},
-      {"setup course name", {setup.begin(), setup.begin() + 3},
+      {"setup course name",
+       {setup.begin(), setup.begin() + 3},
        "NAME OF THE COURSE:                 "},
       {"setup course par", {setup.begin(), setup.begin() + 4}, "THE PAR FOR THE COURSE:         "},
       {"setup hole par", {setup.begin(), setup.begin() + 10}, " 6   "},
@@ -69,8 +70,7 @@ TEST(EndOfInputTest, AtEveryKindOfPromptTheProgramEndsAndTheFileStaysWhole) {
       {"a later hole", concat({holes, {"5", "4"}}), "HOLE:  3 ? "},
       {"hole after -1", concat({holes, {"5", "-1"}}), "HOLE:  1 ? "},
       {"hole after Redo from start", concat({holes, {"5", "4X"}}), "? "},
-      {"score entry second confirmation",
-       concat({holes, Lines(18, "5")}),
+      {"score entry second confirmation", concat({holes, Lines(18, "5")}),
        "ARE THE ENTRIES FOR  LADIES GUEST  DAN CORRECT? (Y/N) "},
       {"save prompt after player 20", concat({retrieved, cardOfPlayer20()}),
        "ENTER THE FILENAME TO BE STORED:   "},

@@ -3,12 +3,11 @@
 // files at retrieve, a PRINTER.TXT that cannot be written, and a SIGTERM
 // while it waits for input. After each, the earlier tournament file is as
 // it was, the program goes on, and a later save writes the whole tournament.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -32,7 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using Lines = std::vector<std::string>;
-
 
 void put(const fs::path& name, const std::string& bytes) {
   std::ofstream(name, std::ios::binary) << bytes;
@@ -69,8 +67,7 @@ std::string saveInUndisturbedRun(const std::string& directory, const Lines& keys
 }
 
 // A later run that retrieves `from` and saves the tournament as `to`.
-void retrieveAndSave(const std::string& directory, const std::string& from,
-                     const std::string& to) {
+void retrieveAndSave(const std::string& directory, const std::string& from, const std::string& to) {
   PipedRun run = runPiped({}, typedLines({"5", from, "4", to, "10"}), directory);
   EXPECT_TRUE(exitedWith(run.status, 0)) << run.status;
 }
@@ -133,10 +130,13 @@ TEST(FileFaultsTest, SaveOnAFullDiskOrAReadOnlyDirectoryKeepsTheEarlierFile) {
          fill(disk.path() / "FILLER");
          return true;
        },
-       [](SmallDisk& disk) { return fs::remove(disk.path() / "FILLER"); }, "Disk full",
+       [](SmallDisk& disk) { return fs::remove(disk.path() / "FILLER"); },
+       "Disk full",
        {".callaway.journal", "DAY1", "FILLER"}},
-      {"read-only directory", [](SmallDisk& disk) { return disk.remount(MS_RDONLY); },
-       [](SmallDisk& disk) { return disk.remount(0); }, "Permission denied",
+      {"read-only directory",
+       [](SmallDisk& disk) { return disk.remount(MS_RDONLY); },
+       [](SmallDisk& disk) { return disk.remount(0); },
+       "Permission denied",
        {".callaway.journal", "DAY1"}},
   };
   for (const Case& c : cases) {
@@ -157,7 +157,8 @@ TEST(FileFaultsTest, SaveOnAFullDiskOrAReadOnlyDirectoryKeepsTheEarlierFile) {
     const std::string saveShown = kSavePrompt + "DAY1\n";
     ASSERT_TRUE(program.readUntilShown(saveShown)) << c.what << "\n" << program.out();
     ASSERT_TRUE(program.readUntilShown(kPressReturn, program.out().find(saveShown)))
-        << c.what << "\n" << program.out();
+        << c.what << "\n"
+        << program.out();
     EXPECT_EQ((Lines{c.error, "", kPressReturn}), linesAfter(program.out(), " 18   5", 3))
         << c.what;
     EXPECT_EQ((Lines{c.error, "", kPressReturn}),
@@ -213,7 +214,9 @@ TEST(FileFaultsTest, AJournalOnAFullDiskShowsItsErrorOnceAndEntryGoesOn) {
     ASSERT_TRUE(program.readUntil([&] {
       return program.out().find(next, from) != std::string::npos ||
              program.out().find(kPressReturn, from) != std::string::npos;
-    })) << p << "\n" << program.out();
+    })) << p
+        << "\n"
+        << program.out();
     if (program.out().find(next, from) == std::string::npos) {
       ++notices;
       program.type("\n");
@@ -280,14 +283,14 @@ TEST(FileFaultsTest, RetrieveOfAMissingOrDamagedFileKeepsTheTournament) {
     if (c.bytes) put(dir / "BAD", *c.bytes);
     std::set<std::string> before = namesIn(dir);
 
-    PipedRun run = runPiped(
-        {}, typedLines({"5", "DAY1", "5", "BAD", "", "4", "LATER", "10"}), directory.path());
+    PipedRun run = runPiped({}, typedLines({"5", "DAY1", "5", "BAD", "", "4", "LATER", "10"}),
+                            directory.path());
 
     EXPECT_TRUE(exitedWith(run.status, 0)) << c.what << ": " << run.status;
     // The menu after it still shows the tournament retrieved first.
-    EXPECT_EQ((Lines{c.error, "", kPressReturn,
-                     "\fSPRING OPEN AT RIVERSIDE WITH  10 PLAYERS MAXIMUM"}),
-              linesAfter(run.out, kRetrievePrompt + "BAD", 4))
+    EXPECT_EQ(
+        (Lines{c.error, "", kPressReturn, "\fSPRING OPEN AT RIVERSIDE WITH  10 PLAYERS MAXIMUM"}),
+        linesAfter(run.out, kRetrievePrompt + "BAD", 4))
         << c.what;
     EXPECT_EQ(good, fileBytes(dir / "DAY1")) << c.what;
     if (c.bytes) {
@@ -308,8 +311,10 @@ TEST(FileFaultsTest, APrinterFileThatCannotBeWrittenLosesNothing) {
     std::string after;  // the screen line before the error
     std::string error;  // the error line (the listing has cleared the screen)
   } cases[] = {
-      {"listing on the printer", {"7", "1,10"},
-       "ENTER FIRST AND LAST PLAYER NUMBER YOU WISH TO SEE:   1,10", "\fPath/File access error"},
+      {"listing on the printer",
+       {"7", "1,10"},
+       "ENTER FIRST AND LAST PLAYER NUMBER YOU WISH TO SEE:   1,10",
+       "\fPath/File access error"},
       {"final report", {"8"}, kMenuPrompt + "8", "Path/File access error"},
   };
   for (const Case& c : cases) {
@@ -318,13 +323,12 @@ TEST(FileFaultsTest, APrinterFileThatCannotBeWrittenLosesNothing) {
     put(dir / "DAY1", springOpenFile());
     fs::create_directory(dir / "PRINTER.TXT");
 
-    PipedRun run = runPiped(
-        {}, typedLines(concat({{"5", "DAY1"}, c.keys, {"", "4", "LATER", "10"}})),
-        directory.path());
+    PipedRun run =
+        runPiped({}, typedLines(concat({{"5", "DAY1"}, c.keys, {"", "4", "LATER", "10"}})),
+                 directory.path());
 
     EXPECT_TRUE(exitedWith(run.status, 0)) << c.what << ": " << run.status;
-    EXPECT_EQ((Lines{c.error, "", kPressReturn}), linesAfter(run.out, c.after, 3))
-        << c.what;
+    EXPECT_EQ((Lines{c.error, "", kPressReturn}), linesAfter(run.out, c.after, 3)) << c.what;
     EXPECT_TRUE(fs::is_directory(dir / "PRINTER.TXT")) << c.what;
     EXPECT_TRUE(fs::is_empty(dir / "PRINTER.TXT")) << c.what;
     EXPECT_EQ(springOpenFile(), fileBytes(dir / "DAY1")) << c.what;
@@ -355,8 +359,8 @@ TEST(FileFaultsTest, SigtermWhileWaitingForInputLeavesTheSavedFilesWhole) {
     program.type(typedLines(c.keys));
     const std::string save = kSavePrompt + "DAY2\n";
     ASSERT_TRUE(program.readUntilShown(save)) << c.what << "\n" << program.out();
-    ASSERT_TRUE(program.readUntilShown(c.waitingAt, program.out().find(save)))
-        << c.what << "\n" << program.out();
+    ASSERT_TRUE(program.readUntilShown(c.waitingAt, program.out().find(save))) << c.what << "\n"
+                                                                               << program.out();
     ASSERT_EQ(0, ::kill(program.pid(), SIGTERM)) << c.what;
     int status = program.finish();
     ASSERT_TRUE(WIFSIGNALED(status)) << c.what << ": " << status;

@@ -16,7 +16,6 @@
 
 #include "e2e/program_process.h"
 #include "testing/screen_texts.h"
-#include "testing/screen_texts.h"
 #include "testing/tournament_fixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -120,8 +119,7 @@ TEST(MemoryLimitTest, NothingThatRunsOutOfMemoryEndsTheProgram) {
     LimitedRun run =
         runWithMemoryLimit(directory.path(), concat({c.keys, {"4", "AFTER", "10"}}), c.limit);
     EXPECT_TRUE(exitedWith(run.status, 0)) << c.what << ": status " << run.status;
-    EXPECT_NE(std::string::npos, run.out.find("\n" + c.shown + "\n\n" + kPressReturn))
-        << c.what;
+    EXPECT_NE(std::string::npos, run.out.find("\n" + c.shown + "\n\n" + kPressReturn)) << c.what;
     EXPECT_EQ(setupOnlyFile(), fileBytes((fs::path(directory.path()) / "AFTER").string()))
         << c.what;
     fs::remove(fs::path(directory.path()) / "AFTER");

@@ -2,9 +2,8 @@
 // named PRINTER.TXT, and save names that are a FIFO, a link to a device or
 // a link to a file elsewhere. Nothing hangs, no device or FIFO is replaced,
 // and a backup through a link reaches the file the link names.
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -37,8 +36,9 @@ TEST(SpecialFilesTest, FifosAndDevicesAreRefusedAndLinksLeadToTheirFiles) {
                           directory.path());
 
   ASSERT_TRUE(exitedWith(run.status, 0)) << run.status << "\n" << run.out;
-  EXPECT_NE(std::string::npos,
-            run.out.find("ENTER FIRST AND LAST PLAYER NUMBER YOU WISH TO SEE:   1,10\n\f" + kError));
+  EXPECT_NE(
+      std::string::npos,
+      run.out.find("ENTER FIRST AND LAST PLAYER NUMBER YOU WISH TO SEE:   1,10\n\f" + kError));
   EXPECT_NE(std::string::npos, run.out.find(kMenuPrompt + "8\n" + kError));
   EXPECT_NE(std::string::npos, run.out.find(kSavePrompt + "FIFO\n" + kError));
   EXPECT_NE(std::string::npos, run.out.find(kSavePrompt + "NULL\n" + kError));

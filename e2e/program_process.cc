@@ -36,8 +36,7 @@ std::optional<int> waitForExit(pid_t pid) {
 
 bool exitedWith(int status, int code) { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
 
-PipedProgram::PipedProgram(const std::string& directory,
-                           const std::vector<std::string>& arguments,
+PipedProgram::PipedProgram(const std::string& directory, const std::vector<std::string>& arguments,
                            const std::string& program) {
   // A write to a program that has ended must fail, not end the test.
   ::signal(SIGPIPE, SIG_IGN);
@@ -171,8 +170,7 @@ std::set<std::string> namesIn(const std::string& directory) {
 }
 
 PipedRun runPiped(const std::vector<std::string>& arguments, const std::string& input,
-                  const std::string& directory, bool closeOutputAtOnce,
-                  const std::string& path) {
+                  const std::string& directory, bool closeOutputAtOnce, const std::string& path) {
   PipedProgram program(directory, arguments, path);
   PipedRun run;
   if (!program.started()) return run;

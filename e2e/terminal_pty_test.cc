@@ -31,7 +31,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-
 std::string trimmed(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
@@ -127,7 +126,9 @@ class PtyProgram {
     }
     return false;
   }
-  void type(std::string_view keys) { ASSERT_EQ(ssize_t(keys.size()), ::write(master_, keys.data(), keys.size())); }
+  void type(std::string_view keys) {
+    ASSERT_EQ(ssize_t(keys.size()), ::write(master_, keys.data(), keys.size()));
+  }
 
   // The exit status once the program has ended, reading its last output.
   std::optional<int> exitStatus() {
@@ -328,14 +329,16 @@ TEST(TerminalPtyTest, CtrlCOrAHangUpInScoreEntryLosesNoCard) {
     ASSERT_TRUE(program.readUntil([&] {
       return count(program.output(), "NET SCORE") == 3 &&
              program.output().ends_with("PLAYER #  5 IS \r\n" + kNamePrompt);
-    })) << c.how << "\n" << program.output();
+    })) << c.how
+        << "\n"
+        << program.output();
 
     ASSERT_NO_FATAL_FAILURE(endAndExpectRestored(program, c));
 
     PipedRun recovered = runPiped({"recover"}, "", program.directory());
     EXPECT_TRUE(exitedWith(recovered.status, 0)) << c.how << ": " << recovered.err;
-    EXPECT_TRUE(recovered.out.starts_with(
-        "RECOVERED 3 CARDS OF SPRING OPEN, LAST CARD PLAYER 4 AT "))
+    EXPECT_TRUE(
+        recovered.out.starts_with("RECOVERED 3 CARDS OF SPRING OPEN, LAST CARD PLAYER 4 AT "))
         << c.how << ": " << recovered.out;
     EXPECT_EQ(springOpenFile(), fileBytes(program.directory() + "/RECOVER")) << c.how;
   }
@@ -445,7 +448,7 @@ TEST(PipedProgramTest, HelpVersionAndBadArguments) {
     int status;
     bool printsOut;
   } cases[] = {
-      {{"--help"}, 0, true},         {{"--version"}, 0, true},  {{"-x"}, 2, false},
+      {{"--help"}, 0, true},          {{"--version"}, 0, true}, {{"-x"}, 2, false},
       {{"--help", "more"}, 2, false}, {{"DAY1.CSV"}, 2, false}, {{""}, 2, false},
   };
   for (const Case& c : cases) {

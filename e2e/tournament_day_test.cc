@@ -87,8 +87,7 @@ bool hasShape(std::string_view text, std::string_view shape) {
 // The screen with the date and time of every SELECTION MENU line, the work
 // directory's line and the free space of the directory listing put in as
 // placeholders.
-std::string maskScreen(const std::string& screen, const std::string& directory,
-                       ClockTexts& seen) {
+std::string maskScreen(const std::string& screen, const std::string& directory, ClockTexts& seen) {
   constexpr std::string_view kMenuLine = "SELECTION MENU              ##-##-####    ##:##:##";
   constexpr std::string_view kFreeEnd = " Bytes free";
   std::vector<std::string> lines = splitLines(screen, "\n");
@@ -178,7 +177,7 @@ TEST(TournamentDayTest, FortyPlayersScoredSavedThenRetrievedListedAndReported) {
   EXPECT_EQ("", second.err);
   // The second run's retrieve started its own journal; the first run's is kept.
   EXPECT_EQ((std::set<std::string>{".callaway.journal", ".callaway.journal.1", "20", "40", "DAY1",
-                                    "PRINTER.TXT"}),
+                                   "PRINTER.TXT"}),
             namesIn(directory.path()));
   // Retrieving, listing and reporting leave the tournament files alone.
   for (const auto& [name, bytes] : written) {
@@ -188,10 +187,9 @@ TEST(TournamentDayTest, FortyPlayersScoredSavedThenRetrievedListedAndReported) {
   ClockTexts seen;
   written.emplace_back("run1_screen.txt", maskScreen(first.out, workPath, seen));
   written.emplace_back("run2_screen.txt", maskScreen(second.out, workPath, seen));
-  written.emplace_back("PRINTER.TXT",
-                       maskPrinter(
-                           fileBytes((fs::path(directory.path()) / "PRINTER.TXT").string()),
-                           seen));
+  written.emplace_back(
+      "PRINTER.TXT",
+      maskPrinter(fileBytes((fs::path(directory.path()) / "PRINTER.TXT").string()), seen));
 
   if (regenerating()) {
     for (const auto& [name, bytes] : written) writeBytes(dayFile(name), bytes);
@@ -209,7 +207,8 @@ TEST(TournamentDayTest, FortyPlayersScoredSavedThenRetrievedListedAndReported) {
   // Every menu's line was one of them, and the two printed titles.
   std::size_t menus = 0;
   for (const std::string* out : {&first.out, &second.out}) {
-    for (const std::string& line : splitLines(*out, "\n")) menus += line.starts_with("SELECTION MENU");
+    for (const std::string& line : splitLines(*out, "\n"))
+      menus += line.starts_with("SELECTION MENU");
   }
   EXPECT_EQ(menus, seen.times.size());
   EXPECT_EQ(menus + 2, seen.dates.size());

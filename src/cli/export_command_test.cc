@@ -122,11 +122,12 @@ TEST_F(ExportCommandTest, AFailedSecondOutputLeavesTheFirstWritten) {
   CommandStreams streams{out, err};
   EXPECT_EQ(2, runExport(files, {"DAY1", "NEW.html", "OLD.csv", TieBreak::kCountback}, streams));
   EXPECT_EQ("OLD.csv: Disk full\n", err.str());
-  EXPECT_EQ(resultsPage(springOpen_, [] {
-              PageOptions options;
-              options.dateText = longDate(FakeFileSystem::kLastChange);
-              return options;
-            }()),
+  EXPECT_EQ(resultsPage(springOpen_,
+                        [] {
+                          PageOptions options;
+                          options.dateText = longDate(FakeFileSystem::kLastChange);
+                          return options;
+                        }()),
             files.files["NEW.html"]);
   EXPECT_EQ("earlier file", files.files["OLD.csv"]);
 }
@@ -161,8 +162,7 @@ TEST_F(ExportCommandLineTest, UsageErrorsExitTwoAndWriteNothing) {
       {{"export", "DAY1"}, "callaway: at least one of --html and --csv is required\n"},
       {{"export", "--html", "A.html"}, "callaway: FILE is required\n"},
       {{"export", "DAY1", "--html", "DAY1"}, "callaway: DAY1 is the tournament file itself\n"},
-      {{"export", "DAY1", "--csv", "./DAY1"},
-       "callaway: ./DAY1 is the tournament file itself\n"},
+      {{"export", "DAY1", "--csv", "./DAY1"}, "callaway: ./DAY1 is the tournament file itself\n"},
       {{"export", "DAY1", "--html", "A", "--csv", "A"},
        "callaway: --html and --csv name the same file\n"},
       {{"export", "DAY1", "--csv", "A.csv", "--tie-break", "coin"},

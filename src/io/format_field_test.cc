@@ -61,8 +61,11 @@ TEST(FormatFieldTest, TextFields) {
       {"\\  \\", "\xc3\x89T\xc3\x89S!", "\xc3\x89T\xc3\x89S"},
       {"\\  \\", "\xe6\x9d\xb1\xe4\xba\xac", "\xe6\x9d\xb1\xe4\xba\xac  "},
       {"\\  \\", "M\xdcLLER", "M\xdcLL"},
-      {field19, "JOS\xc3\x89 M\xc3\x9cLLER-GARC\xc3\x8d" "A JR",
-       "JOS\xc3\x89 M\xc3\x9cLLER-GARC\xc3\x8d" "A "},
+      {field19,
+       "JOS\xc3\x89 M\xc3\x9cLLER-GARC\xc3\x8d"
+       "A JR",
+       "JOS\xc3\x89 M\xc3\x9cLLER-GARC\xc3\x8d"
+       "A "},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.result, formatField(c.field, c.text)) << c.field << "|" << c.text;

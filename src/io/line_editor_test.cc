@@ -100,7 +100,9 @@ TEST_F(LineEditorTest, TypingAndBackspacingAcrossTheBreaksKeepsTheScreenRight) {
 
 TEST_F(LineEditorTest, ControlKeysAndEscapeSequencesDoNotEnterTheLine) {
   // Arrows, Delete, F1, a tab, Ctrl-D: nothing.
-  type("1\x1b[A\x1b[3~\x1bOP\t\x04" "0");
+  type(
+      "1\x1b[A\x1b[3~\x1bOP\t\x04"
+      "0");
   EXPECT_EQ("10", editor_.line());
   expectShown("after the ignored keys");
   type("99\x15");  // Ctrl-U takes back the whole line
@@ -130,7 +132,9 @@ TEST_F(LineEditorTest, ControlCharactersOfUtf8DoNotEnterTheLine) {
 TEST_F(LineEditorTest, EightBitCharactersAreTypedAndEscAloneLosesNoKey) {
   // A name with 8-bit characters, as the directory listing shows it; the
   // key typed after a lone Esc is kept.
-  type("M\xc3\x9cLLER\x1b" "1");
+  type(
+      "M\xc3\x9cLLER\x1b"
+      "1");
   EXPECT_EQ("M\xc3\x9cLLER1", editor_.line());
   type('\x7f');
   EXPECT_EQ("M\xc3\x9cLLER", editor_.line());
@@ -161,11 +165,14 @@ TEST_F(LineEditorTest, LettersOfSeveralBytesAreTypedAndErasedWhole) {
     std::string keys;
     std::string line;
   } cases[] = {
-      {"\xc9L", "\xc9L"},                  // an 8-bit letter and an ASCII one
-      {"\xe1\xba" "A", "\xe1\xba" "A"},    // a letter cut short
+      {"\xc9L", "\xc9L"},  // an 8-bit letter and an ASCII one
+      {"\xe1\xba"
+       "A",
+       "\xe1\xba"
+       "A"},                             // a letter cut short
       {"\xc3\xc3\x89", "\xc3\xc3\x89"},  // a lone first byte, then a whole letter
-      {"\x89\xff", "\x89\xff"},            // bytes that begin nothing
-      {"\xe1\xba\x7f", "\xe1"},            // Backspace takes the last byte of a cut letter
+      {"\x89\xff", "\x89\xff"},          // bytes that begin nothing
+      {"\xe1\xba\x7f", "\xe1"},          // Backspace takes the last byte of a cut letter
   };
   for (const Case& c : cases) {
     type('\x15');
@@ -179,7 +186,10 @@ TEST_F(LineEditorTest, LettersOfSeveralBytesAreTypedAndErasedWhole) {
   type("\xe1\xba\x04");  // a letter cut short by an ignored key (Ctrl-D)
   EXPECT_EQ(LineEditor::Step::kRefused, type('\x9e'));
   type('A');
-  EXPECT_EQ("\xe1\xba" "A", editor_.line());
+  EXPECT_EQ(
+      "\xe1\xba"
+      "A",
+      editor_.line());
   expectShown("after the refused stray byte");
   // A character cut short by Enter is kept, and the line ends.
   type('\x15');

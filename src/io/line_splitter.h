@@ -46,7 +46,7 @@ class LineSplitter {
   std::string buffer_;
   std::size_t pos_ = 0;
   bool ended_ = false;
-  std::size_t newlines_ = 0;    // "\n" bytes in the buffer from pos_ on
+  std::size_t newlines_ = 0;      // "\n" bytes in the buffer from pos_ on
   std::size_t lastLineKept_ = 0;  // bytes kept of the line still arriving
 };
 

@@ -112,7 +112,9 @@ TEST(LineSplitterTest, SplitsLinesAndBytes) {
   EXPECT_FALSE(input.hasByte());
 
   LineSplitter bytes;
-  bytes.append("\x1a" "K\n");  // a control character is no key either
+  bytes.append(
+      "\x1a"
+      "K\n");  // a control character is no key either
   EXPECT_EQ(std::optional<char>('K'), bytes.takeByte());
   EXPECT_EQ(std::optional<std::string>(""), bytes.takeLine());
   EXPECT_EQ(std::nullopt, bytes.takeByte());

@@ -11,6 +11,4 @@ void showNotice(Console console, std::string_view text) {
   inputText(console, "PRESS RETURN TO CONTINUE");
 }
 
-void showError(Console console, const IoStatus& status) {
-  showNotice(console, status.text());
-}
+void showError(Console console, const IoStatus& status) { showNotice(console, status.text()); }

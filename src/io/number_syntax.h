@@ -10,7 +10,7 @@
 struct NumberScan {
   std::size_t length = 0;  // characters read, blanks included; 0: no number
   float value = 0;
-  bool overflow = false;   // beyond single precision; value is then ±FLT_MAX
+  bool overflow = false;  // beyond single precision; value is then ±FLT_MAX
 };
 
 // Reads the longest beginning of `text` that is a number, after leading

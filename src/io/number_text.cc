@@ -30,8 +30,8 @@ void digitsOf(double magnitude, int precision, std::string& digits, int& exponen
     if (exact[i] != '.') digits.push_back(exact[i]);
   }
   exponent = 0;
-  std::from_chars(exact.data() + e + 1 + (exact[e + 1] == '+'),
-                  exact.data() + exact.size(), exponent);
+  std::from_chars(exact.data() + e + 1 + (exact[e + 1] == '+'), exact.data() + exact.size(),
+                  exponent);
 }
 
 // Whether the digits after the eighth leave the eighth in doubt.

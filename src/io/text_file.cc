@@ -77,8 +77,7 @@ IoStatus TextFileReader::readNumber(float& number) {
   skipBlanks();
   if (atEndOfFile()) return IoStatus::error(kInputPastEndOfFile);
   std::size_t start = pos_;
-  while (pos_ < end_ && bytes_[pos_] != ',' && bytes_[pos_] != ' ' &&
-         !isLineEnd(bytes_[pos_])) {
+  while (pos_ < end_ && bytes_[pos_] != ',' && bytes_[pos_] != ' ' && !isLineEnd(bytes_[pos_])) {
     ++pos_;
   }
   number = textToNumber(std::string_view(bytes_).substr(start, pos_ - start));

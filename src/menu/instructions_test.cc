@@ -65,8 +65,8 @@ TEST(InstructionsTest, AnAnswerWithACommaIsAskedForAgain) {
   EXPECT_EQ(0, session.run());
 
   Lines expected = instructionLines();
-  expected.insert(expected.end(), {std::string(49, ' ') + kPrompt + "A,B", "", "Redo from start",
-                                   kPrompt});
+  expected.insert(expected.end(),
+                  {std::string(49, ' ') + kPrompt + "A,B", "", "Redo from start", kPrompt});
   std::vector<Lines> shown = session.screens();
   ASSERT_EQ(3u, shown.size());
   EXPECT_EQ(expected, shown[1]);

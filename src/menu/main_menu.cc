@@ -48,7 +48,13 @@ void showMenu(Program& program) {
   screen.endLine();
   screen.endLine();
   LocalTime now = program.clock.now();
-  print(screen).text("SELECTION MENU").zone().text(dateText(now)).zone().text(timeText(now)).endLine();
+  print(screen)
+      .text("SELECTION MENU")
+      .zone()
+      .text(dateText(now))
+      .zone()
+      .text(timeText(now))
+      .endLine();
   screen.endLine();
   screen.endLine();
   for (const char* line : kChoiceLines) print(screen).text(line).endLine();

@@ -12,7 +12,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-
 // The menu screen below its header line, up to the prompt's line.
 Lines menuBody() {
   Lines lines = {"", "", "SELECTION MENU              12-22-2026    14:05:09", "", ""};
@@ -55,7 +54,10 @@ TEST(MainMenuTest, HeaderShowsTitleCourseAndMaxPlayersAndBreaksWhereAnItemNoLong
       // " WITH " ends in column 80; the number with its blanks goes on.
       {title70, "", 250, {title70 + " AT  WITH ", " 250 PLAYERS MAXIMUM"}},
       // A title longer than a line is broken at column 80.
-      {name85, "PINE", 0, {name85.substr(0, 80), name85.substr(80) + " AT PINE WITH  0 PLAYERS MAXIMUM"}},
+      {name85,
+       "PINE",
+       0,
+       {name85.substr(0, 80), name85.substr(80) + " AT PINE WITH  0 PLAYERS MAXIMUM"}},
   };
   for (const Case& c : cases) {
     ScriptedSession session;
@@ -75,13 +77,13 @@ TEST(MainMenuTest, DispatchesOnTheNearestWholeNumberHalvesToEven) {
     Outcome outcome;
   };
   const Case cases[] = {
-      {"1", 1, kInstructions},   {"1.4", 1.4f, kInstructions}, {"9", 9, kFileList},
-      {"8.6", 8.6f, kFileList},  {"9.4", 9.4f, kFileList},     {"0.5", 0.5f, kMenuAgain},
-      {"1.5", 1.5f, kSetup},      // setup, not the instructions
-      {"2.5", 2.5f, kSetup},  {"6.4", 6.4f, kNoTournament},   {"0", 0, kMenuAgain},
-      {"", 0, kMenuAgain},        {"11", 11, kMenuAgain},      {"255", 255, kMenuAgain},
-      {"256", 256, kMenuAgain},   {"-1", -1, kMenuAgain},      {"-0.5", -0.5f, kMenuAgain},
-      {"10", 10, kExit},          {"10.5", 10.5f, kExit},      {"9.5", 9.5f, kExit},
+      {"1", 1, kInstructions},  {"1.4", 1.4f, kInstructions}, {"9", 9, kFileList},
+      {"8.6", 8.6f, kFileList}, {"9.4", 9.4f, kFileList},     {"0.5", 0.5f, kMenuAgain},
+      {"1.5", 1.5f, kSetup},  // setup, not the instructions
+      {"2.5", 2.5f, kSetup},    {"6.4", 6.4f, kNoTournament}, {"0", 0, kMenuAgain},
+      {"", 0, kMenuAgain},      {"11", 11, kMenuAgain},       {"255", 255, kMenuAgain},
+      {"256", 256, kMenuAgain}, {"-1", -1, kMenuAgain},       {"-0.5", -0.5f, kMenuAgain},
+      {"10", 10, kExit},        {"10.5", 10.5f, kExit},       {"9.5", 9.5f, kExit},
   };
   // The first line of the screen each choice leads to; setup opens with two
   // empty lines and its first prompt, where the input ends.
@@ -119,8 +121,7 @@ TEST(MainMenuTest, DispatchesOnTheNearestWholeNumberHalvesToEven) {
     ASSERT_LE(2u, shown.size()) << c.answer;
     const Lines& expected = firstLines[c.outcome];
     ASSERT_LE(expected.size(), shown[1].size()) << c.answer;
-    EXPECT_EQ(expected, Lines(shown[1].begin(), shown[1].begin() + expected.size()))
-        << c.answer;
+    EXPECT_EQ(expected, Lines(shown[1].begin(), shown[1].begin() + expected.size())) << c.answer;
   }
 }
 

@@ -41,8 +41,7 @@ TEST(PlayerTableTest, AllocateTablesSizesEveryTableFromMaxPlayers) {
       {125, 125},  // setup with 100 players
       {250, 250},  // retrieve before any setup
       {2.5f, 2},   // halves to the even neighbour
-      {3.5f, 4},
-      {0, 0},
+      {3.5f, 4},  {0, 0},
   };
   for (const Case& c : cases) {
     Tournament tournament;

@@ -11,16 +11,17 @@ struct Case {
 
 TEST(RoundingTest, WholeNumberSendsHalvesToTheEvenNeighbour) {
   const Case cases[] = {
-      {2.5f, 2},   {3.5f, 4},   {0.5f, 0},   {1.5f, 2},   {-2.5f, -2}, {-3.5f, -4},
-      {10.5f, 10}, {2.6f, 3},   {2.4f, 2},   {-0.4f, 0},  {6.4f, 6},   {255.5f, 256},
-      {0, 0},      {125, 125},  {-1, -1},    {9.5f, 10},
+      {2.5f, 2},   {3.5f, 4},  {0.5f, 0}, {1.5f, 2},  {-2.5f, -2}, {-3.5f, -4},
+      {10.5f, 10}, {2.6f, 3},  {2.4f, 2}, {-0.4f, 0}, {6.4f, 6},   {255.5f, 256},
+      {0, 0},      {125, 125}, {-1, -1},  {9.5f, 10},
   };
   for (const Case& c : cases) EXPECT_EQ(c.expected, wholeNumber(c.input)) << c.input;
 }
 
 TEST(RoundingTest, IntOfIsTheFloor) {
   const Case cases[] = {
-      {2.9f, 2}, {2, 2}, {0.5f, 0}, {-0.5f, -1}, {-2.5f, -3}, {-3, -3}, {-0.0001f, -1}, {125.0f, 125},
+      {2.9f, 2},   {2, 2},   {0.5f, 0},      {-0.5f, -1},
+      {-2.5f, -3}, {-3, -3}, {-0.0001f, -1}, {125.0f, 125},
   };
   for (const Case& c : cases) EXPECT_EQ(c.expected, intOf(c.input)) << c.input;
 }

@@ -11,10 +11,10 @@ struct Tournament {
   std::string tournamentTitle;
   std::string courseName;
   float coursePar = 0;
-  HoleScores holePar{};             // holes 1 to 18; element 0 is unused
-  float maxPlayers = 0;             // slots asked for at setup, or the file's value
-  float menuChoice = 0;             // the number last typed at the main menu
-  float lastSlot = 0;               // highest slot shown by score entry or loaded
+  HoleScores holePar{};  // holes 1 to 18; element 0 is unused
+  float maxPlayers = 0;  // slots asked for at setup, or the file's value
+  float menuChoice = 0;  // the number last typed at the main menu
+  float lastSlot = 0;    // highest slot shown by score entry or loaded
 };
 
 #endif  // CALLAWAY_MODEL_TOURNAMENT_H_

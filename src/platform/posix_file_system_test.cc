@@ -12,8 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -318,12 +318,9 @@ TEST_F(PosixFileSystemTest, ReadErrorsNameWhatIsMissing) {
     std::string name;
     std::string error;
   } cases[] = {
-      {"NOFILE.CSV", "File not found"},
-      {"MISSING/DAY1.CSV", "Path not found"},
-      {"SUBDIR", "Path/File access error"},
-      {"FIFO", "Path/File access error"},
-      {"/dev/zero", "Path/File access error"},
-      {"", "File not found"},
+      {"NOFILE.CSV", "File not found"},        {"MISSING/DAY1.CSV", "Path not found"},
+      {"SUBDIR", "Path/File access error"},    {"FIFO", "Path/File access error"},
+      {"/dev/zero", "Path/File access error"}, {"", "File not found"},
   };
   for (const Case& c : cases) {
     std::string bytes = "untouched";

@@ -29,8 +29,9 @@ TEST(SystemClockTest, RoundsToTheNearestSecondBeforeTakingTheLocalTime) {
   struct Case {
     int milliseconds;
     std::time_t expected;
-  } cases[] = {{0, lastSecond}, {400, lastSecond}, {499, lastSecond},
-               {501, lastSecond + 1}, {600, lastSecond + 1}, {-499, lastSecond}, {-501, lastSecond - 1}};
+  } cases[] = {{0, lastSecond},       {400, lastSecond},     {499, lastSecond},
+               {501, lastSecond + 1}, {600, lastSecond + 1}, {-499, lastSecond},
+               {-501, lastSecond - 1}};
   for (const Case& c : cases) {
     LocalTime time = localTimeOf(start + milliseconds(c.milliseconds));
     EXPECT_TRUE(same(fromTm(c.expected), time)) << c.milliseconds;

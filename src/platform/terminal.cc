@@ -56,9 +56,7 @@ int setAttributes(int fd, const termios& settings) {
 // program's caller already held back are left to it.
 class HeldSignals {
  public:
-  HeldSignals() : ending_(endingSignals()) {
-    ::pthread_sigmask(SIG_BLOCK, &ending_, &previous_);
-  }
+  HeldSignals() : ending_(endingSignals()) { ::pthread_sigmask(SIG_BLOCK, &ending_, &previous_); }
   ~HeldSignals() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
   HeldSignals(const HeldSignals&) = delete;
   HeldSignals& operator=(const HeldSignals&) = delete;

@@ -14,8 +14,7 @@ int writeAll(int fd, std::string_view bytes, WhenBusy whenBusy) {
       done += static_cast<std::size_t>(n);
     } else if (n < 0 && errno == EINTR) {
       continue;
-    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) &&
-               whenBusy == WhenBusy::kWait) {
+    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && whenBusy == WhenBusy::kWait) {
       pollfd ready{fd, POLLOUT, 0};
       ::poll(&ready, 1, 1000);
     } else {

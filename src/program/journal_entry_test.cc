@@ -46,7 +46,9 @@ State awkwardTournament() {
   state.tournament.holePar[18] = -0.0001234567f;
   std::string everyByte;
   for (int b = 0; b < 256; ++b) everyByte.push_back(static_cast<char>(b));
-  scoreCard(state, {3, everyByte, 2.5f,
+  scoreCard(state, {3,
+                    everyByte,
+                    2.5f,
                     {1e7f, 12345678, -1, 0.1f, 3e38f, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 1.5f},
                     16.5f});
   state.players.playerNumber[3] = 3.4f;

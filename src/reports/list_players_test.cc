@@ -189,8 +189,11 @@ TEST(ListPlayersTest, NamesInAnyLanguageKeepTheirColumns) {
     std::string field;  // the 19 characters shown
   } cases[] = {
       {"ASCII", "ANN SMITH", "ANN SMITH          "},
-      {"two-byte letters, the 19th byte inside one", "JOS\xc3\x89 M\xc3\x9cLLER-GARC\xc3\x8d" "A JR",
-       "JOS\xc3\x89 M\xc3\x9cLLER-GARC\xc3\x8d" "A "},
+      {"two-byte letters, the 19th byte inside one",
+       "JOS\xc3\x89 M\xc3\x9cLLER-GARC\xc3\x8d"
+       "A JR",
+       "JOS\xc3\x89 M\xc3\x9cLLER-GARC\xc3\x8d"
+       "A "},
       {"exactly 19 characters, the last of two bytes",
        "BJ\xc3\x96RN \xc3\x85KESSON-L\xc3\x96NN\xc3\x89",
        "BJ\xc3\x96RN \xc3\x85KESSON-L\xc3\x96NN\xc3\x89"},

@@ -65,9 +65,8 @@ TEST(CallawayTest, WorkedExamples) {
        75, 2, 73, 0.5f, taken({7}), 4, -2},
       {"one and a half 85", holes({5, 5, 4, 8, 5, 4, 3, 4, 6, 5, 4, 3, 6, 4, 5, 3, 6, 5}), kPar72,
        72, 85, 11, 74, 1.5f, taken({8, 6}), 11, 0},
-      {"two and a half with caps 93",
-       holes({4, 5, 7, 5, 4, 9, 3, 4, 6, 4, 7, 3, 6, 4, 5, 3, 9, 5}), kPar72, 72, 93, 16, 77, 2.5f,
-       taken({8, 7, 6}), 18, -2},
+      {"two and a half with caps 93", holes({4, 5, 7, 5, 4, 9, 3, 4, 6, 4, 7, 3, 6, 4, 5, 3, 9, 5}),
+       kPar72, 72, 93, 16, 77, 2.5f, taken({8, 7, 6}), 18, -2},
       {"end of the table 132", holes({8, 7, 5, 9, 6, 7, 6, 8, 9, 7, 8, 6, 9, 7, 8, 5, 9, 8}),
        kPar72, 72, 132, 53, 79, 6, taken({9, 9, 9, 8, 8, 8}), 51, 2},
       {"beyond the table 133", holes({8, 7, 5, 9, 6, 7, 6, 8, 9, 7, 8, 6, 9, 7, 8, 5, 9, 9}),
@@ -93,13 +92,13 @@ TEST(CallawayTest, EdgeCases) {
        holes({5, 5, 6, 6, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5}), kPar72, 72, 78, 4, 74, 1,
        taken({6}), 6, -2},
       {"holes 17 and 18 worst, two holes share the top value, odd half",
-       holes({4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 10, 10}), kPar72, 72, 83, 6, 77,
-       1.5f, taken({5, 5}), 8, -2},
+       holes({4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 10, 10}), kPar72, 72, 83, 6, 77, 1.5f,
+       taken({5, 5}), 8, -2},
       {"negative handicap", holes({2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 20, 23}), kPar72,
        72, 75, -1, 76, 0.5f, taken({2}), 1, -2},
       {"holes of 0 are taken once nothing positive is left",
-       holes({8, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 60, 55}), kPar72, 72, 128, 11, 117,
-       6, taken({8, 5, 0, 0, 0, 0}), 13, -2},
+       holes({8, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 60, 55}), kPar72, 72, 128, 11, 117, 6,
+       taken({8, 5, 0, 0, 0, 0}), 13, -2},
       {"no value of 0 or more: the position takes 0",
        holes({-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 45, 46}), kPar72, 72,
        75, -2, 77, 0.5f, taken({0}), 0, -2},
@@ -117,8 +116,8 @@ TEST(CallawayTest, EdgeCases) {
 // The capped scores of a card that reaches the table hold the deducted
 // holes at 0; a scratch card and one beyond the table leave them alone.
 TEST(CallawayTest, CappedScoresOnlyWhenTheTableIsReached) {
-  CallawayResult r = computeCallaway(
-      holes({4, 5, 7, 5, 4, 9, 3, 4, 6, 4, 7, 3, 6, 4, 5, 3, 9, 5}), kPar72, 72, 93);
+  CallawayResult r = computeCallaway(holes({4, 5, 7, 5, 4, 9, 3, 4, 6, 4, 7, 3, 6, 4, 5, 3, 9, 5}),
+                                     kPar72, 72, 93);
   const CappedScores kCapped = {0, 4, 5, 0, 5, 4, 0, 3, 4, 6, 4, 0, 3, 6, 4, 5, 3};
   ASSERT_TRUE(r.cappedScore.has_value());
   EXPECT_EQ(kCapped, *r.cappedScore);
@@ -141,10 +140,14 @@ TEST(CallawayTest, TakenValuesNameTheirHoles) {
       {"93", holes({4, 5, 7, 5, 4, 9, 3, 4, 6, 4, 7, 3, 6, 4, 5, 3, 9, 5}), 93, {0, 6, 11, 3}},
       {"85", holes({5, 5, 4, 8, 5, 4, 3, 4, 6, 5, 4, 3, 6, 4, 5, 3, 6, 5}), 85, {0, 4, 9}},
       {"scratch", kPar72, 74, {}},
-      {"holes of 0", holes({8, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 60, 55}), 128,
+      {"holes of 0",
+       holes({8, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 60, 55}),
+       128,
        {0, 1, 2, 1, 1, 1, 1}},
-      {"all negative", holes({-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 45, 46}),
-       75, {}},
+      {"all negative",
+       holes({-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 45, 46}),
+       75,
+       {}},
   };
   for (const HoleCase& c : cases) {
     EXPECT_EQ(c.holeNumbers, computeCallaway(c.score, kPar72, 72, c.gross).deductedHoleNumber)

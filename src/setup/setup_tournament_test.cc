@@ -93,7 +93,8 @@ TEST(SetupTournamentTest, ParsThatDoNotAddUpAreAskedAgain) {
   typeSetup(session, concat({{"CUP", "20", "COURSE", "71"}, kPars, {"71"}, corrected}));
   session.run();
 
-  Lines expected = concat({firstAnswers("CUP", "20", "COURSE"), parLines("71", kPars),
+  Lines expected = concat({firstAnswers("CUP", "20", "COURSE"),
+                           parLines("71", kPars),
                            {" OOPS, PARS DO NOT ADD UP!!"},
                            parLines("71", corrected)});
   EXPECT_EQ(expected, session.screens().at(1));
@@ -136,11 +137,11 @@ TEST(SetupTournamentTest, NonNumbersAreTypedAgain) {
   Lines holes = parLines("72", kPars);
   holes.erase(holes.begin() + 2);
   holes.insert(holes.begin() + 2, {" 1   X", "", "Redo from start", "  4"});
-  Lines expected = concat({{"", "", "THE TITLE OF YOUR TOURNAMENT:       CUP",
-                            "NUMBER OF PLAYERS:                  MANY", "", "Redo from start",
-                            "NUMBER OF PLAYERS:                  10",
-                            "NAME OF THE COURSE:                 COURSE"},
-                           holes});
+  Lines expected = concat(
+      {{"", "", "THE TITLE OF YOUR TOURNAMENT:       CUP",
+        "NUMBER OF PLAYERS:                  MANY", "", "Redo from start",
+        "NUMBER OF PLAYERS:                  10", "NAME OF THE COURSE:                 COURSE"},
+       holes});
   EXPECT_EQ(expected, session.screens().at(1));
   EXPECT_EQ(4, session.program.state.tournament.holePar[1]);
 }
@@ -150,14 +151,12 @@ TEST(SetupTournamentTest, NumbersOfPlayersBeyondTheTablesAreRefused) {
   typeSetup(session, concat({{"CUP", "-0.1", "200001", "8", "COURSE", "72"}, kPars}));
   session.run();
 
-  Lines expected = concat({{"", "", "THE TITLE OF YOUR TOURNAMENT:       CUP",
-                            "NUMBER OF PLAYERS:                  -0.1",
-                            "NUMBER OF PLAYERS MUST BE FROM 0 TO 200000",
-                            "NUMBER OF PLAYERS:                  200001",
-                            "NUMBER OF PLAYERS MUST BE FROM 0 TO 200000",
-                            "NUMBER OF PLAYERS:                  8",
-                            "NAME OF THE COURSE:                 COURSE"},
-                           parLines("72", kPars)});
+  Lines expected = concat(
+      {{"", "", "THE TITLE OF YOUR TOURNAMENT:       CUP",
+        "NUMBER OF PLAYERS:                  -0.1", "NUMBER OF PLAYERS MUST BE FROM 0 TO 200000",
+        "NUMBER OF PLAYERS:                  200001", "NUMBER OF PLAYERS MUST BE FROM 0 TO 200000",
+        "NUMBER OF PLAYERS:                  8", "NAME OF THE COURSE:                 COURSE"},
+       parLines("72", kPars)});
   EXPECT_EQ(expected, session.screens().at(1));
   EXPECT_EQ(10, session.program.state.tournament.maxPlayers);
   EXPECT_EQ(10, session.program.state.players.slotLimit);
@@ -221,8 +220,9 @@ TEST(SetupTournamentTest, ALaterSetupGrowsTheTablesAndKeepsThePlayers) {
 TEST(SetupTournamentTest, WalkInsAreTypedAfterASetupForMorePlayers) {
   ScriptedSession session;
   typeSetup(session, concat({{"CUP", "12", "COURSE", "72"}, kPars}));
-  const std::vector<std::string> card = {"WALK IN", "1", "", "5", "4", "3", "5", "4", "4", "3",
-                                         "4", "5", "4", "4", "3", "5", "4", "4", "3", "4", "5", ""};
+  const std::vector<std::string> card = {"WALK IN", "1", "",  "5", "4", "3", "5", "4",
+                                         "4",       "3", "4", "5", "4", "4", "3", "5",
+                                         "4",       "4", "3", "4", "5", ""};
   session.keyboard.type({"3", "16", "END"});
   typeSetup(session, concat({{"CUP", "20", "COURSE", "72"}, kPars}));
   session.keyboard.type({"3", "16"});

@@ -87,8 +87,7 @@ TEST(RetrieveTournamentTest, CardsTypedAfterARetrieveGoToTheirNumbers) {
       playerLines.push_back(lines[i + 1]);
     }
   }
-  EXPECT_EQ((std::vector<std::string>{"PLAYER #  2 IS ", "PLAYER #  3 IS CCC THREE"}),
-            playerLines);
+  EXPECT_EQ((std::vector<std::string>{"PLAYER #  2 IS ", "PLAYER #  3 IS CCC THREE"}), playerLines);
   const PlayerTable& p = later.program.state.players;
   EXPECT_FALSE(p.holdsCard(2));
   EXPECT_EQ("CCC THREE", p.playerName[3]);
@@ -101,9 +100,12 @@ TEST(RetrieveTournamentTest, RoundTripThroughTheDialoguesReplacesALargerTourname
   makeTournament(saved, "FALL, MIXED", "OAK, HILL", 8);
   saved.tournament.coursePar = 70.5f;
   saved.tournament.holePar[3] = -2;
-  scoreCard(saved, {1, "LEE, ANN", 2.5f, {-1, 2.5f, -0.125f, 1234, 0.5f, 6, -45.75f, 3, 4, 0.1f, 5,
-                                         6, 7, 8, 9, 10, 11, 12},
-            -1.5f});
+  scoreCard(saved,
+            {1,
+             "LEE, ANN",
+             2.5f,
+             {-1, 2.5f, -0.125f, 1234, 0.5f, 6, -45.75f, 3, 4, 0.1f, 5, 6, 7, 8, 9, 10, 11, 12},
+             -1.5f});
   scoreCard(saved, {2, "BOB KING", 4, {4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5}, 0});
   scoreCard(saved, {3, "  CY  ", 1, {6, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5}, 0.5f});
   saved.players.playerName[3] = "CY";  // outer blanks are not kept by a file
@@ -123,7 +125,7 @@ TEST(RetrieveTournamentTest, RoundTripThroughTheDialoguesReplacesALargerTourname
   loading.run();
 
   State expected = saved;
-  expected.tournament.lastSlot = 4;        // the closing record's slot
+  expected.tournament.lastSlot = 4;          // the closing record's slot
   expected.players.playerName[5] = "FINAL";  // from the save after the retrieve
   expected.slot = loaded.slot;
   expected.className = loaded.className;
@@ -210,8 +212,8 @@ TEST(RetrieveTournamentTest, FirstRetrieveMakesRoomForEveryRecord) {
   ScriptedSession saving;
   makeTournament(saving.program.state, "BIG", "C", 240);  // 300 slots
   for (int s = 1; s <= 300; ++s) {
-    scoreCard(saving.program.state, {s, "P", 1, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
-              12});
+    scoreCard(saving.program.state,
+              {s, "P", 1, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 12});
   }
   saving.keyboard.type({"4", "BIG"});
   saving.run();

@@ -113,8 +113,8 @@ TEST(SaveTournamentTest, BeforeAnySetupOrRetrieveSaysSoAndWritesNothing) {
 
   EXPECT_EQ(0, session.run());
 
-  EXPECT_EQ((std::vector<std::string>{"NO TOURNAMENT YET: SET UP (2) OR RETRIEVE (5) ONE FIRST",
-                                      "", "PRESS RETURN TO CONTINUE"}),
+  EXPECT_EQ((std::vector<std::string>{"NO TOURNAMENT YET: SET UP (2) OR RETRIEVE (5) ONE FIRST", "",
+                                      "PRESS RETURN TO CONTINUE"}),
             dialogueLines(session, "4"));
   EXPECT_TRUE(session.files.files.empty());
   expectSameState(State{}, session.program.state);

@@ -165,8 +165,7 @@ bool readsBackAsClosingRecord(std::string_view name) {
   return reader.readText(back).isOk() && back == kFinalMark;
 }
 
-void writeTournament(OutputDevice& file, const Tournament& tournament,
-                     const PlayerTable& players) {
+void writeTournament(OutputDevice& file, const Tournament& tournament, const PlayerTable& players) {
   writeFile(file, tournament, players, nullptr);
 }
 

@@ -24,8 +24,8 @@ struct PlayerRecord {
   float playerNumber = 0;
   std::string playerName;
   float classCode = 0;
-  bool hasScores = false;            // the 18 scores and 5 totals were read
-  HoleScores holeScore{};            // holes 1 to 18
+  bool hasScores = false;  // the 18 scores and 5 totals were read
+  HoleScores holeScore{};  // holes 1 to 18
   float frontNine = 0;
   float backNine = 0;
   float grossScore = 0;
@@ -59,8 +59,7 @@ int closingSlot(const Tournament& tournament, const PlayerTable& players);
 // A text that holds a comma, a carriage return or a line feed is written
 // between double quotes so that it reads back whole; every other text is
 // written as held.
-void writeTournament(OutputDevice& file, const Tournament& tournament,
-                     const PlayerTable& players);
+void writeTournament(OutputDevice& file, const Tournament& tournament, const PlayerTable& players);
 // The same bytes, taking the text of each record whose fields are as in
 // `memo` from there and keeping in `memo` what every record written was
 // made from. Any memo will do, an empty one or one from other tables.

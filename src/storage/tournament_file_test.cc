@@ -52,52 +52,152 @@ TEST(TournamentFileTest, ReaderRules) {
       {"quoted texts keep their commas and blanks",
        "\"CUP, DAY 1\", 10 ,\"  RIVER, SIDE \", 72 ," + kPars + " 1 ,\"LEE, ANN\", 3 ," + kScores +
            kClosing,
-       "", "CUP, DAY 1", 10, "  RIVER, SIDE ", 72,
-       {{1, "LEE, ANN", 3, true, 90, 78}, {0, "FINAL", 0, false, 0, 0}}, true},
+       "",
+       "CUP, DAY 1",
+       10,
+       "  RIVER, SIDE ",
+       72,
+       {{1, "LEE, ANN", 3, true, 90, 78}, {0, "FINAL", 0, false, 0, 0}},
+       true},
       {"outer blanks are dropped, inner blanks kept",
        "   SPRING  OPEN   ,   10   ,  RIVER SIDE  ,72," + kPars + "  2  ,  BOB KING  ,  1  ," +
            kScores + kClosing,
-       "", "SPRING  OPEN", 10, "RIVER SIDE", 72,
-       {{2, "BOB KING", 1, true, 90, 78}, {0, "FINAL", 0, false, 0, 0}}, true},
+       "",
+       "SPRING  OPEN",
+       10,
+       "RIVER SIDE",
+       72,
+       {{2, "BOB KING", 1, true, 90, 78}, {0, "FINAL", 0, false, 0, 0}},
+       true},
       {"a line end separates fields wherever it stands",
        "T\r\n 10 \r\nC\r\n 72 \r\n" + kPars + " 3 \r\nDAN\r\n 4 \r\n" + kScores +
            " 0 \r\nFINAL\r\n 0 \r\n",
-       "", "T", 10, "C", 72, {{3, "DAN", 4, true, 90, 78}, {0, "FINAL", 0, false, 0, 0}}, true},
+       "",
+       "T",
+       10,
+       "C",
+       72,
+       {{3, "DAN", 4, true, 90, 78}, {0, "FINAL", 0, false, 0, 0}},
+       true},
       {"a number field gives the number it begins with, 0 for none or empty",
-       "T, 10X ,C,ABC," + kPars + " 7Q ,ANN, 2.5Z ," + kScores + ",FINAL,\r\n", "", "T", 10, "C",
-       0, {{7, "ANN", 2.5f, true, 90, 78}, {0, "FINAL", 0, false, 0, 0}}, true},
+       "T, 10X ,C,ABC," + kPars + " 7Q ,ANN, 2.5Z ," + kScores + ",FINAL,\r\n",
+       "",
+       "T",
+       10,
+       "C",
+       0,
+       {{7, "ANN", 2.5f, true, 90, 78}, {0, "FINAL", 0, false, 0, 0}},
+       true},
       {"Ctrl-Z ends the file after the closing record",
-       kHeader + " 1 ,ANN, 3 ," + kScores + kClosing + "\x1a" + "GARBAGE", "", "T", 10, "C", 72,
-       {{1, "ANN", 3, true, 90, 78}, {0, "FINAL", 0, false, 0, 0}}, true},
+       kHeader + " 1 ,ANN, 3 ," + kScores + kClosing + "\x1a" + "GARBAGE",
+       "",
+       "T",
+       10,
+       "C",
+       72,
+       {{1, "ANN", 3, true, 90, 78}, {0, "FINAL", 0, false, 0, 0}},
+       true},
       {"Ctrl-Z before the closing record hides it",
-       kHeader + " 1 ,ANN, 3 ," + kScores + "\x1a" + kClosing, "", "T", 10, "C", 72,
-       {{1, "ANN", 3, true, 90, 78}}, false},
+       kHeader + " 1 ,ANN, 3 ," + kScores + "\x1a" + kClosing,
+       "",
+       "T",
+       10,
+       "C",
+       72,
+       {{1, "ANN", 3, true, 90, 78}},
+       false},
       {"a file without a closing record is read to its end",
-       kHeader + " 1 ,ANN, 3 ," + kScores + " 2 ,BOB, 1 ," + kScores, "", "T", 10, "C", 72,
-       {{1, "ANN", 3, true, 90, 78}, {2, "BOB", 1, true, 90, 78}}, false},
+       kHeader + " 1 ,ANN, 3 ," + kScores + " 2 ,BOB, 1 ," + kScores,
+       "",
+       "T",
+       10,
+       "C",
+       72,
+       {{1, "ANN", 3, true, 90, 78}, {2, "BOB", 1, true, 90, 78}},
+       false},
       {"a file cut right after a record's third field",
-       kHeader + " 1 ,ANN, 3 ," + kScores + " 3 ,DAN, 4 ", "", "T", 10, "C", 72,
-       {{1, "ANN", 3, true, 90, 78}, {3, "DAN", 4, false, 0, 0}}, false},
+       kHeader + " 1 ,ANN, 3 ," + kScores + " 3 ,DAN, 4 ",
+       "",
+       "T",
+       10,
+       "C",
+       72,
+       {{1, "ANN", 3, true, 90, 78}, {3, "DAN", 4, false, 0, 0}},
+       false},
       {"a file cut after a record's third field and its line end",
-       kHeader + " 3 ,DAN, 4 \r\n", "", "T", 10, "C", 72, {{3, "DAN", 4, false, 0, 0}}, false},
+       kHeader + " 3 ,DAN, 4 \r\n",
+       "",
+       "T",
+       10,
+       "C",
+       72,
+       {{3, "DAN", 4, false, 0, 0}},
+       false},
       {"a file that ends after the pars has no records", kHeader, "", "T", 10, "C", 72, {}, false},
       {"nothing after the closing record is read",
-       kHeader + kClosing + " 1 ,ANN, 3 ," + kScores, "", "T", 10, "C", 72,
-       {{0, "FINAL", 0, false, 0, 0}}, true},
+       kHeader + kClosing + " 1 ,ANN, 3 ," + kScores,
+       "",
+       "T",
+       10,
+       "C",
+       72,
+       {{0, "FINAL", 0, false, 0, 0}},
+       true},
       {"an empty file", "", "Input past end of file", "", 0, "", 0, {}, false},
-      {"a file cut inside the header", "T, 10 ,C", "Input past end of file", "", 0, "", 0, {},
+      {"a file cut inside the header",
+       "T, 10 ,C",
+       "Input past end of file",
+       "",
+       0,
+       "",
+       0,
+       {},
        false},
-      {"a file cut inside the pars", "T, 10 ,C, 72 , 4 , 4 , 3 ", "Input past end of file", "", 0,
-       "", 0, {}, false},
-      {"a file cut after a record's first field", kHeader + " 3 ,", "Input past end of file", "",
-       0, "", 0, {}, false},
-      {"a file cut after a record's second field", kHeader + " 3 ,DAN,",
-       "Input past end of file", "", 0, "", 0, {}, false},
-      {"a file cut inside a record's scores", kHeader + " 3 ,DAN, 4 , 5 , 5 , 5 ,",
-       "Input past end of file", "", 0, "", 0, {}, false},
+      {"a file cut inside the pars",
+       "T, 10 ,C, 72 , 4 , 4 , 3 ",
+       "Input past end of file",
+       "",
+       0,
+       "",
+       0,
+       {},
+       false},
+      {"a file cut after a record's first field",
+       kHeader + " 3 ,",
+       "Input past end of file",
+       "",
+       0,
+       "",
+       0,
+       {},
+       false},
+      {"a file cut after a record's second field",
+       kHeader + " 3 ,DAN,",
+       "Input past end of file",
+       "",
+       0,
+       "",
+       0,
+       {},
+       false},
+      {"a file cut inside a record's scores",
+       kHeader + " 3 ,DAN, 4 , 5 , 5 , 5 ,",
+       "Input past end of file",
+       "",
+       0,
+       "",
+       0,
+       {},
+       false},
       {"a file cut inside a record's totals",
        kHeader + " 3 ,DAN, 4 ," + kScores.substr(0, kScores.find(" 90 ")),
-       "Input past end of file", "", 0, "", 0, {}, false},
+       "Input past end of file",
+       "",
+       0,
+       "",
+       0,
+       {},
+       false},
   };
   for (const Case& c : cases) {
     TournamentFile file;
@@ -157,14 +257,10 @@ TEST(TournamentFileTest, OnlyTextsWithACommaOrALineEndAreQuoted) {
     std::string written;
     bool readsBack;  // a text that begins with a quote does not
   } cases[] = {
-      {"SPRING OPEN", "SPRING OPEN", true},
-      {"CUP, DAY 1", "\"CUP, DAY 1\"", true},
-      {"CUP\rDAY 1", "\"CUP\rDAY 1\"", true},
-      {"CUP\nDAY 1", "\"CUP\nDAY 1\"", true},
-      {"CUP\r\n", "\"CUP\r\n\"", true},
-      {"\"OPEN\" CUP", "\"OPEN\" CUP", false},
-      {"A;B \"C", "A;B \"C", true},
-      {"", "", true},
+      {"SPRING OPEN", "SPRING OPEN", true},   {"CUP, DAY 1", "\"CUP, DAY 1\"", true},
+      {"CUP\rDAY 1", "\"CUP\rDAY 1\"", true}, {"CUP\nDAY 1", "\"CUP\nDAY 1\"", true},
+      {"CUP\r\n", "\"CUP\r\n\"", true},       {"\"OPEN\" CUP", "\"OPEN\" CUP", false},
+      {"A;B \"C", "A;B \"C", true},           {"", "", true},
   };
   for (const Case& c : cases) {
     State state;
@@ -219,10 +315,10 @@ TEST(TournamentFileTest, ClosingRecordComesFromTheSlotAfterLastSlot) {
     float lastSlot;
     const char* closing;
   } cases[] = {
-      {0, " 1 ,FINAL, 4 \r\n"},    // slot 1, which score entry left without a card
-      {5, " 6 ,FINAL, 2 \r\n"},    // slot 6
-      {10, " 0 ,FINAL, 0 \r\n"},   // slot 11 exists only in playerName
-      {12, " 0 ,FINAL, 0 \r\n"},   // beyond the tables: kept inside them
+      {0, " 1 ,FINAL, 4 \r\n"},   // slot 1, which score entry left without a card
+      {5, " 6 ,FINAL, 2 \r\n"},   // slot 6
+      {10, " 0 ,FINAL, 0 \r\n"},  // slot 11 exists only in playerName
+      {12, " 0 ,FINAL, 0 \r\n"},  // beyond the tables: kept inside them
   };
   for (const Case& c : cases) {
     State state;
@@ -245,11 +341,14 @@ TEST(TournamentFileTest, RoundTripKeepsNegativeAndFractionalNumbersAndCommas) {
   state.tournament.coursePar = 70.5f;
   state.tournament.holePar[7] = -3;
   state.tournament.maxPlayers = 2.5f;
-  scoreCard(state, {1, "LEE, ANN", 2.5f, {-1, 2.5f, -0.125f, 1234, 0.5f, 6, -45.75f, 3, 4,
-                                         0.1f, 1e-8f, 5, 6, 7, 8, 9, 10, 11},
-            -1.5f});
-  scoreCard(state, {3, "BOB KING", 4, {7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -9},
-            0.5f});
+  scoreCard(state,
+            {1,
+             "LEE, ANN",
+             2.5f,
+             {-1, 2.5f, -0.125f, 1234, 0.5f, 6, -45.75f, 3, 4, 0.1f, 1e-8f, 5, 6, 7, 8, 9, 10, 11},
+             -1.5f});
+  scoreCard(state,
+            {3, "BOB KING", 4, {7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -9}, 0.5f});
   state.players.handicap[3] = 1e7f;
   state.players.netScore[3] = 9999999;
   state.players.playerNumber[4] = 4;  // the slot score entry moved to next
@@ -305,12 +404,14 @@ TEST(TournamentFileTest, ASaveWithTheLastSavesMemoWritesTheSameBytes) {
       {"a card taken away", [](State& s) { s.players.holeScore[2][1] = 0; }},
       {"a card in an empty slot", [](State& s) { scoreSpringOpenCard(s, 3, 0); }},
       {"the end moved back", [](State& s) { s.tournament.lastSlot = 2; }},
-      {"the end moved on", [](State& s) {
+      {"the end moved on",
+       [](State& s) {
          scoreSpringOpenCard(s, 6, 1);
          s.tournament.lastSlot = 7;
        }},
       {"the settings", [](State& s) { s.tournament.tournamentTitle = "FALL OPEN"; }},
-      {"other tables", [](State& s) {
+      {"other tables",
+       [](State& s) {
          s = State{};
          makeTournament(s, "T", "C", 3);
          scoreSpringOpenCard(s, 1, 2);

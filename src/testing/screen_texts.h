@@ -31,7 +31,8 @@ inline const std::string kRetrievePrompt = "SELECT YOUR FILE FROM ABOVE:   ";
 // The parts' lines one after the other.
 inline std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> parts) {
   std::vector<std::string> all;
-  for (const std::vector<std::string>& part : parts) all.insert(all.end(), part.begin(), part.end());
+  for (const std::vector<std::string>& part : parts)
+    all.insert(all.end(), part.begin(), part.end());
   return all;
 }
 

@@ -11,8 +11,7 @@ constexpr std::array<float, 9> kNinePars = {4, 4, 3, 5, 4, 4, 3, 4, 5};
 
 }  // namespace
 
-void makeTournament(State& state, std::string_view title, std::string_view course,
-                    int players) {
+void makeTournament(State& state, std::string_view title, std::string_view course, int players) {
   Tournament& t = state.tournament;
   t.tournamentTitle = title;
   t.courseName = course;
@@ -50,8 +49,7 @@ void putCard(PlayerTable& players, const SampleCard& card) {
 void scoreCard(State& state, const SampleCard& card) {
   putCard(state.players, card);
   state.slot = static_cast<float>(card.slot);
-  state.tournament.lastSlot =
-      std::max(state.tournament.lastSlot, static_cast<float>(card.slot));
+  state.tournament.lastSlot = std::max(state.tournament.lastSlot, static_cast<float>(card.slot));
 }
 
 void scoreSpringOpenCard(State& state, int s, int index) {
@@ -118,10 +116,12 @@ std::vector<std::string> springOpenKeys() {
     return identity;
   };
   std::vector<std::string> keys = springOpenSetupKeys();
-  for (const std::vector<std::string>& part :
-       {std::vector<std::string>{"3", "1"}, card({"ANN LEE", "3", "Y"}, "543744345443544345"),
-        card({"BOB KING", "1", "Y"}, "554854346543645365"), {"NO", "3", "4"},
-        card({"CARL DIX", "2", "Y"}, "457549346473645395"), {"END"}}) {
+  for (const std::vector<std::string>& part : {std::vector<std::string>{"3", "1"},
+                                               card({"ANN LEE", "3", "Y"}, "543744345443544345"),
+                                               card({"BOB KING", "1", "Y"}, "554854346543645365"),
+                                               {"NO", "3", "4"},
+                                               card({"CARL DIX", "2", "Y"}, "457549346473645395"),
+                                               {"END"}}) {
     keys.insert(keys.end(), part.begin(), part.end());
   }
   return keys;

@@ -16,8 +16,7 @@
 
 // What setup leaves: the settings, maxPlayers INT(players x 1.25) and the
 // tables allocated for it. The pars are 4 4 3 5 4 4 3 4 5 on both nines.
-void makeTournament(State& state, std::string_view title, std::string_view course,
-                    int players);
+void makeTournament(State& state, std::string_view title, std::string_view course, int players);
 
 // One card: the 18 hole scores (holes 1 to 18) and the handicap; the totals
 // and the net score follow from them.
