@@ -3,10 +3,8 @@
 #include <array>
 #include <string>
 
-#include "io/input_values.h"
-#include "io/notice.h"
-#include "io/number_syntax.h"
-#include "io/number_text.h"
+#include "input/input_values.h"
+#include "input/notice.h"
 #include "io/print_items.h"
 #include "model/holes.h"
 #include "model/rounding.h"
@@ -15,6 +13,8 @@
 #include "scoring/callaway.h"
 #include "storage/save_tournament.h"
 #include "storage/tournament_file.h"
+#include "text/number_syntax.h"
+#include "text/number_text.h"
 
 namespace {
 
