@@ -4,10 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "io/input_values.h"
-#include "io/notice.h"
-#include "io/number_syntax.h"
-#include "io/number_text.h"
+#include "input/input_values.h"
+#include "input/notice.h"
 #include "io/print_items.h"
 #include "model/holes.h"
 #include "model/rounding.h"
@@ -17,6 +15,8 @@
 #include "scoring/hole_score_limit.h"
 #include "storage/save_tournament.h"
 #include "storage/tournament_file.h"
+#include "text/number_syntax.h"
+#include "text/number_text.h"
 
 namespace {
 
