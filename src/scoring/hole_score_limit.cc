@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "io/number_text.h"
+#include "text/number_text.h"
 
 namespace {
 
