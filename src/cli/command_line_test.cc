@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "io/text_columns.h"
+#include "text/text_columns.h"
 
 namespace {
 
