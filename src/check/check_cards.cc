@@ -9,11 +9,11 @@
 #include <unordered_map>
 
 #include "io/output_device.h"
-#include "io/text_columns.h"
 #include "model/holes.h"
 #include "model/player_class.h"
 #include "results/cards.h"
 #include "scoring/callaway.h"
+#include "text/text_columns.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "io/text_columns.h"
 #include "serve/listen_address.h"
+#include "text/text_columns.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "export/page_style.h"
 #include "export/plain_decimal.h"
 #include "export/standings_table.h"
-#include "io/fixed_decimals.h"
 #include "model/holes.h"
 #include "results/cards.h"
+#include "text/fixed_decimals.h"
 
 namespace {
 

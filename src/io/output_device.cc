@@ -3,7 +3,7 @@
 #include <climits>
 #include <string>
 
-#include "io/text_columns.h"
+#include "text/text_columns.h"
 
 OutputDevice::OutputDevice(DeviceKind kind, ByteSink& sink, ScreenSink* screen)
     : kind_(kind), sink_(sink), screen_(screen) {}

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "io/typed_text.h"
 #include "model/rounding.h"
 #include "program/journal_entry.h"
 #include "storage/tournament_file.h"
+#include "text/typed_text.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "journal/recovery.h"
 
-#include "io/number_text.h"
 #include "io/text_file.h"
 #include "storage/tournament_file.h"
+#include "text/number_text.h"
 
 namespace {
 

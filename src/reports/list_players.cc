@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "input/input_values.h"
+#include "input/notice.h"
 #include "io/clock_text.h"
-#include "io/input_values.h"
-#include "io/notice.h"
 #include "io/print_items.h"
 #include "io/print_job.h"
 #include "model/holes.h"

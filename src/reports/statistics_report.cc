@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "input/notice.h"
 #include "io/clock_text.h"
-#include "io/notice.h"
 #include "io/print_items.h"
 #include "io/print_job.h"
 #include "model/player_class.h"

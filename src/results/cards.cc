@@ -1,8 +1,8 @@
 #include "results/cards.h"
 
-#include "io/number_text.h"
 #include "model/holes.h"
 #include "model/player_table.h"
+#include "text/number_text.h"
 
 bool isCard(const PlayerRecord& record) {
   return record.hasScores && record.holeScore[1] != 0 && record.playerName != kFinalMark;

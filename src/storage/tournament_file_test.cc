@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "io/text_file.h"
-#include "io/typed_text.h"
 #include "testing/tournament_fixture.h"
+#include "text/typed_text.h"
 
 namespace {
 

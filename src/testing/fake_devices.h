@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "input/line_splitter.h"
 #include "io/console.h"
 #include "io/devices.h"
-#include "io/line_splitter.h"
 #include "io/output_device.h"
 
 // Reads its input as a pipe would be read: line by line, each line echoed
