@@ -124,10 +124,11 @@ StandingLine lineOf(const Entry& e) {
 }
 
 // Places the ranked entries (sorted) into `lines`. Within a run of equal
-// scores, cards with equal keys share the place of the first of them; a
-// card separated from others of its score by a step is noted with the
-// deepest step it needed against its nearest different neighbours above
-// and below (deeper steps than those are never needed against the rest).
+// scores, cards with equal keys share the place of the first of them and
+// are noted kTiedOnCountback; a card separated from the others of its score
+// is noted with the deepest step it needed against its nearest different
+// neighbours above and below (deeper steps than those are never needed
+// against the rest).
 void place(const Ranking& ranking, const std::vector<Entry>& sorted,
            std::vector<StandingLine>& lines) {
   std::size_t n = sorted.size();
@@ -159,7 +160,13 @@ void place(const Ranking& ranking, const std::vector<Entry>& sorted,
         // Built in place: GCC 12 warns falsely (-Wrestrict) on "T" + string.
         line.place = std::to_string(number);
         if (shared) line.place.insert(0, 1, 'T');
-        if (deepest >= 0) line.note = ranking.note(sorted[i], deepest);
+        // A shared place was decided by no step: its figures would read as
+        // if one had settled it.
+        if (shared && ranking.steps() > 0) {
+          line.note = kTiedOnCountback;
+        } else if (deepest >= 0) {
+          line.note = ranking.note(sorted[i], deepest);
+        }
         lines.push_back(std::move(line));
       }
     }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "storage/tournament_file.h"
@@ -22,6 +23,9 @@ enum class TieBreak {
   // Equal scores share the place.
   kNone,
 };
+
+// The note of a place shared after every step of the tie-break.
+inline constexpr std::string_view kTiedOnCountback = "TIED ON COUNTBACK";
 
 struct StandingsOptions {
   bool byGross = false;  // rank by gross instead of net
@@ -41,8 +45,9 @@ struct StandingLine : Card {
   // False for an NR card, which is never ranked.
   bool ranked = true;
   // The step that decided the place and the card's value at it ("BACK 9
-  // 33.5", "LAST 3 11.33", "LOWER HCP 14"), or "" when no tie-break decided
-  // it.
+  // 33.5", "LAST 3 11.33", "LOWER HCP 14"); kTiedOnCountback for a place
+  // that the tie-break left shared; "" when no tie-break was needed (or
+  // with TieBreak::kNone).
   std::string note;
   // Where the card came from: its index in TournamentFile::records, in
   // file order from 0 (not a slot: which slot retrieve gives a record is
