@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "io/line_editor.h"
+#include "input/line_editor.h"
 #include "io/output_device.h"
-#include "io/text_columns.h"
 #include "testing/fake_devices.h"
 #include "testing/screen_model.h"
+#include "text/text_columns.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "io/typed_text.h"
 #include "storage/tournament_file.h"
 #include "testing/scripted_session.h"
+#include "text/typed_text.h"
 
 namespace {
 

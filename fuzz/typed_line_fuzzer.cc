@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "io/input_values.h"
-#include "io/line_splitter.h"
-#include "io/number_syntax.h"
-#include "io/typed_text.h"
+#include "input/input_values.h"
+#include "input/line_splitter.h"
+#include "text/number_syntax.h"
+#include "text/typed_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

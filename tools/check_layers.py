@@ -17,7 +17,7 @@ import re
 import sys
 import tempfile
 
-BASE = "model io program"
+BASE = "model text io input program"
 DIALOGUE = BASE + " storage scoring setup reports"
 RESULTS = BASE + " scoring storage"
 EXPORT = RESULTS + " results"
@@ -25,9 +25,11 @@ EXPORT = RESULTS + " results"
 # folder: the folders its files may include (besides itself).
 LAYERS = {
     "model": "",
-    "io": "",
-    "program": "model io",
-    "platform": "io",
+    "text": "",
+    "io": "text",
+    "input": "text io",
+    "program": "model text io input",
+    "platform": "text io input",
     "storage": BASE,
     "scoring": BASE + " storage",
     "setup": BASE,
@@ -90,6 +92,9 @@ def self_test():
     cases = [
         ("src/model/a.h", '#include "io/b.h"\n', True),
         ("src/io/a.cc", '#include "testing/fake.h"\n', True),
+        ("src/text/a.h", '#include "io/devices.h"\n', True),
+        ("src/io/a.h", '#include "input/input_values.h"\n', True),
+        ("src/input/a.cc", '#include "io/console.h"\n#include "text/typed_text.h"\n', False),
         ("src/io/a_test.cc", '#include "testing/fake.h"\n#include "io/a.h"\n', False),
         ("src/storage/a.cc", '#include "menu/m.h"\n', True),
         ("src/menu/a.cc", '#include "storage/s.h"\n#include <CLI/CLI.hpp>\n', False),

@@ -9,11 +9,11 @@
 #include <unordered_map>
 
 #include "io/output_device.h"
-#include "io/text_columns.h"
 #include "model/holes.h"
 #include "model/player_class.h"
 #include "results/cards.h"
 #include "scoring/callaway.h"
+#include "text/text_columns.h"
 
 namespace {
 
@@ -237,7 +237,7 @@ CheckReport checkCards(const TournamentFile& file) {
   checkCourse(file, findings);
   std::vector<std::size_t> cards;
   for (std::size_t i = 0; i < file.records.size(); ++i) {
-    if (!isCard(file.records[i])) continue;
+    if (!holdsCard(file.records[i])) continue;
     cards.push_back(i);
     checkCard(file, file.records[i], findings);
   }

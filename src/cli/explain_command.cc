@@ -5,8 +5,8 @@
 
 #include "cli/command_input.h"
 #include "explain/explain_text.h"
-#include "io/number_syntax.h"
 #include "results/cards.h"
+#include "text/number_syntax.h"
 
 namespace {
 

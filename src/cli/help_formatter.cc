@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "io/text_columns.h"
+#include "text/text_columns.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "io/fixed_decimals.h"
 #include "model/holes.h"
+#include "text/fixed_decimals.h"
 
 namespace {
 

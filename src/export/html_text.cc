@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "io/text_columns.h"
+#include "text/text_columns.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "export/page_style.h"
 #include "export/plain_decimal.h"
 #include "export/standings_table.h"
-#include "io/fixed_decimals.h"
 #include "model/holes.h"
 #include "results/cards.h"
+#include "text/fixed_decimals.h"
 
 namespace {
 
@@ -132,7 +132,7 @@ void appendStandingsSection(std::string& page, const Standings& standings, TieBr
 void appendHolesSection(std::string& page, const TournamentFile& file) {
   HoleTally holes(file.holePar);
   for (const PlayerRecord& record : file.records) {
-    if (isCard(record)) holes.addCard(record.holeScore);
+    if (holdsCard(record)) holes.addCard(record.holeScore);
   }
   page +=
       "<section id=\"holes\">\n<h2>The holes</h2>\n<div class=\"scroll\">\n"

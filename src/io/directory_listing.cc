@@ -2,8 +2,8 @@
 
 #include "io/file_errors.h"
 #include "io/print_items.h"
-#include "io/text_columns.h"
-#include "io/typed_text.h"
+#include "text/text_columns.h"
+#include "text/typed_text.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "io/text_columns.h"
 #include "testing/fake_devices.h"
+#include "text/text_columns.h"
 
 namespace {
 

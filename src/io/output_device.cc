@@ -3,7 +3,7 @@
 #include <climits>
 #include <string>
 
-#include "io/text_columns.h"
+#include "text/text_columns.h"
 
 OutputDevice::OutputDevice(DeviceKind kind, ByteSink& sink, ScreenSink* screen)
     : kind_(kind), sink_(sink), screen_(screen) {}
@@ -111,7 +111,8 @@ void OutputDevice::flush() {
 void OutputDevice::endJob() {
   put(pending_);
   pending_.clear();
-  sink_.endJob();
+  IoStatus ended = sink_.endJob();
+  if (error_.empty() && !ended.isOk()) error_ = ended.text();
 }
 
 IoStatus OutputDevice::takeError() {

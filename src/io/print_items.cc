@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "io/format_field.h"
-#include "io/number_text.h"
-#include "io/text_columns.h"
+#include "text/format_field.h"
+#include "text/number_text.h"
+#include "text/text_columns.h"
 
 PrintStatement& PrintStatement::piece(std::string_view piece) {
   if (textColumns(piece) > device_.columnsLeft() && device_.column() != 1) {

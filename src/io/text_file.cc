@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "io/file_errors.h"
-#include "io/number_syntax.h"
-#include "io/text_columns.h"
-#include "io/text_items.h"
-#include "io/typed_text.h"
+#include "text/number_syntax.h"
+#include "text/text_columns.h"
+#include "text/text_items.h"
+#include "text/typed_text.h"
 
 namespace {
 

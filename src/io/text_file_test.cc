@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "io/input_values.h"
 #include "io/print_items.h"
 #include "testing/fake_devices.h"
 
@@ -75,13 +74,14 @@ TEST(TextFileTest, OpenForReadingErrors) {
 }
 
 // One item to read and what it must give.
+enum class ItemKind { kText, kNumber };
 struct Read {
-  ValueType type;
+  ItemKind type;
   std::string text;  // for kText
   float number = 0;  // for kNumber
 };
-Read text(std::string value) { return {ValueType::kText, std::move(value)}; }
-Read number(float value) { return {ValueType::kNumber, "", value}; }
+Read text(std::string value) { return {ItemKind::kText, std::move(value)}; }
+Read number(float value) { return {ItemKind::kNumber, "", value}; }
 
 TEST(TextFileTest, ReadItems) {
   struct Case {
@@ -122,7 +122,7 @@ TEST(TextFileTest, ReadItems) {
     TextFileReader reader(c.bytes);
     for (const Read& r : c.reads) {
       ASSERT_FALSE(reader.atEndOfFile()) << c.name;
-      if (r.type == ValueType::kText) {
+      if (r.type == ItemKind::kText) {
         std::string value = "unread";
         ASSERT_TRUE(reader.readText(value).isOk()) << c.name;
         EXPECT_EQ(r.text, value) << c.name;

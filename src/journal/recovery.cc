@@ -1,8 +1,8 @@
 #include "journal/recovery.h"
 
-#include "io/number_text.h"
 #include "io/text_file.h"
 #include "storage/tournament_file.h"
+#include "text/number_text.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ std::string cardsText(int cards) {
 
 std::string recoveredFile(const JournalRecovery& recovery) {
   TextFileWriter writer;
-  writeTournament(writer.device(), recovery.state.tournament, recovery.state.players);
+  writeTournament(writer.device(), tournamentFileOf(recovery.state));
   writer.device().flush();
   return writer.bytes();
 }

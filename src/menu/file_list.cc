@@ -1,8 +1,8 @@
 #include "menu/file_list.h"
 
+#include "input/input_values.h"
+#include "input/notice.h"
 #include "io/directory_listing.h"
-#include "io/input_values.h"
-#include "io/notice.h"
 
 void listFiles(Program& program) {
   program.screen.clearScreen();

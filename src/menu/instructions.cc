@@ -1,6 +1,6 @@
 #include "menu/instructions.h"
 
-#include "io/input_values.h"
+#include "input/input_values.h"
 #include "io/print_items.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <new>
 
+#include "input/input_values.h"
+#include "input/notice.h"
 #include "io/clock_text.h"
 #include "io/file_errors.h"
-#include "io/input_values.h"
-#include "io/notice.h"
 #include "io/print_items.h"
 #include "io/program_end.h"
 #include "menu/file_list.h"

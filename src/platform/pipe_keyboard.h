@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "input/line_splitter.h"
 #include "io/devices.h"
-#include "io/line_splitter.h"
 
 class PipeKeyboard : public Keyboard {
  public:

@@ -14,8 +14,8 @@
 #include <optional>
 #include <string>
 
+#include "input/line_editor.h"
 #include "io/devices.h"
-#include "io/line_editor.h"
 
 class Terminal : public Keyboard {
  public:

@@ -1,6 +1,6 @@
 #include "program/tournament_ready.h"
 
-#include "io/notice.h"
+#include "input/notice.h"
 
 bool tournamentReady(Program& program) {
   if (program.state.players.exists()) return true;

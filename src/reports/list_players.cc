@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "input/input_values.h"
+#include "input/notice.h"
 #include "io/clock_text.h"
-#include "io/input_values.h"
-#include "io/notice.h"
 #include "io/print_items.h"
 #include "io/print_job.h"
 #include "model/holes.h"
@@ -123,6 +123,11 @@ void listPlayers(Program& program) {
     }
   }
   job.end();
+  // The listing on the disk is the last of its printer errors.
+  if (IoStatus status = program.printer.takeError(); !status.isOk()) {
+    showError(program.console(), status);
+    return;
+  }
   program.screen.endLine();
   inputText(program.console(), "PRESS RETURN TO CONTINUE");
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "input/notice.h"
 #include "io/clock_text.h"
-#include "io/notice.h"
 #include "io/print_items.h"
 #include "io/print_job.h"
 #include "model/player_class.h"
@@ -109,4 +109,7 @@ void printStatisticsReport(Program& program) {
       return;
     }
   }
+  // The report on the disk is the last of its printer errors.
+  job.end();
+  if (IoStatus status = printer.takeError(); !status.isOk()) showError(program.console(), status);
 }

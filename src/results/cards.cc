@@ -1,12 +1,8 @@
 #include "results/cards.h"
 
-#include "io/number_text.h"
 #include "model/holes.h"
 #include "model/player_table.h"
-
-bool isCard(const PlayerRecord& record) {
-  return record.hasScores && record.holeScore[1] != 0 && record.playerName != kFinalMark;
-}
+#include "text/number_text.h"
 
 bool isIncomplete(const PlayerRecord& record) { return !emptyHoles(record).empty(); }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "io/fixed_decimals.h"
+#include "text/fixed_decimals.h"
 
 std::string noteNumber(float value) {
   if (std::isnan(value)) return "NAN";

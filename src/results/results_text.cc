@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "io/format_field.h"
-#include "io/number_text.h"
 #include "results/cards.h"
+#include "text/format_field.h"
+#include "text/number_text.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include <new>
 
-#include "io/input_values.h"
-#include "io/notice.h"
-#include "io/number_text.h"
+#include "input/input_values.h"
+#include "input/notice.h"
 #include "io/print_items.h"
 #include "model/holes.h"
 #include "model/player_table.h"
 #include "model/rounding.h"
 #include "program/journal_writer.h"
+#include "text/number_text.h"
 
 namespace {
 

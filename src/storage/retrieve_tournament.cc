@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
+#include "input/input_values.h"
+#include "input/notice.h"
 #include "io/directory_listing.h"
 #include "io/file_errors.h"
-#include "io/input_values.h"
-#include "io/notice.h"
 #include "io/print_items.h"
 #include "io/text_file.h"
 #include "program/journal_writer.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "io/typed_text.h"
 #include "testing/scripted_session.h"
 #include "testing/state_checks.h"
 #include "testing/tournament_fixture.h"
+#include "text/typed_text.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <new>
 #include <string>
 
+#include "input/input_values.h"
+#include "input/notice.h"
 #include "io/file_errors.h"
-#include "io/input_values.h"
-#include "io/notice.h"
 #include "io/text_file.h"
 #include "program/journal_writer.h"
 #include "program/tournament_ready.h"

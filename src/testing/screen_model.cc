@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "io/text_columns.h"
+#include "text/text_columns.h"
 
 std::vector<std::string>& ScreenModel::currentRow() {
   if (static_cast<int>(rows_.size()) <= row_) rows_.resize(row_ + 1);

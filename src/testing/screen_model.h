@@ -4,7 +4,7 @@
 // ESC [ H, ESC [ 2 J. Like xterm, the cursor stays on column 80 after the
 // 80th character and the line breaks only before the next one. Text is
 // UTF-8: a character takes one cell whatever its bytes, a byte that begins
-// no valid character takes a cell of its own (io/text_columns.h).
+// no valid character takes a cell of its own (text/text_columns.h).
 #ifndef CALLAWAY_TESTING_SCREEN_MODEL_H_
 #define CALLAWAY_TESTING_SCREEN_MODEL_H_
 

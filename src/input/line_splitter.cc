@@ -1,0 +1,73 @@
+#include "input/line_splitter.h"
+
+#include "text/text_columns.h"
+#include "text/typed_text.h"
+
+void LineSplitter::append(std::string_view bytes) {
+  for (char c : bytes) {
+    if (c == '\n') {
+      buffer_.push_back(c);
+      ++newlines_;
+      lastLineKept_ = 0;
+    } else if (isControlCharacter(c)) {
+      // Dropped, as the line editor ignores them on a terminal: a Ctrl-Z
+      // or a carriage return typed into a name would end a saved file or a
+      // field of it early, a NUL would cut a file name. The carriage return
+      // before a line end goes the same way.
+    } else if (lastLineKept_ < kKeptOfLine) {
+      buffer_.push_back(c);
+      ++lastLineKept_;
+    }
+    // Anything further of an overlong line is dropped here, so that a line
+    // that never ends cannot fill the memory.
+  }
+}
+
+std::optional<std::string> LineSplitter::takeLine() {
+  std::size_t newline = buffer_.find('\n', pos_);
+  std::size_t end;
+  if (newline != std::string::npos) {
+    end = newline;
+  } else if (ended_ && pos_ < buffer_.size()) {
+    end = buffer_.size();
+  } else {
+    return std::nullopt;
+  }
+  std::string line = buffer_.substr(pos_, end - pos_);
+  // The two-byte control characters of UTF-8 go as the others did in
+  // append; taken from the whole line, as their bytes may arrive apart, and
+  // from what is kept, as dropping one can bring the bytes around it
+  // together into another.
+  std::size_t kept = 0;
+  for (char c : line) {
+    line[kept++] = c;
+    if (kept >= 2 && isUtf8ControlAt(std::string_view(line).substr(kept - 2, 2), 0)) kept -= 2;
+  }
+  line.resize(kept);
+  if (newline != std::string::npos) {
+    pos_ = newline + 1;
+    --newlines_;
+  } else {
+    pos_ = end;
+    lastLineKept_ = 0;
+  }
+  if (line.size() > kMaxLine) line.resize(wholeCharactersWithin(line, kMaxLine));
+  compact();
+  return line;
+}
+
+std::optional<char> LineSplitter::takeByte() {
+  if (pos_ >= buffer_.size()) return std::nullopt;
+  char c = buffer_[pos_++];
+  if (c == '\n') --newlines_;
+  compact();
+  return c;
+}
+
+void LineSplitter::compact() {
+  // Keeps the buffer from growing with everything ever read.
+  if (pos_ > 4096 && pos_ * 2 > buffer_.size()) {
+    buffer_.erase(0, pos_);
+    pos_ = 0;
+  }
+}
