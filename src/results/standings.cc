@@ -118,21 +118,17 @@ class Ranking {
 StandingLine lineOf(const Entry& e) {
   const PlayerRecord& card = *e.card;
   StandingLine line;
-  line.playerNumber = card.playerNumber;
-  line.playerName = card.playerName;
-  line.classCode = card.classCode;
-  line.grossScore = card.grossScore;
-  line.handicap = card.handicap;
-  line.netScore = card.netScore;
+  static_cast<Card&>(line) = card;
   line.record = e.record;
   return line;
 }
 
 // Places the ranked entries (sorted) into `lines`. Within a run of equal
-// scores, cards with equal keys share the place of the first of them; a
-// card separated from others of its score by a step is noted with the
-// deepest step it needed against its nearest different neighbours above
-// and below (deeper steps than those are never needed against the rest).
+// scores, cards with equal keys share the place of the first of them and
+// are noted kTiedOnCountback; a card separated from the others of its score
+// is noted with the deepest step it needed against its nearest different
+// neighbours above and below (deeper steps than those are never needed
+// against the rest).
 void place(const Ranking& ranking, const std::vector<Entry>& sorted,
            std::vector<StandingLine>& lines) {
   std::size_t n = sorted.size();
@@ -164,7 +160,13 @@ void place(const Ranking& ranking, const std::vector<Entry>& sorted,
         // Built in place: GCC 12 warns falsely (-Wrestrict) on "T" + string.
         line.place = std::to_string(number);
         if (shared) line.place.insert(0, 1, 'T');
-        if (deepest >= 0) line.note = ranking.note(sorted[i], deepest);
+        // A shared place was decided by no step: its figures would read as
+        // if one had settled it.
+        if (shared && ranking.steps() > 0) {
+          line.note = kTiedOnCountback;
+        } else if (deepest >= 0) {
+          line.note = ranking.note(sorted[i], deepest);
+        }
         lines.push_back(std::move(line));
       }
     }
@@ -209,7 +211,7 @@ Standings computeStandings(const TournamentFile& file, const StandingsOptions& o
   Standings standings;
   for (std::size_t i = 0; i < file.records.size(); ++i) {
     const PlayerRecord& record = file.records[i];
-    if (!isCard(record)) continue;
+    if (!holdsCard(record)) continue;
     ++standings.cards;
     int block = 0;
     if (!options.combined) {

@@ -22,16 +22,13 @@ void loadRecord(PlayerTable& players, int s, PlayerRecord& record) {
   // A record without scores (the closing record, or one cut short) must not
   // keep the scores of whoever held the slot before.
   players.clearSlot(s);
+  if (record.hasScores) {
+    putCardInSlot(players, s, std::move(record));
+    return;
+  }
   players.playerNumber[s] = record.playerNumber;
   players.playerName[s] = std::move(record.playerName);
   players.classCode[s] = record.classCode;
-  if (!record.hasScores) return;
-  players.holeScore[s] = record.holeScore;
-  players.frontNine[s] = record.frontNine;
-  players.backNine[s] = record.backNine;
-  players.grossScore[s] = record.grossScore;
-  players.handicap[s] = record.handicap;
-  players.netScore[s] = record.netScore;
 }
 
 // The slots the file's header promises: its maxPlayers as a whole number,

@@ -418,6 +418,104 @@ TEST(TournamentFileTest, RoundTripKeepsNegativeAndFractionalNumbersAndCommas) {
   EXPECT_EQ(4, file.records[2].playerNumber);
 }
 
+// Every field of two records, named by `what`.
+void expectSameRecord(const PlayerRecord& a, const PlayerRecord& b, const std::string& what) {
+  EXPECT_EQ(a.playerNumber, b.playerNumber) << what;
+  EXPECT_EQ(a.playerName, b.playerName) << what;
+  EXPECT_EQ(a.classCode, b.classCode) << what;
+  EXPECT_EQ(a.hasScores, b.hasScores) << what;
+  EXPECT_EQ(a.holeScore, b.holeScore) << what;
+  EXPECT_EQ(a.frontNine, b.frontNine) << what;
+  EXPECT_EQ(a.backNine, b.backNine) << what;
+  EXPECT_EQ(a.grossScore, b.grossScore) << what;
+  EXPECT_EQ(a.handicap, b.handicap) << what;
+  EXPECT_EQ(a.netScore, b.netScore) << what;
+}
+
+// The tournament file of the state is what its save reads back as, record
+// for record, and writing it gives the save's bytes: the live board and
+// recover show and write what the program saves.
+TEST(TournamentFileTest, TheFileOfTheStateIsItsSaveReadBack) {
+  struct Case {
+    const char* what;
+    void (*make)(State& state);
+  } cases[] = {
+      {"the SPRING OPEN day", [](State& s) { setUpSpringOpen(s); }},
+      {"a stopped slot, an empty one and a card after the last slot",
+       [](State& s) {
+         setUpSpringOpen(s);
+         s.players.playerName[4] = "END";
+         s.players.playerNumber[4] = 4;
+         scoreSpringOpenCard(s, 7, 1);
+         s.tournament.lastSlot = 5;
+       }},
+      {"negative and fractional numbers, commas and quotes",
+       [](State& s) {
+         makeTournament(s, "FALL, MIXED", "OAK \"HILL\"", 8);
+         s.tournament.coursePar = 70.5f;
+         scoreCard(s, {1,
+                       "LEE, ANN",
+                       2.5f,
+                       {-1, 2.5f, -0.125f, 1234, 0.5f, 6, -45.75f, 3, 4, 0.1f, 1e-8f, 5, 6, 7, 8, 9,
+                        10, 11},
+                       -1.5f});
+         scoreCard(s, {3, "BOB \"BOBBY\" KING", 7, {7}, 0.5f});
+         s.players.playerNumber[4] = 4;
+         s.players.classCode[4] = 2;
+       }},
+      {"the closing slot beyond the tables",
+       [](State& s) {
+         makeTournament(s, "T", "C", 2);
+         scoreSpringOpenCard(s, 1, 0);
+         scoreSpringOpenCard(s, 2, 2);
+         s.tournament.lastSlot = 9;
+       }},
+      {"no card at all", [](State& s) { makeTournament(s, "T", "C", 3); }},
+  };
+  for (const Case& c : cases) {
+    State state;
+    c.make(state);
+    TournamentFile file = tournamentFileOf(state);
+    TextFileWriter writer;
+    writeTournament(writer.device(), file);
+    std::string bytes = writtenBytes(state);
+    EXPECT_EQ(bytes, writer.bytes()) << c.what;
+
+    TournamentFile back;
+    ASSERT_TRUE(readTournament(bytes, back).isOk()) << c.what;
+    EXPECT_EQ(back.tournamentTitle, file.tournamentTitle) << c.what;
+    EXPECT_EQ(back.maxPlayers, file.maxPlayers) << c.what;
+    EXPECT_EQ(back.courseName, file.courseName) << c.what;
+    EXPECT_EQ(back.coursePar, file.coursePar) << c.what;
+    EXPECT_EQ(back.holePar, file.holePar) << c.what;
+    EXPECT_EQ(back.closingRecordMet, file.closingRecordMet) << c.what;
+    ASSERT_EQ(back.records.size(), file.records.size()) << c.what;
+    for (std::size_t i = 0; i < back.records.size(); ++i) {
+      expectSameRecord(back.records[i], file.records[i],
+                       std::string(c.what) + ", record " + std::to_string(i));
+    }
+  }
+}
+
+// A file read and written again keeps its bytes, records cut after their
+// third field and a file without its closing record included.
+TEST(TournamentFileTest, AFileReadAndWrittenAgainKeepsItsBytes) {
+  const std::string kCard = " 7 ,ANN LEE, 3 ," + kScores;
+  const std::string cases[] = {
+      kHeader + kCard + kClosing,
+      kHeader + kCard,
+      kHeader + kCard + " 9 ,\"LEE, BOB\", 2 \r\n",
+      kHeader,
+  };
+  for (const std::string& bytes : cases) {
+    TournamentFile file;
+    ASSERT_TRUE(readTournament(bytes, file).isOk()) << bytes;
+    TextFileWriter writer;
+    writeTournament(writer.device(), file);
+    EXPECT_EQ(bytes, writer.bytes());
+  }
+}
+
 // A save that reuses the memo of an earlier one writes what a save without
 // it writes, whatever changed in between: each field of a record, a card
 // taken away, a slot filled, the end moved, other tables altogether.
