@@ -4,9 +4,11 @@ list(APPEND CALLAWAY_SOURCES
   src/menu/instructions.cc
   src/menu/file_list.cc
   src/menu/run_program.cc
+  src/menu/waiting_cards.cc
 )
 list(APPEND CALLAWAY_TESTS
   src/menu/main_menu_test.cc
   src/menu/instructions_test.cc
   src/menu/file_list_test.cc
+  src/menu/waiting_cards_test.cc
 )

@@ -5,9 +5,11 @@ list(APPEND CALLAWAY_SOURCES
   src/program/journal_entry.cc
   src/program/journal_number.cc
   src/program/journal_writer.cc
+  src/program/unsaved_cards.cc
 )
 list(APPEND CALLAWAY_TESTS
   src/program/journal_entry_test.cc
   src/program/journal_number_test.cc
   src/program/journal_writer_test.cc
+  src/program/unsaved_cards_test.cc
 )

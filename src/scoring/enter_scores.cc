@@ -236,7 +236,7 @@ void enterScores(Program& program) {
     // On the disk before the operator sees the result.
     IoStatus journaled = journalCard(program, s);
     showResult(program, s, shown);
-    if (!journaled.isOk()) showError(program.console(), journaled);
+    showJournalStatus(program, journaled);
 
     // A backup at every twentieth player number (and at 0).
     float p = players.playerNumber[s];
