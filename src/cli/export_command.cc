@@ -42,7 +42,7 @@ bool sameFile(const std::string& a, const std::string& b) {
 }  // namespace
 
 int runExport(FileSystem& files, const ExportRequest& request, CommandStreams& streams) {
-  std::optional<TournamentFile> file = loadTournament(files, request.file, streams.err);
+  std::optional<TournamentFile> file = readCommandTournament(files, request.file, streams.err);
   if (!file) return kStatusTrouble;
   if (request.html) {
     LocalTime changed;

@@ -37,7 +37,7 @@ class ExportCommandTest : public ::testing::Test {
   void SetUp() override {
     files_.files["DAY1"] = springOpenFile();
     files_.changed["DAY1"] = LocalTime{2026, 12, 24, 18, 45, 0};
-    ASSERT_TRUE(readTournament(springOpenFile(), springOpen_).isOk());
+    ASSERT_TRUE(parseTournament(springOpenFile(), springOpen_).isOk());
   }
 
   Outcome run(const ExportRequest& request) {
