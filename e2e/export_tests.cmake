@@ -1,5 +1,6 @@
-# The results page in headless Chromium and the spreadsheet file read back
-# with Python's csv module, both written by the built program. They need
+# The results page in headless Chromium, the spreadsheet file read back
+# with Python's csv module and the workbook with openpyxl, all written by
+# the built program. They need
 # the Debian Python that has Selenium (/usr/bin/python3), chromium,
 # chromium-driver and tidy. Screenshots, the print PDF and the exported
 # spreadsheet file are left in the build folder's export-output/ to look at.
@@ -15,6 +16,8 @@ set(CALLAWAY_EXPORT_SCRIPTS
   export_csv_test.py:ExportCsvTest:every_field_reads_back
   export_csv_test.py:ExportCsvTest:an_unwritable_directory_keeps_the_earlier_files
   export_csv_test.py:ExportCsvTest:the_tournament_file_is_only_read
+  export_xlsx_test.py:ExportXlsxTest:every_sheet_reads_back_as_the_results
+  export_xlsx_test.py:ExportXlsxTest:the_spreadsheet_file_stays_as_it_was
 )
 foreach(entry ${CALLAWAY_EXPORT_SCRIPTS})
   string(REPLACE ":" ";" parts ${entry})

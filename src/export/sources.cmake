@@ -9,6 +9,7 @@ list(APPEND CALLAWAY_SOURCES
   src/export/plain_decimal.cc
   src/export/results_csv.cc
   src/export/results_page.cc
+  src/export/results_workbook.cc
   src/export/standings_table.cc
   src/export/tv_page.cc
 )
@@ -21,5 +22,6 @@ list(APPEND CALLAWAY_TESTS
   src/export/plain_decimal_test.cc
   src/export/results_csv_test.cc
   src/export/results_page_test.cc
+  src/export/results_workbook_test.cc
   src/export/tv_page_test.cc
 )

@@ -12,6 +12,7 @@ list(APPEND CALLAWAY_PLATFORM_SOURCES
   src/platform/file_status.cc
   src/platform/sync_directory.cc
   src/platform/helper_program.cc
+  src/platform/xlsx_writer.cc
 )
 list(APPEND CALLAWAY_PLATFORM_TESTS
   src/platform/posix_file_system_test.cc
@@ -23,4 +24,5 @@ list(APPEND CALLAWAY_PLATFORM_TESTS
   src/platform/file_status_test.cc
   src/platform/write_all_test.cc
   src/platform/helper_program_test.cc
+  src/platform/xlsx_writer_test.cc
 )
