@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TournamentFile file;
   if (!readTournament(bytes, file).isOk()) return 0;
   std::size_t cards = 0;
-  for (const PlayerRecord& record : file.records) cards += isCard(record) ? 1 : 0;
+  for (const PlayerRecord& record : file.records) cards += holdsCard(record) ? 1 : 0;
 
   PageOptions options;
   options.dateText = "24 December 2026";

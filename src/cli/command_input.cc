@@ -63,6 +63,10 @@ int showAndPrintLines(const std::vector<std::string>& lines, CommandStreams& str
   OutputDevice device(DeviceKind::kPrinter, printer);
   IoStatus error;
   writeOn(device, lines, true, error);
+  if (error.isOk()) {
+    device.endJob();
+    error = device.takeError();
+  }
   if (!error.isOk()) {
     streams.err << PrinterFile::kFileName << ": " << error.text() << "\n";
     return kStatusTrouble;

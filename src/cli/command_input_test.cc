@@ -93,4 +93,16 @@ TEST(CommandInputTest, APrinterErrorStopsThePrintingAndKeepsWhatWasPrinted) {
   EXPECT_EQ("PRINTER.TXT: Disk full\n", err.str());
 }
 
+TEST(CommandInputTest, APrintoutTheDiskCannotTakeIsAnErrorAfterItsLines) {
+  std::ostringstream out;
+  std::ostringstream err;
+  CommandStreams streams{out, err};
+  FakePrinter printer;
+  printer.failJobEndWith(EIO);
+  EXPECT_EQ(kStatusTrouble, showAndPrintLines({"ONE", "TWO"}, streams, printer));
+  EXPECT_EQ("ONE\r\nTWO\r\n", printer.bytes());
+  EXPECT_EQ(std::vector<std::size_t>{10}, printer.jobEnds());
+  EXPECT_EQ("PRINTER.TXT: Device I/O error\n", err.str());
+}
+
 }  // namespace

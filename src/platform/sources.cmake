@@ -11,6 +11,7 @@ list(APPEND CALLAWAY_PLATFORM_SOURCES
   src/platform/posix_journal.cc
   src/platform/file_status.cc
   src/platform/sync_directory.cc
+  src/platform/sync_file.cc
   src/platform/helper_program.cc
   src/platform/xlsx_writer.cc
 )

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/card.h"
 #include "model/holes.h"
 #include "model/state.h"
 
@@ -35,18 +36,10 @@ enum class JournalEntryKind {
   kSave,        // a save: the slot after lastSlot is named "FINAL"
 };
 
-// One slot of the tables as an entry holds it.
-struct JournalSlot {
+// One slot of the tables as an entry holds it: the slot and its card (the
+// slot after the tables' last has only a name).
+struct JournalSlot : Card {
   int slot = 0;
-  float playerNumber = 0;
-  std::string playerName;
-  float classCode = 0;
-  HoleScores holeScore{};
-  float frontNine = 0;
-  float backNine = 0;
-  float grossScore = 0;
-  float handicap = 0;
-  float netScore = 0;
 };
 
 struct JournalEntry {

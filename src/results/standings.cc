@@ -118,12 +118,7 @@ class Ranking {
 StandingLine lineOf(const Entry& e) {
   const PlayerRecord& card = *e.card;
   StandingLine line;
-  line.playerNumber = card.playerNumber;
-  line.playerName = card.playerName;
-  line.classCode = card.classCode;
-  line.grossScore = card.grossScore;
-  line.handicap = card.handicap;
-  line.netScore = card.netScore;
+  static_cast<Card&>(line) = card;
   line.record = e.record;
   return line;
 }
@@ -216,7 +211,7 @@ Standings computeStandings(const TournamentFile& file, const StandingsOptions& o
   Standings standings;
   for (std::size_t i = 0; i < file.records.size(); ++i) {
     const PlayerRecord& record = file.records[i];
-    if (!isCard(record)) continue;
+    if (!holdsCard(record)) continue;
     ++standings.cards;
     int block = 0;
     if (!options.combined) {

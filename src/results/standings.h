@@ -33,8 +33,10 @@ struct StandingsOptions {
   bool combined = false;  // one block for the whole field
 };
 
-// One line of the standings: one card.
-struct StandingLine {
+// One line of the standings: one card, as the file holds it (the whole
+// name, the class code, the holes and the file's totals: the net is the
+// file's, not a new computation), and its place.
+struct StandingLine : Card {
   // "1", "2" ... for a place of its own, "T3" for a shared one, "NR" for an
   // incomplete card.
   std::string place;
@@ -47,14 +49,6 @@ struct StandingLine {
   // that the tie-break left shared; "" when no tie-break was needed (or
   // with TieBreak::kNone).
   std::string note;
-  // The card as the file holds it: the whole name, the class code, and the
-  // file's totals (the net is the file's, not a new computation).
-  float playerNumber = 0;
-  std::string playerName;
-  float classCode = 0;
-  float grossScore = 0;
-  float handicap = 0;
-  float netScore = 0;
   // Where the card came from: its index in TournamentFile::records, in
   // file order from 0 (not a slot: which slot retrieve gives a record is
   // retrieve's business).
@@ -82,7 +76,7 @@ struct Standings {
   int cards = 0;
 };
 
-// Ranks the cards of `file` (isCard in results/cards.h) as `options` says.
+// Ranks the cards of `file` (holdsCard in model/card.h) as `options` says.
 // Any record values are taken as they stand; duplicate player numbers give
 // two lines. Runs in O(n log n) in the cards.
 Standings computeStandings(const TournamentFile& file, const StandingsOptions& options);
