@@ -75,12 +75,12 @@ TEST(ResultsWorkbookTest, OneSheetOfStandingsPerClassWithCardsThenEveryCard) {
   ASSERT_EQ(5u, cards.rows.size());
   std::vector<std::string> head = shownRows(cards)[0];
   ASSERT_EQ(28u, head.size());
-  EXPECT_EQ((std::vector<std::string>{"Player number", "Name", "Class code", "Class", "Place",
-                                      "Hole 1"}),
-            std::vector<std::string>(head.begin(), head.begin() + 6));
-  EXPECT_EQ((std::vector<std::string>{"Hole 18", "Front nine", "Back nine", "Gross", "Handicap",
-                                      "Net"}),
-            std::vector<std::string>(head.begin() + 22, head.end()));
+  EXPECT_EQ(
+      (std::vector<std::string>{"Player number", "Name", "Class code", "Class", "Place", "Hole 1"}),
+      std::vector<std::string>(head.begin(), head.begin() + 6));
+  EXPECT_EQ(
+      (std::vector<std::string>{"Hole 18", "Front nine", "Back nine", "Gross", "Handicap", "Net"}),
+      std::vector<std::string>(head.begin() + 22, head.end()));
   // File order, with each card's place and class.
   std::vector<std::string> ann = shownRows(cards)[3];
   EXPECT_EQ((std::vector<std::string>{"=1", "ANN LEE", "=3", "LADIES MEMBER", "NR", "=5"}),
