@@ -12,5 +12,6 @@ list(APPEND CALLAWAY_E2E_TESTS
   e2e/memory_limit_test.cc
   e2e/non_plain_files_test.cc
   e2e/companion_commands_test.cc
+  e2e/prizes_test.cc
   e2e/serve_program_test.cc
 )

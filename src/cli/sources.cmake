@@ -6,6 +6,8 @@ list(APPEND CALLAWAY_COMMAND_SOURCES
   src/cli/help_formatter.cc
   src/cli/command_input.cc
   src/cli/results_command.cc
+  src/cli/prizes_command.cc
+  src/cli/prize_terms_input.cc
   src/cli/explain_command.cc
   src/cli/check_command.cc
   src/cli/compare_command.cc
