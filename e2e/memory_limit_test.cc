@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "e2e/program_process.h"
+#include "io/text_file.h"
+#include "program/journal_entry.h"
+#include "storage/tournament_file.h"
 #include "testing/screen_texts.h"
 #include "testing/tournament_fixture.h"
 
@@ -39,10 +42,10 @@ struct LimitedRun {
   std::string out;
 };
 
-// Runs the program in `directory` with `lines` as its piped keyboard and
-// at most `limit` bytes of address space.
+// Runs the program with `arguments` in `directory`, with `lines` as its
+// piped keyboard and at most `limit` bytes of address space.
 LimitedRun runWithMemoryLimit(const std::string& directory, const std::vector<std::string>& lines,
-                              std::size_t limit) {
+                              std::size_t limit, const std::vector<std::string>& arguments = {}) {
   fs::path input = fs::path(directory) / ".input";
   fs::path output = fs::path(directory) / ".output";
   std::ofstream(input, std::ios::binary) << typedLines(lines);
@@ -57,7 +60,11 @@ LimitedRun runWithMemoryLimit(const std::string& directory, const std::vector<st
     if (::chdir(directory.c_str()) != 0) ::_exit(126);
     rlimit memory{limit, limit};
     if (::setrlimit(RLIMIT_AS, &memory) != 0) ::_exit(126);
-    ::execl(CALLAWAY_BINARY, CALLAWAY_BINARY, static_cast<char*>(nullptr));
+    std::vector<char*> argv{const_cast<char*>(CALLAWAY_BINARY)};
+    for (const std::string& argument : arguments)
+      argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    ::execv(CALLAWAY_BINARY, argv.data());
     ::_exit(127);
   }
   if (pid < 0) return run;
@@ -123,6 +130,64 @@ TEST(MemoryLimitTest, NothingThatRunsOutOfMemoryEndsTheProgram) {
     EXPECT_EQ(setupOnlyFile(), fileBytes((fs::path(directory.path()) / "AFTER").string()))
         << c.what;
     fs::remove(fs::path(directory.path()) / "AFTER");
+  }
+}
+
+// A tournament of `players` scored cards in four classes, saved as `name`.
+void putBigTournament(State& state, const fs::path& name, int players) {
+  // Tables of 1.25 times the players set up for: `players` slots.
+  makeTournament(state, "BIG OPEN", "RIVERSIDE", players * 4 / 5);
+  for (int s = 1; s <= players; ++s) {
+    SampleCard card;
+    card.slot = s;
+    card.name = "PLAYER " + std::to_string(s);
+    card.classCode = static_cast<float>(s % 4 + 1);
+    for (int h = 0; h < kHoles; ++h) card.holes[h] = static_cast<float>(3 + (s + h) % 4);
+    card.handicap = static_cast<float>(s % 20);
+    putCard(state.players, card);
+  }
+  state.tournament.lastSlot = static_cast<float>(players);
+  TextFileWriter writer;
+  writeTournament(writer.device(), state.tournament, state.players);
+  writer.device().flush();
+  std::ofstream(name, std::ios::binary) << writer.bytes();
+}
+
+TEST(MemoryLimitTest, EveryCompanionCommandShortOfMemorySaysSoWithStatusTwo) {
+#ifdef CALLAWAY_UNDER_ASAN
+  GTEST_SKIP() << "AddressSanitizer cannot run under a limit on the address space";
+#endif
+  WorkDirectory directory;
+  fs::path big = fs::path(directory.path()) / "BIG";
+  State state;
+  putBigTournament(state, big, kMaxSlots);
+  // The journal of a retrieve of the same file.
+  std::string journal(kJournalFirstLine);
+  appendJournalEntry(journal, state, JournalChange::tournament("BIG"), "12-22-2026", "14:05:09");
+  std::ofstream(fs::path(directory.path()) / ".callaway.journal", std::ios::binary) << journal;
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string said;  // on standard error, the whole of it
+  } cases[] = {
+      {{"results", "BIG"}, "callaway results: Out of memory\n"},
+      {{"check", "BIG"}, "callaway check: Out of memory\n"},
+      {{"compare", "BIG", "BIG"}, "callaway compare: Out of memory\n"},
+      {{"explain", "BIG", "12"}, "callaway explain: Out of memory\n"},
+      {{"export", "--html", "PAGE.html", "BIG"}, "callaway export: Out of memory\n"},
+      {{"export", "--csv", "PAGE.csv", "BIG"}, "callaway export: Out of memory\n"},
+      {{"recover", "OUT"}, "callaway recover: Out of memory\n"},
+  };
+  // Each limit leaves room to start and too little for the file or the
+  // tables; every command must say so, never abort.
+  for (std::size_t limit : {40 * kMiB, 60 * kMiB}) {
+    for (const Case& c : cases) {
+      std::string shown = c.arguments[0] + " under " + std::to_string(limit / kMiB) + " MiB";
+      LimitedRun run = runWithMemoryLimit(directory.path(), {}, limit, c.arguments);
+      EXPECT_TRUE(exitedWith(run.status, 2)) << shown << ": status " << run.status << "\n"
+                                             << run.out;
+      EXPECT_TRUE(run.out.ends_with(c.said)) << shown << ": " << run.out;
+      EXPECT_FALSE(fs::exists(fs::path(directory.path()) / "OUT")) << shown;
+    }
   }
 }
 

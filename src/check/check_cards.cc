@@ -252,7 +252,7 @@ CheckReport checkCards(const TournamentFile& file, const std::vector<SidePrize>&
   checkCourse(file, findings);
   std::vector<std::size_t> cards;
   for (std::size_t i = 0; i < file.records.size(); ++i) {
-    if (!isCard(file.records[i])) continue;
+    if (!holdsCard(file.records[i])) continue;
     cards.push_back(i);
     checkCard(file, file.records[i], findings);
   }

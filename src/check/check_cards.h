@@ -17,7 +17,7 @@ struct CheckReport {
   int problems = 0;
 };
 
-// Checks `file`, its cards (isCard) in file order. The findings, in this
+// Checks `file`, its cards (holdsCard) in file order. The findings, in this
 // order: the course (hole pars that do not add up to the course par, a
 // hole par outside 3 to 6); then per card, "PLAYER n NAME: what": an
 // incomplete card with its holes of 0, a hole score that is not a whole

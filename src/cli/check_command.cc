@@ -22,7 +22,7 @@ void addCheckCommand(CLI::App& app, CommandAction& chosen) {
   command->add_option("FILE", arguments->file, "the tournament file")->required();
   addTermsOption(*command, arguments->terms);
   chooseWhenParsed(*command, chosen, [arguments](CommandStreams& streams) {
-    std::optional<TournamentFile> tournament = loadTournament(arguments->file, streams.err);
+    std::optional<TournamentFile> tournament = readCommandTournament(arguments->file, streams.err);
     if (!tournament) return kStatusTrouble;
     std::optional<LoadedTerms> terms = loadPrizeTerms(arguments->terms, streams.err);
     if (!terms) return kStatusTrouble;

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <iostream>
 #include <memory>
+#include <new>
 
 #include "cli/check_command.h"
 #include "cli/compare_command.h"
@@ -117,13 +118,27 @@ int parseAndRun(const std::vector<std::string>& arguments, CommandStreams& strea
     return 2;
   }
   if (!chosen) return 2;
-  return chosen(streams);
+  // A file or a field too large for the memory the machine leaves the
+  // command is an error like any other, not an abort.
+  try {
+    return chosen(streams);
+  } catch (const std::bad_alloc&) {
+    streams.err << fullName(deepestParsed(app)) << ": " << kOutOfMemory << "\n";
+    return 2;
+  }
 }
 
 }  // namespace
 
 int runCommandLine(const std::vector<std::string>& arguments, CommandStreams& streams) {
-  int status = parseAndRun(arguments, streams);
+  int status = 2;
+  try {
+    status = parseAndRun(arguments, streams);
+  } catch (const std::bad_alloc&) {
+    // Before a command was chosen: the parser's own words did not fit.
+    streams.err << "callaway: " << kOutOfMemory << "\n";
+    return 2;
+  }
   // Output that did not reach its file (a full disk under a redirection)
   // would otherwise be lost without a word and with the command's 0. A
   // stream that failed before this flush failed at the last write, whose

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "serve/listen_address.h"
 #include "text/text_columns.h"
 
 namespace {
@@ -81,6 +83,36 @@ TEST(CommandLineTest, TheReasonOfARefusalFitsEightyColumns) {
   }
   EXPECT_EQ(0u, reason.find("callaway: --listen: ")) << outcome.err;
   EXPECT_NE(std::string::npos, reason.find(" not localhost")) << outcome.err;
+}
+
+// What `serve --help` shows for --listen is what --listen takes: every
+// address its help gives is taken, and the names and forms it does not
+// give are refused with the reason.
+TEST(CommandLineTest, ListenTakesWhatItsHelpSaysAndNothingElse) {
+  Outcome help = run({"serve", "--help"});
+  ASSERT_EQ(0, help.status);
+  std::string joined = std::regex_replace(help.out, std::regex("\\s+"), " ");
+  EXPECT_NE(std::string::npos, joined.find("the numeric address and the port")) << help.out;
+  std::regex shownAddress(R"((\d+\.\d+\.\d+\.\d+|\[[0-9a-f:]+\]):\d+)");
+  std::vector<std::string> shown;
+  for (auto it = std::sregex_iterator(joined.begin(), joined.end(), shownAddress);
+       it != std::sregex_iterator(); ++it) {
+    shown.push_back(it->str());
+  }
+  EXPECT_EQ((std::vector<std::string>{"127.0.0.1:8080", "0.0.0.0:8080", "[::1]:8080"}), shown);
+  for (const std::string& address : shown) {
+    EXPECT_TRUE(parseListenAddress(address).has_value()) << address;
+  }
+  // Not numeric, not a port, or IPv6 without its brackets.
+  for (const std::string refused :
+       {"localhost:8080", "club.local:8080", "127.0.0.1", "127.0.0.1:http", "::1:8080", "[::1]",
+        "127.1:8080", "0.0.0.0:0"}) {
+    Outcome outcome = run({"serve", "--listen", refused});
+    EXPECT_EQ(2, outcome.status) << refused;
+    std::string reason = std::regex_replace(outcome.err, std::regex("\\s+"), " ");
+    EXPECT_NE(std::string::npos, reason.find("takes a numeric address and a port")) << reason;
+    EXPECT_NE(std::string::npos, reason.find(" not " + refused)) << reason;
+  }
 }
 
 // The commands that `callaway --help` lists: the words that begin the

@@ -40,7 +40,7 @@ void addPrizesCommand(CLI::App& app, CommandAction& chosen) {
   addTermsOption(*command, arguments->terms);
   command->add_flag("--print", arguments->print, "print the prize list on PRINTER.TXT too");
   chooseWhenParsed(*command, chosen, [arguments](CommandStreams& streams) {
-    std::optional<TournamentFile> file = loadTournament(arguments->file, streams.err);
+    std::optional<TournamentFile> file = readCommandTournament(arguments->file, streams.err);
     if (!file) return kStatusTrouble;
     std::optional<LoadedTerms> terms = loadPrizeTerms(arguments->terms, streams.err);
     if (!terms) return kStatusTrouble;

@@ -24,8 +24,9 @@ void addServeCommand(CLI::App& app, CommandAction& chosen) {
       app.add_subcommand("serve", "serve the live results page of the card journal");
   command
       ->add_option("--listen", *listen,
-                   "the address and port to listen on (default 127.0.0.1:8080, this machine "
-                   "only; 0.0.0.0:8080 shares the page with everyone on the network)")
+                   "the numeric address and the port to listen on: 127.0.0.1:8080 (the "
+                   "default, this machine only), 0.0.0.0:8080 (everyone on the network), an "
+                   "address of this machine, or an IPv6 one in brackets ([::1]:8080)")
       ->type_name("ADDRESS:PORT")
       ->check(CLI::Validator(
           [](std::string& text) -> std::string {

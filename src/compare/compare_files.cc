@@ -18,7 +18,7 @@ using CardsByNumber = std::map<float, std::vector<const PlayerRecord*>, NumberOr
 CardsByNumber cardsByNumber(const TournamentFile& file) {
   CardsByNumber cards;
   for (const PlayerRecord& record : file.records) {
-    if (isCard(record)) cards[record.playerNumber].push_back(&record);
+    if (holdsCard(record)) cards[record.playerNumber].push_back(&record);
   }
   return cards;
 }

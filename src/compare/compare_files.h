@@ -19,7 +19,7 @@ struct CompareReport {
 // that differ ("TITLE: X -> Y", "COURSE", "COURSE PAR", "HOLE 7 PAR"); then
 // each player number held by two or more cards of one file ("A: PLAYER 4
 // IS ON 2 CARDS, NOT COMPARED"); then, by player number from the lowest,
-// the cards (isCard) only in one file ("PLAYER 7 NAME: ONLY IN A") and for
+// the cards (holdsCard) only in one file ("PLAYER 7 NAME: ONLY IN A") and for
 // a card in both every field that differs, "PLAYER n NAME: FIELD: x -> y"
 // with the name of `a`: NAME, CLASS, HOLE 1 to HOLE 18, FRONT NINE, BACK
 // NINE, GROSS, HANDICAP, NET. The closing line is "NO DIFFERENCES BETWEEN

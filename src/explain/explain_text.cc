@@ -59,7 +59,7 @@ std::vector<std::size_t> cardsOfPlayer(const TournamentFile& file, float playerN
   std::vector<std::size_t> cards;
   for (std::size_t i = 0; i < file.records.size(); ++i) {
     const PlayerRecord& record = file.records[i];
-    if (isCard(record) && record.playerNumber == playerNumber) cards.push_back(i);
+    if (holdsCard(record) && record.playerNumber == playerNumber) cards.push_back(i);
   }
   return cards;
 }

@@ -8,7 +8,7 @@
 
 #include "storage/tournament_file.h"
 
-// The indexes in file.records of the cards (isCard) with player number
+// The indexes in file.records of the cards (holdsCard) with player number
 // `playerNumber`, in file order; empty when the player has no card.
 std::vector<std::size_t> cardsOfPlayer(const TournamentFile& file, float playerNumber);
 

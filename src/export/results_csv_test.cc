@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "testing/test_cards.h"
 
@@ -53,10 +54,25 @@ TEST(ResultsCsvTest, PlacesFollowTheTieBreakMethod) {
   TournamentFile file = testTournament({
       cardRecord(2, "BOB KING", 1, "554544465/454645345", 7),
       cardRecord(3, "CARL DIX", 1, "454645345/554544465", 7),
+      cardRecord(4, "DAN NOLL", 1, "454645345/554544465", 7),
   });
-  std::string csv = resultsCsv(file, TieBreak::kNone);
-  EXPECT_NE(std::string::npos, csv.find("\r\n1,MENS MEMBER,T1,,2,BOB KING,"));
-  EXPECT_NE(std::string::npos, csv.find("\r\n1,MENS MEMBER,T1,,3,CARL DIX,"));
+  struct Case {
+    TieBreak tieBreak;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {TieBreak::kNone,
+       {"1,MENS MEMBER,T1,,2,BOB KING,", "1,MENS MEMBER,T1,,3,CARL DIX,",
+        "1,MENS MEMBER,T1,,4,DAN NOLL,"}},
+      {TieBreak::kCountback,
+       {"1,MENS MEMBER,1,BACK 9 36.5,2,BOB KING,", "1,MENS MEMBER,T2,TIED ON COUNTBACK,3,CARL DIX,",
+        "1,MENS MEMBER,T2,TIED ON COUNTBACK,4,DAN NOLL,"}},
+  };
+  for (const Case& c : cases) {
+    std::string csv = resultsCsv(file, c.tieBreak);
+    for (const std::string& row : c.rows) {
+      EXPECT_NE(std::string::npos, csv.find("\r\n" + row)) << row;
+    }
+  }
 }
 
 }  // namespace

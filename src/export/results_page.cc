@@ -132,7 +132,7 @@ void appendStandingsSection(std::string& page, const Standings& standings, TieBr
 void appendHolesSection(std::string& page, const TournamentFile& file) {
   HoleTally holes(file.holePar);
   for (const PlayerRecord& record : file.records) {
-    if (isCard(record)) holes.addCard(record.holeScore);
+    if (holdsCard(record)) holes.addCard(record.holeScore);
   }
   page +=
       "<section id=\"holes\">\n<h2>The holes</h2>\n<div class=\"scroll\">\n"

@@ -23,8 +23,10 @@ class ByteSink {
   // Pushes anything buffered to its destination.
   virtual void flush() {}
   // The end of a print job (a listing, a report): a sink that keeps its
-  // destination open from one line of the job to the next lets it go here.
-  virtual void endJob() {}
+  // destination open from one line of the job to the next lets it go here,
+  // with the job on its medium. Returns the error text when it could not
+  // be put there.
+  virtual IoStatus endJob() { return IoStatus::ok(); }
 };
 
 // The screen: standard output on the real machine.

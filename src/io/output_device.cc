@@ -111,7 +111,8 @@ void OutputDevice::flush() {
 void OutputDevice::endJob() {
   put(pending_);
   pending_.clear();
-  sink_.endJob();
+  IoStatus ended = sink_.endJob();
+  if (error_.empty() && !ended.isOk()) error_ = ended.text();
 }
 
 IoStatus OutputDevice::takeError() {

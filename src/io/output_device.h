@@ -56,7 +56,8 @@ class OutputDevice {
   // Pushes everything written so far to the sink and flushes it.
   void flush();
   // Pushes everything written so far and ends the sink's print job (see
-  // PrintJob); the next line begins another.
+  // PrintJob); the next line begins another. A job that could not be put
+  // on the printer's medium is the error takeError() gives next.
   void endJob();
 
   // The first write error since the last call, and forgets it. Writes after

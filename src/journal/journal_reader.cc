@@ -1,6 +1,7 @@
 #include "journal/journal_reader.h"
 
 #include <string>
+#include <utility>
 
 #include "model/rounding.h"
 #include "program/journal_entry.h"
@@ -19,17 +20,14 @@ std::string heldText(const std::string& text) {
 }
 
 void loadSlot(PlayerTable& players, const JournalSlot& slot) {
-  players.playerName[slot.slot] = heldText(slot.playerName);
   // The slot after the tables has only a name.
-  if (!players.hasSlot(slot.slot)) return;
-  players.playerNumber[slot.slot] = slot.playerNumber;
-  players.classCode[slot.slot] = slot.classCode;
-  players.holeScore[slot.slot] = slot.holeScore;
-  players.frontNine[slot.slot] = slot.frontNine;
-  players.backNine[slot.slot] = slot.backNine;
-  players.grossScore[slot.slot] = slot.grossScore;
-  players.handicap[slot.slot] = slot.handicap;
-  players.netScore[slot.slot] = slot.netScore;
+  if (!players.hasSlot(slot.slot)) {
+    players.playerName[slot.slot] = heldText(slot.playerName);
+    return;
+  }
+  Card card = slot;
+  card.playerName = heldText(slot.playerName);
+  putCardInSlot(players, slot.slot, std::move(card));
 }
 
 void takeSettings(Tournament& t, const Tournament& settings) {

@@ -14,7 +14,7 @@ std::string cardsText(int cards) {
 
 std::string recoveredFile(const JournalRecovery& recovery) {
   TextFileWriter writer;
-  writeTournament(writer.device(), recovery.state.tournament, recovery.state.players);
+  writeTournament(writer.device(), tournamentFileOf(recovery.state));
   writer.device().flush();
   return writer.bytes();
 }

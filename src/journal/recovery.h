@@ -7,8 +7,9 @@
 
 #include "journal/journal_reader.h"
 
-// The bytes a save of the recovered tournament writes, by the save's own
-// writer. Needs recovered tables (recovery.state.players.exists()).
+// The bytes a save of the recovered tournament writes: the file of
+// tournamentFileOf, by the save's own writer. Needs recovered tables
+// (recovery.state.players.exists()).
 std::string recoveredFile(const JournalRecovery& recovery);
 
 // "RECOVERED 37 CARDS OF SPRING OPEN, LAST CARD PLAYER 37 AT 14:02:11";

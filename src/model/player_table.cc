@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <type_traits>
+#include <utility>
 
 #include "model/rounding.h"
 
@@ -28,6 +29,36 @@ void forEachTable(PlayerTable& players, std::size_t slots, Each each) {
 
 void PlayerTable::clearSlot(int s) {
   forEachTable(*this, 0, [s](auto& table, std::size_t) { table[s] = {}; });
+}
+
+Card cardInSlot(const PlayerTable& players, int s) {
+  Card card;
+  copyCardInSlot(players, s, card);
+  return card;
+}
+
+void copyCardInSlot(const PlayerTable& players, int s, Card& card) {
+  card.playerNumber = players.playerNumber[s];
+  card.playerName = players.playerName[s];
+  card.classCode = players.classCode[s];
+  card.holeScore = players.holeScore[s];
+  card.frontNine = players.frontNine[s];
+  card.backNine = players.backNine[s];
+  card.grossScore = players.grossScore[s];
+  card.handicap = players.handicap[s];
+  card.netScore = players.netScore[s];
+}
+
+void putCardInSlot(PlayerTable& players, int s, Card card) {
+  players.playerNumber[s] = card.playerNumber;
+  players.playerName[s] = std::move(card.playerName);
+  players.classCode[s] = card.classCode;
+  players.holeScore[s] = card.holeScore;
+  players.frontNine[s] = card.frontNine;
+  players.backNine[s] = card.backNine;
+  players.grossScore[s] = card.grossScore;
+  players.handicap[s] = card.handicap;
+  players.netScore[s] = card.netScore;
 }
 
 void allocateTables(const Tournament& tournament, PlayerTable& players) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/card.h"
 #include "model/holes.h"
 #include "model/tournament.h"
 
@@ -40,11 +41,22 @@ struct PlayerTable {
   bool exists() const { return slotLimit >= 0; }
   // Whether slot `s` (already a whole number) is one of the tables' slots.
   bool hasSlot(int s) const { return s >= 0 && s <= slotLimit; }
-  // Whether slot `s` holds a card: its hole-1 score is not 0.
-  bool holdsCard(int s) const { return holeScore[s][1] != 0; }
+  // Whether slot `s` holds a card (holdsCard in card.h).
+  bool holdsCard(int s) const { return ::holdsCard(holeScore[s]); }
   // Gives slot `s` the values of a freshly allocated slot (its name too).
   void clearSlot(int s);
 };
+
+// The card in slot `s`, one of the tables' slots: its number, name, class,
+// holes and totals (not the capped scores, which only the computation uses).
+Card cardInSlot(const PlayerTable& players, int s);
+// The same into `card`, whose name keeps its room: no allocation once the
+// name has been as long before.
+void copyCardInSlot(const PlayerTable& players, int s, Card& card);
+
+// Puts `card` in slot `s`, one of the tables' slots: every field of the
+// card, the name moved; the capped scores stay as they are.
+void putCardInSlot(PlayerTable& players, int s, Card card);
 
 // Creates the tables for slots 0 to wholeNumber(maxPlayers), every element
 // 0 or "", after which players.exists(). Needs tables that do not exist yet

@@ -1,4 +1,4 @@
-// What the last save wrote for each slot: the fields of the slot's record
+// What the last save wrote for each slot: the card of the slot's record
 // and the record's text. A save reuses the text of a record whose fields
 // are the same as then, so saving a large tournament formats only what
 // changed. A memo and nothing more: an entry that no longer matches its
@@ -6,16 +6,15 @@
 #ifndef CALLAWAY_MODEL_SAVED_RECORDS_H_
 #define CALLAWAY_MODEL_SAVED_RECORDS_H_
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "model/card.h"
+
 struct SavedRecord {
-  // The record's numbers in file order: player number, class, the 18 hole
-  // scores, front nine, back nine, gross, handicap, net.
-  std::array<float, 25> numbers{};
-  std::string name;
+  // The card the record was written from.
+  Card card;
   // The record's line without its line end; empty while nothing is known.
   std::string text;
 };

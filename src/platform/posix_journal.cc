@@ -11,19 +11,13 @@
 #include "platform/file_status.h"
 #include "platform/posix_file_system.h"
 #include "platform/sync_directory.h"
+#include "platform/sync_file.h"
 #include "platform/write_all.h"
 
 namespace {
 
 IoStatus failure(int error, const std::string& path) {
   return fileStatus(error, FileAction::kWrite, path);
-}
-
-// Data and size on the disk; fsync where fdatasync is not supported.
-int syncFile(int fd) {
-  if (::fdatasync(fd) == 0) return 0;
-  if (errno == EINVAL && ::fsync(fd) == 0) return 0;
-  return errno;
 }
 
 }  // namespace
@@ -52,7 +46,7 @@ IoStatus PosixJournal::start(std::string_view bytes) {
       ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (fd < 0) return failure(errno, current);
   int error = writeAll(fd, bytes);
-  if (error == 0) error = syncFile(fd);
+  if (error == 0) error = syncFileData(fd);
   if (error != 0) {
     ::close(fd);
     ::unlink(fresh.c_str());
@@ -85,10 +79,10 @@ IoStatus PosixJournal::append(std::string_view bytes) {
   struct stat info;
   if (::fstat(fd_, &info) != 0) return failure(errno, current);
   int error = writeAll(fd_, bytes);
-  if (error == 0) error = syncFile(fd_);
+  if (error == 0) error = syncFileData(fd_);
   if (error != 0) {
     // A part of the entry must not stay for the next one to follow.
-    if (::ftruncate(fd_, info.st_size) == 0) syncFile(fd_);
+    if (::ftruncate(fd_, info.st_size) == 0) syncFileData(fd_);
     return failure(error, current);
   }
   return IoStatus::ok();

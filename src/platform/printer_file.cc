@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "platform/file_status.h"
+#include "platform/sync_file.h"
 #include "platform/write_all.h"
 
 namespace {
@@ -17,7 +18,7 @@ IoStatus failure(int errorNumber) {
 
 }  // namespace
 
-PrinterFile::~PrinterFile() { endJob(); }
+PrinterFile::~PrinterFile() { (void)endJob(); }
 
 IoStatus PrinterFile::write(std::string_view bytes) {
   if (fd_ < 0) {
@@ -37,16 +38,21 @@ IoStatus PrinterFile::write(std::string_view bytes) {
   // Written through, not buffered: the line is the kernel's once write()
   // returns.
   if (int error = writeAll(fd_, bytes); error != 0) {
-    endJob();
+    ::close(fd_);
+    fd_ = -1;
     return failure(error);
   }
   return IoStatus::ok();
 }
 
-void PrinterFile::endJob() {
-  if (fd_ < 0) return;
-  // Every line was handed over by write(), which reports a full disk or a
-  // failing device; close() has nothing left to say about a local file.
+IoStatus PrinterFile::endJob() {
+  if (fd_ < 0) return IoStatus::ok();
+  // Each line is the kernel's as soon as it is printed; the job is the
+  // disk's once it ends, so a power cut after a listing loses none of it.
+  // A file system that cannot sync (EINVAL) has nothing more to give.
+  int error = syncFileData(fd_);
   ::close(fd_);
   fd_ = -1;
+  if (error != 0 && error != EINVAL) return failure(error);
+  return IoStatus::ok();
 }

@@ -29,9 +29,10 @@ class PrinterFile : public ByteSink {
   // "Path/File access error", found without waiting and without writing to
   // it.
   IoStatus write(std::string_view bytes) override;
-  // Closes the file: a PRINTER.TXT taken away between two jobs is made
-  // again by the next one.
-  void endJob() override;
+  // Has the job's lines on the disk (fdatasync) and closes the file: a
+  // PRINTER.TXT taken away between two jobs is made again by the next one.
+  // A disk that fails to take them is "Device I/O error" or "Disk full".
+  IoStatus endJob() override;
 
  private:
   std::string path_;

@@ -71,7 +71,7 @@ TEST_F(PrinterFileTest, CreatesTheFileWhenMissingAndAgainWhenRemoved) {
   PrinterFile printer(path());
   ASSERT_TRUE(printer.write("A\r\n").isOk());
   EXPECT_EQ(0644u, static_cast<unsigned>(fs::status(path()).permissions()) & 0644u);
-  printer.endJob();
+  EXPECT_TRUE(printer.endJob().isOk());
   fs::remove(path());
   ASSERT_TRUE(printer.write("B\r\n").isOk());
   EXPECT_EQ("B\r\n", printed());
@@ -86,7 +86,7 @@ TEST_F(PrinterFileTest, OneJobKeepsTheFileItOpenedAndTheNextJobOpensItAgain) {
   fs::rename(path(), moved);
   ASSERT_TRUE(printer.write("STILL JOB ONE\r\n").isOk());
   EXPECT_FALSE(fs::exists(path()));
-  printer.endJob();
+  EXPECT_TRUE(printer.endJob().isOk());
   ASSERT_TRUE(printer.write("JOB TWO\r\n").isOk());
   EXPECT_EQ("JOB TWO\r\n", printed());
   std::ifstream in(moved, std::ios::binary);

@@ -29,7 +29,7 @@ class Rankings {
  public:
   explicit Rankings(const TournamentFile& file) : file_(file) {
     for (std::size_t i = 0; i < file.records.size(); ++i) {
-      if (isCard(file.records[i])) cards_.push_back(i);
+      if (holdsCard(file.records[i])) cards_.push_back(i);
     }
   }
 
@@ -154,7 +154,7 @@ TwosAwards countTwos(const TournamentFile& file, const TwosTerms& terms) {
   TwosAwards twos;
   for (std::size_t i = 0; i < file.records.size(); ++i) {
     const PlayerRecord& record = file.records[i];
-    if (!isCard(record)) continue;
+    if (!holdsCard(record)) continue;
     TwosShare share;
     for (int h = 1; h <= kHoles; ++h) {
       if (record.holeScore[h] == 2) share.holes.push_back(h);
@@ -189,7 +189,7 @@ PrizeList allocatePrizes(const TournamentFile& file, const PrizeTerms& terms) {
   }
   std::unordered_map<float, std::size_t> firstCard;
   for (std::size_t i = 0; i < file.records.size(); ++i) {
-    if (isCard(file.records[i])) firstCard.emplace(file.records[i].playerNumber, i);
+    if (holdsCard(file.records[i])) firstCard.emplace(file.records[i].playerNumber, i);
   }
   for (const SidePrize& side : terms.sidePrizes) {
     SideAward award;

@@ -70,7 +70,7 @@ struct PrizeList {
   TwosAwards twos;                    // empty unless the twos are paid
 };
 
-// Allocates the prizes of `terms` among the cards of `file` (isCard).
+// Allocates the prizes of `terms` among the cards of `file` (holdsCard).
 // Each prize ranks its classes' cards as computeStandings does, by its
 // score and tie-break, NR cards never placed. Going down that ranking, a
 // player (a player number) who already holds a prize is passed over when

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "program/journal_number.h"
 
@@ -157,99 +158,56 @@ class FieldReader {
   bool ok_ = true;
 };
 
-// One slot's fields as an entry holds them, wherever they are kept: in the
-// tables or in an entry read back.
-struct SlotFields {
-  int slot = 0;
-  float playerNumber = 0;
-  std::string_view playerName;
-  float classCode = 0;
-  const HoleScores* holeScore = nullptr;
-  float frontNine = 0;
-  float backNine = 0;
-  float grossScore = 0;
-  float handicap = 0;
-  float netScore = 0;
-};
-
-constexpr HoleScores kNoScores{};
-
-SlotFields fieldsOf(const PlayerTable& players, int s) {
-  SlotFields fields;
-  fields.slot = s;
-  fields.playerName = players.playerName[s];
-  fields.holeScore = &kNoScores;
-  if (!players.hasSlot(s)) return fields;  // the slot after the tables: a name only
-  fields.playerNumber = players.playerNumber[s];
-  fields.classCode = players.classCode[s];
-  fields.holeScore = &players.holeScore[s];
-  fields.frontNine = players.frontNine[s];
-  fields.backNine = players.backNine[s];
-  fields.grossScore = players.grossScore[s];
-  fields.handicap = players.handicap[s];
-  fields.netScore = players.netScore[s];
-  return fields;
+// Copies slot `s` of the tables, from 0 to the slot after their last, into
+// `card`, whose name keeps its room from one slot to the next.
+void copySlot(const PlayerTable& players, int s, Card& card) {
+  if (players.hasSlot(s)) {
+    copyCardInSlot(players, s, card);
+    return;
+  }
+  // The slot after the tables: a name only.
+  std::string name = std::move(card.playerName);
+  name = players.playerName[s];
+  card = Card{};
+  card.playerName = std::move(name);
 }
 
-SlotFields fieldsOf(const JournalSlot& slot) {
-  return {slot.slot,      slot.playerNumber, slot.playerName, slot.classCode, &slot.holeScore,
-          slot.frontNine, slot.backNine,     slot.grossScore, slot.handicap,  slot.netScore};
-}
-
-JournalSlot slotOf(const PlayerTable& players, int s) {
-  SlotFields fields = fieldsOf(players, s);
-  JournalSlot slot;
-  slot.slot = fields.slot;
-  slot.playerNumber = fields.playerNumber;
-  slot.playerName = fields.playerName;
-  slot.classCode = fields.classCode;
-  slot.holeScore = *fields.holeScore;
-  slot.frontNine = fields.frontNine;
-  slot.backNine = fields.backNine;
-  slot.grossScore = fields.grossScore;
-  slot.handicap = fields.handicap;
-  slot.netScore = fields.netScore;
-  return slot;
-}
-
-// Whether the slot is as freshly allocated, element 0 of the holes included.
-bool isBlank(const SlotFields& slot) {
-  return slot.playerNumber == 0 && slot.playerName.empty() && slot.classCode == 0 &&
-         *slot.holeScore == kNoScores && slot.frontNine == 0 && slot.backNine == 0 &&
-         slot.grossScore == 0 && slot.handicap == 0 && slot.netScore == 0;
+// Whether the card is as a freshly allocated slot holds it, element 0 of
+// the holes included.
+bool isBlank(const Card& card) {
+  constexpr HoleScores kNoScores{};
+  return card.playerNumber == 0 && card.playerName.empty() && card.classCode == 0 &&
+         card.holeScore == kNoScores && card.frontNine == 0 && card.backNine == 0 &&
+         card.grossScore == 0 && card.handicap == 0 && card.netScore == 0;
 }
 
 // The bytes a slot's fields take, give or take: most numbers have one or two
 // digits.
-std::size_t slotBytesAbout(const SlotFields& slot) { return 100 + slot.playerName.size(); }
-
-// The holes of a slot, wherever they are kept.
-const HoleScores& holesOf(const SlotFields& slot) { return *slot.holeScore; }
-HoleScores& holesOf(JournalSlot& slot) { return slot.holeScore; }
+std::size_t slotBytesAbout(const Card& card) { return 100 + card.playerName.size(); }
 
 // The fields below are listed once for writing and reading alike: `fields`
 // is a FieldWriter given what is written, or a FieldReader given where
 // what is read goes.
 
-// A slot's fields, in their order.
-template <typename Fields, typename Slot>
-void slotFields(Fields& fields, Slot& slot) {
-  fields.number(slot.slot);
-  fields.number(slot.playerNumber);
-  fields.text(slot.playerName);
-  fields.number(slot.classCode);
-  for (int h = 1; h <= kHoles; ++h) fields.number(holesOf(slot)[h]);
-  fields.number(slot.frontNine);
-  fields.number(slot.backNine);
-  fields.number(slot.grossScore);
-  fields.number(slot.handicap);
-  fields.number(slot.netScore);
+// A slot's fields, in their order: the slot, then its card.
+template <typename Fields, typename Slot, typename SlotCard>
+void slotFields(Fields& fields, Slot& slot, SlotCard& card) {
+  fields.number(slot);
+  fields.number(card.playerNumber);
+  fields.text(card.playerName);
+  fields.number(card.classCode);
+  for (int h = 1; h <= kHoles; ++h) fields.number(card.holeScore[h]);
+  fields.number(card.frontNine);
+  fields.number(card.backNine);
+  fields.number(card.grossScore);
+  fields.number(card.handicap);
+  fields.number(card.netScore);
 }
 
-void writeSlot(FieldWriter& out, const SlotFields& slot) { slotFields(out, slot); }
+void writeSlot(FieldWriter& out, int slot, const Card& card) { slotFields(out, slot, card); }
 
 bool readSlot(FieldReader& in, JournalSlot& slot) {
-  slotFields(in, slot);
+  slotFields(in, slot.slot, static_cast<Card&>(slot));
   return in.ok() && slot.slot >= 0;
 }
 
@@ -279,30 +237,53 @@ void writeTournamentHead(FieldWriter& out, std::string_view fileName, const Tour
   tournamentHeadFields(out, fileName, settings, slotLimit, count);
 }
 
-void writePayload(FieldWriter& out, const JournalEntry& entry) {
-  out.text(entry.date);
-  out.text(entry.time);
-  switch (entry.kind) {
+// The whole tournament's fields: the head, then every slot from 0 to the
+// slot after the tables' last that is not as freshly allocated. The count
+// goes before the slots: a first look at the tables finds it, and the room
+// the slots take.
+void writeTournamentFields(FieldWriter& out, const State& state, std::string_view fileName) {
+  const PlayerTable& players = state.players;
+  int last = players.slotLimit + 1;
+  int count = 0;
+  std::size_t room = 512 + fileName.size() + state.tournament.tournamentTitle.size() +
+                     state.tournament.courseName.size();
+  Card card;
+  for (int s = 0; s <= last; ++s) {
+    copySlot(players, s, card);
+    if (isBlank(card)) continue;
+    ++count;
+    room += slotBytesAbout(card);
+  }
+  out.reserve(room);
+  writeTournamentHead(out, fileName, state.tournament, players.slotLimit, count);
+  for (int s = 0; s <= last; ++s) {
+    copySlot(players, s, card);
+    if (!isBlank(card)) writeSlot(out, s, card);
+  }
+}
+
+void writePayload(FieldWriter& out, const State& state, const JournalChange& change,
+                  std::string_view date, std::string_view time) {
+  out.text(date);
+  out.text(time);
+  switch (change.kind) {
     case JournalEntryKind::kSetup:
-      settingsFields(out, entry.settings);
-      out.number(entry.slotLimit);
+      settingsFields(out, state.tournament);
+      out.number(state.players.slotLimit);
       break;
-    case JournalEntryKind::kCard:
-      out.number(entry.settings.lastSlot);
-      writeSlot(out, fieldsOf(entry.slots.at(0)));
-      break;
-    case JournalEntryKind::kTournament: {
-      std::size_t bytes = 512;
-      for (const JournalSlot& slot : entry.slots) bytes += slotBytesAbout(fieldsOf(slot));
-      out.reserve(bytes);
-      writeTournamentHead(out, entry.fileName, entry.settings, entry.slotLimit,
-                          static_cast<int>(entry.slots.size()));
-      for (const JournalSlot& slot : entry.slots) writeSlot(out, fieldsOf(slot));
+    case JournalEntryKind::kCard: {
+      out.number(state.tournament.lastSlot);
+      Card card;
+      copySlot(state.players, change.slot, card);
+      writeSlot(out, change.slot, card);
       break;
     }
+    case JournalEntryKind::kTournament:
+      writeTournamentFields(out, state, change.fileName);
+      break;
     case JournalEntryKind::kSave:
-      out.text(entry.fileName);
-      out.number(entry.settings.lastSlot);
+      out.text(change.fileName);
+      out.number(state.tournament.lastSlot);
       break;
   }
 }
@@ -399,74 +380,10 @@ bool readEntryLine(std::string_view line, std::string_view& kind, std::size_t& s
 
 }  // namespace
 
-JournalEntry setupEntry(const State& state) {
-  JournalEntry entry;
-  entry.kind = JournalEntryKind::kSetup;
-  entry.settings = state.tournament;
-  entry.settings.lastSlot = 0;  // a setup leaves it as it is
-  entry.slotLimit = state.players.slotLimit;
-  return entry;
-}
-
-JournalEntry cardEntry(const State& state, int slot) {
-  JournalEntry entry;
-  entry.kind = JournalEntryKind::kCard;
-  entry.settings.lastSlot = state.tournament.lastSlot;
-  entry.slots.push_back(slotOf(state.players, slot));
-  return entry;
-}
-
-JournalEntry tournamentEntry(const State& state, std::string_view fileName) {
-  JournalEntry entry;
-  entry.kind = JournalEntryKind::kTournament;
-  entry.settings = state.tournament;
-  entry.slotLimit = state.players.slotLimit;
-  entry.fileName = fileName;
-  for (int s = 0; s <= state.players.slotLimit + 1; ++s) {
-    if (!isBlank(fieldsOf(state.players, s))) entry.slots.push_back(slotOf(state.players, s));
-  }
-  return entry;
-}
-
-JournalEntry saveEntry(const State& state, std::string_view fileName) {
-  JournalEntry entry;
-  entry.kind = JournalEntryKind::kSave;
-  entry.settings.lastSlot = state.tournament.lastSlot;
-  entry.fileName = fileName;
-  return entry;
-}
-
-std::string encodeEntry(const JournalEntry& entry) {
-  std::string bytes;
-  appendEntry(bytes, entry.kind, [&](FieldWriter& out) { writePayload(out, entry); });
-  return bytes;
-}
-
-void appendTournamentEntry(std::string& bytes, const State& state, std::string_view fileName,
-                           std::string_view date, std::string_view time) {
-  const PlayerTable& players = state.players;
-  int last = players.slotLimit + 1;
-  // The count goes before the slots: a first look at the tables finds it,
-  // and the room the slots take.
-  int count = 0;
-  std::size_t room = 512 + fileName.size() + state.tournament.tournamentTitle.size() +
-                     state.tournament.courseName.size();
-  for (int s = 0; s <= last; ++s) {
-    SlotFields slot = fieldsOf(players, s);
-    if (isBlank(slot)) continue;
-    ++count;
-    room += slotBytesAbout(slot);
-  }
-  appendEntry(bytes, JournalEntryKind::kTournament, [&](FieldWriter& out) {
-    out.reserve(room);
-    out.text(date);
-    out.text(time);
-    writeTournamentHead(out, fileName, state.tournament, players.slotLimit, count);
-    for (int s = 0; s <= last; ++s) {
-      SlotFields slot = fieldsOf(players, s);
-      if (!isBlank(slot)) writeSlot(out, slot);
-    }
-  });
+void appendJournalEntry(std::string& bytes, const State& state, const JournalChange& change,
+                        std::string_view date, std::string_view time) {
+  appendEntry(bytes, change.kind,
+              [&](FieldWriter& out) { writePayload(out, state, change, date, time); });
 }
 
 JournalEntries decodeJournal(std::string_view bytes) {

@@ -123,6 +123,11 @@ void listPlayers(Program& program) {
     }
   }
   job.end();
+  // The listing on the disk is the last of its printer errors.
+  if (IoStatus status = program.printer.takeError(); !status.isOk()) {
+    showError(program.console(), status);
+    return;
+  }
   program.screen.endLine();
   inputText(program.console(), "PRESS RETURN TO CONTINUE");
 }

@@ -296,16 +296,29 @@ TEST(ListPlayersTest, OtherMenuChoicesListNothing) {
 }
 
 TEST(ListPlayersTest, PrinterErrorIsShownAndNothingChanges) {
-  ListingSession session(7);
-  session.printer.failWith(ENOSPC);
-  std::vector<std::string> names = session.program.state.players.playerName;
-  std::vector<float> nets = session.program.state.players.netScore;
-  session.list("1,10");
-  std::vector<std::string> expected = {"Disk full", "", "PRESS RETURN TO CONTINUE", ""};
-  EXPECT_EQ(expected, session.screenLines());
-  EXPECT_EQ("", session.printer.bytes());
-  EXPECT_EQ(names, session.program.state.players.playerName);
-  EXPECT_EQ(nets, session.program.state.players.netScore);
+  struct Case {
+    const char* what;
+    int writeError;   // of every line
+    int jobEndError;  // of putting the whole listing on the disk
+    std::string shown;
+    bool printed;  // the listing's lines reached the printer
+  } cases[] = {
+      {"a line cannot be written", ENOSPC, 0, "Disk full", false},
+      {"the listing cannot be put on the disk", 0, EIO, "Device I/O error", true},
+  };
+  for (const Case& c : cases) {
+    ListingSession session(7);
+    session.printer.failWith(c.writeError);
+    session.printer.failJobEndWith(c.jobEndError);
+    std::vector<std::string> names = session.program.state.players.playerName;
+    std::vector<float> nets = session.program.state.players.netScore;
+    session.list("1,10");
+    std::vector<std::string> expected = {c.shown, "", "PRESS RETURN TO CONTINUE", ""};
+    EXPECT_EQ(expected, session.screenLines()) << c.what;
+    EXPECT_EQ(c.printed, session.printer.bytes().find("ANN SMITH") != std::string::npos) << c.what;
+    EXPECT_EQ(names, session.program.state.players.playerName) << c.what;
+    EXPECT_EQ(nets, session.program.state.players.netScore) << c.what;
+  }
 }
 
 TEST(ListPlayersTest, BeforeAnyTournamentSaysSoAndReturns) {

@@ -109,4 +109,7 @@ void printStatisticsReport(Program& program) {
       return;
     }
   }
+  // The report on the disk is the last of its printer errors.
+  job.end();
+  if (IoStatus status = printer.takeError(); !status.isOk()) showError(program.console(), status);
 }

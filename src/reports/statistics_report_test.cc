@@ -133,18 +133,36 @@ TEST(StatisticsReportTest, MenuChoiceEightPrintsAndReturnsWithoutPrompt) {
 }
 
 TEST(StatisticsReportTest, PrinterErrorIsShownAndNothingChanges) {
-  ScriptedSession session;
-  fillSampleTournament(session.program.state);
-  session.printer.failWith(EIO);
-  std::vector<std::string> names = session.program.state.players.playerName;
-  std::vector<float> grosses = session.program.state.players.grossScore;
-  session.keyboard.type({""});
-  printStatisticsReport(session.program);
-  std::vector<std::string> expected = {"Device I/O error", "", "PRESS RETURN TO CONTINUE", ""};
-  EXPECT_EQ(expected, session.allScreenLines());
-  EXPECT_EQ("", session.printer.bytes());
-  EXPECT_EQ(names, session.program.state.players.playerName);
-  EXPECT_EQ(grosses, session.program.state.players.grossScore);
+  struct Case {
+    const char* what;
+    int writeError;   // of every line
+    int jobEndError;  // of putting the whole report on the disk
+    std::vector<std::string> shown;
+    std::vector<std::string> printed;
+  } cases[] = {
+      {"a line cannot be written", EIO, 0, {}, {}},
+      {"the report cannot be put on the disk", 0, ENOSPC, progressLines(), sampleReport()},
+  };
+  for (const Case& c : cases) {
+    ScriptedSession session;
+    fillSampleTournament(session.program.state);
+    session.printer.failWith(c.writeError);
+    session.printer.failJobEndWith(c.jobEndError);
+    std::vector<std::string> names = session.program.state.players.playerName;
+    std::vector<float> grosses = session.program.state.players.grossScore;
+    session.keyboard.type({""});
+    printStatisticsReport(session.program);
+    std::string error = c.writeError != 0 ? "Device I/O error" : "Disk full";
+    std::vector<std::string> expected = c.shown;
+    if (!expected.empty()) expected.pop_back();  // the line the error is shown on
+    for (const char* line : {error.c_str(), "", "PRESS RETURN TO CONTINUE", ""}) {
+      expected.push_back(line);
+    }
+    EXPECT_EQ(expected, session.allScreenLines()) << c.what;
+    EXPECT_EQ(c.printed, printedLines(session.printer.bytes())) << c.what;
+    EXPECT_EQ(names, session.program.state.players.playerName) << c.what;
+    EXPECT_EQ(grosses, session.program.state.players.grossScore) << c.what;
+  }
 }
 
 TEST(StatisticsReportTest, BeforeAnyTournamentSaysSoAndReturns) {

@@ -4,10 +4,6 @@
 #include "model/player_table.h"
 #include "text/number_text.h"
 
-bool isCard(const PlayerRecord& record) {
-  return record.hasScores && record.holeScore[1] != 0 && record.playerName != kFinalMark;
-}
-
 bool isIncomplete(const PlayerRecord& record) { return !emptyHoles(record).empty(); }
 
 std::vector<int> emptyHoles(const PlayerRecord& record) {

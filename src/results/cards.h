@@ -1,5 +1,5 @@
-// Which records of a tournament file are cards, and which cards are whole:
-// the rules every companion command reads a file by.
+// Which cards of a tournament file are whole, and how the commands name
+// and count them (which records are cards: holdsCard in model/card.h).
 #ifndef CALLAWAY_RESULTS_CARDS_H_
 #define CALLAWAY_RESULTS_CARDS_H_
 
@@ -8,11 +8,6 @@
 #include <vector>
 
 #include "storage/tournament_file.h"
-
-// A record is a card when its hole-1 score is not 0 and its name is not
-// "FINAL" (the closing record, or a record cut after its third field, has
-// no scores and so is never a card).
-bool isCard(const PlayerRecord& record);
 
 // A card is incomplete (no return) when any of holes 2 to 18 holds 0.
 bool isIncomplete(const PlayerRecord& record);

@@ -76,6 +76,23 @@ TEST(ResultsTextTest, MethodLineAndCombinedBlock) {
             resultsText(smallField(), options)[1]);
 }
 
+// The issue a secretary met: two cards level at every step, below a card
+// that the back nine parted from them. Neither shows the back nine's figure.
+TEST(ResultsTextTest, APlaceCountbackLeftSharedSaysSo) {
+  TournamentFile file = testTournament({
+      cardRecord(12, "JOSEPH MORRISON", 1, "555555555/444444444", 10),
+      cardRecord(27, "KENNETH FERGUSON", 1, "555555555/444444444", 10),
+      cardRecord(3, "ALAN BROWN", 1, "455555555/544444444", 10),
+  });
+  std::vector<std::string> lines = resultsText(file, StandingsOptions{});
+  EXPECT_EQ((std::vector<std::string>{
+                "T1       12  JOSEPH MORRISON        81    10    71  TIED ON COUNTBACK",
+                "T1       27  KENNETH FERGUSON       81    10    71  TIED ON COUNTBACK",
+                "3         3  ALAN BROWN             81    10    71  BACK 9 32",
+            }),
+            std::vector<std::string>(lines.begin() + 5, lines.begin() + 8));
+}
+
 TEST(ResultsTextTest, OneCardAndOddNumbersKeepTheColumns) {
   PlayerRecord card = cardRecord(12, "X", 1, "444444444/444444444", 2.5f);
   card.netScore = -3;

@@ -123,10 +123,11 @@ class Ranking {
 StandingLine lineOf(const Entry& e) { return standingLineOf(*e.card, e.record); }
 
 // Places the ranked entries (sorted) into `lines`. Within a run of equal
-// scores, cards with equal keys share the place of the first of them; a
-// card separated from others of its score by a step is noted with the
-// deepest step it needed against its nearest different neighbours above
-// and below (deeper steps than those are never needed against the rest).
+// scores, cards with equal keys share the place of the first of them and
+// are noted kTiedOnCountback; a card separated from the others of its score
+// is noted with the deepest step it needed against its nearest different
+// neighbours above and below (deeper steps than those are never needed
+// against the rest).
 void place(const Ranking& ranking, const std::vector<Entry>& sorted,
            std::vector<StandingLine>& lines) {
   std::size_t n = sorted.size();
@@ -158,7 +159,13 @@ void place(const Ranking& ranking, const std::vector<Entry>& sorted,
         // Built in place: GCC 12 warns falsely (-Wrestrict) on "T" + string.
         line.place = std::to_string(number);
         if (shared) line.place.insert(0, 1, 'T');
-        if (deepest >= 0) line.note = ranking.note(sorted[i], deepest);
+        // A shared place was decided by no step: its figures would read as
+        // if one had settled it.
+        if (shared && ranking.steps() > 0) {
+          line.note = kTiedOnCountback;
+        } else if (deepest >= 0) {
+          line.note = ranking.note(sorted[i], deepest);
+        }
         lines.push_back(std::move(line));
       }
     }
@@ -198,12 +205,7 @@ StandingsBlock rankBlock(const TournamentFile& file, const std::vector<std::size
 
 StandingLine standingLineOf(const PlayerRecord& card, std::size_t record) {
   StandingLine line;
-  line.playerNumber = card.playerNumber;
-  line.playerName = card.playerName;
-  line.classCode = card.classCode;
-  line.grossScore = card.grossScore;
-  line.handicap = card.handicap;
-  line.netScore = card.netScore;
+  static_cast<Card&>(line) = card;
   line.record = record;
   return line;
 }
@@ -215,7 +217,7 @@ Standings computeStandings(const TournamentFile& file, const StandingsOptions& o
   Standings standings;
   for (std::size_t i = 0; i < file.records.size(); ++i) {
     const PlayerRecord& record = file.records[i];
-    if (!isCard(record)) continue;
+    if (!holdsCard(record)) continue;
     ++standings.cards;
     int block = 0;
     if (!options.combined) {

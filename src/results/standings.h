@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "storage/tournament_file.h"
@@ -24,14 +25,19 @@ enum class TieBreak {
   kNone,
 };
 
+// The note of a place shared after every step of the tie-break.
+inline constexpr std::string_view kTiedOnCountback = "TIED ON COUNTBACK";
+
 struct StandingsOptions {
   bool byGross = false;  // rank by gross instead of net
   TieBreak tieBreak = TieBreak::kCountback;
   bool combined = false;  // one block for the whole field
 };
 
-// One line of the standings: one card.
-struct StandingLine {
+// One line of the standings: one card, as the file holds it (the whole
+// name, the class code, the holes and the file's totals: the net is the
+// file's, not a new computation), and its place.
+struct StandingLine : Card {
   // "1", "2" ... for a place of its own, "T3" for a shared one, "NR" for an
   // incomplete card.
   std::string place;
@@ -40,17 +46,10 @@ struct StandingLine {
   // False for an NR card, which is never ranked.
   bool ranked = true;
   // The step that decided the place and the card's value at it ("BACK 9
-  // 33.5", "LAST 3 11.33", "LOWER HCP 14"), or "" when no tie-break decided
-  // it.
+  // 33.5", "LAST 3 11.33", "LOWER HCP 14"); kTiedOnCountback for a place
+  // that the tie-break left shared; "" when no tie-break was needed (or
+  // with TieBreak::kNone).
   std::string note;
-  // The card as the file holds it: the whole name, the class code, and the
-  // file's totals (the net is the file's, not a new computation).
-  float playerNumber = 0;
-  std::string playerName;
-  float classCode = 0;
-  float grossScore = 0;
-  float handicap = 0;
-  float netScore = 0;
   // Where the card came from: its index in TournamentFile::records, in
   // file order from 0 (not a slot: which slot retrieve gives a record is
   // retrieve's business).
@@ -78,7 +77,7 @@ struct Standings {
   int cards = 0;
 };
 
-// Ranks the cards of `file` (isCard in results/cards.h) as `options` says.
+// Ranks the cards of `file` (holdsCard in model/card.h) as `options` says.
 // Any record values are taken as they stand; duplicate player numbers give
 // two lines. Runs in O(n log n) in the cards.
 Standings computeStandings(const TournamentFile& file, const StandingsOptions& options);

@@ -66,14 +66,22 @@ TEST(StandingsTest, CountbackBreaksTiesAtTheFirstStepThatDiffers) {
       {"hole 18 less an eighteenth",
        {{1, "555555555/444444445", 10}, {2, "555555555/444444544", 10}},
        {"1 2 HOLE 18 3.44", "2 1 HOLE 18 4.44"}},
-      {"equal at every step: the place is shared, nothing noted",
+      {"equal at every step: the place is shared and says so",
        {{2, "555555555/444444444", 10}, {1, "555555555/444444444", 10}},
-       {"T1 1", "T1 2"}},
-      {"two equal cards above a third: each noted with the step that parted them",
+       {"T1 1 TIED ON COUNTBACK", "T1 2 TIED ON COUNTBACK"}},
+      // The back nine parts the pair from the third card, not the pair
+      // itself: its figure would read as if it had decided their place.
+      {"two equal cards above a third: shared, no step's figure",
        {{3, "455555555/544444444", 10},
         {1, "555555555/444444444", 10},
         {2, "555555555/444444444", 10}},
-       {"T1 1 BACK 9 31", "T1 2 BACK 9 31", "3 3 BACK 9 32"}},
+       {"T1 1 TIED ON COUNTBACK", "T1 2 TIED ON COUNTBACK", "3 3 BACK 9 32"}},
+      {"a shared place between two decided ones",
+       {{1, "555555565/344444444", 10},
+        {2, "555555555/444444444", 10},
+        {3, "555555555/444444444", 10},
+        {4, "555555554/444444445", 10}},
+       {"1 1 BACK 9 30", "T2 2 TIED ON COUNTBACK", "T2 3 TIED ON COUNTBACK", "4 4 BACK 9 32"}},
       {"a middle card is noted with the deeper of its two steps",
        {{1, "555555555/444444444", 10},
         {2, "455555555/544444444", 10},
@@ -109,7 +117,7 @@ TEST(StandingsTest, HandicapMethodThenCountback) {
        {"1 2 BACK 9 31", "2 1 BACK 9 32"}},
       {"equal all through: shared",
        {{1, "555555555/444444444", 10}, {2, "555555555/444444444", 10}},
-       {"T1 1", "T1 2"}},
+       {"T1 1 TIED ON COUNTBACK", "T1 2 TIED ON COUNTBACK"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.expected, rankMensMembers(c.cards, by(TieBreak::kHandicap))) << c.what;

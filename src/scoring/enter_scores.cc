@@ -1,6 +1,7 @@
 #include "scoring/enter_scores.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "input/input_values.h"
@@ -11,6 +12,7 @@
 #include "program/journal_writer.h"
 #include "program/tournament_ready.h"
 #include "scoring/callaway.h"
+#include "scoring/hole_score_limit.h"
 #include "storage/save_tournament.h"
 #include "storage/tournament_file.h"
 #include "text/number_syntax.h"
@@ -27,23 +29,58 @@ constexpr const char* kFirstConfirmation = "IS THE ABOVE ENTRY CORRECT?  (Y/N)  
 constexpr const char* kHolesHeading = "ENTER THE SCORES BY HOLE:  (-1 TO CORRECT ERROR)";
 constexpr const char* kSecondConfirmation = " CORRECT? (Y/N) ";
 constexpr const char* kFinalRefused = "FINAL MARKS THE END OF THE FILE: TYPE ANOTHER NAME";
+constexpr const char* kScoreRefused =
+    "THE CARD'S TOTALS CANNOT HOLD THAT SCORE: TYPE THE HOLE AGAIN";
 
-// Whether a player number or `slot` value addresses a slot of the tables:
-// its nearest whole number lies from 0 to slotLimit. Compared as a float,
-// so that a number far beyond any slot is never converted to int.
+// Whether a player number or `slot` value addresses a player's slot: its
+// nearest whole number lies from 1 to slotLimit. Slot 0 is never a
+// player's: no save holds it. Compared as a float, so that a number far
+// beyond any slot is never converted to int.
 bool addressesSlot(const PlayerTable& players, float number) {
   float s = wholeNumber(number);
-  return s >= 0 && s <= static_cast<float>(players.slotLimit);
+  return s >= 1 && s <= static_cast<float>(players.slotLimit);
 }
 
 // The table slot that a number for which addressesSlot holds addresses.
 int slotOf(float number) { return static_cast<int>(wholeNumber(number)); }
 
 // The player numbers the tables have room for, for the messages that name
-// them: "FROM 0 TO 125".
+// them: "FROM 1 TO 125".
 std::string slotRange(const PlayerTable& players) {
-  return "FROM 0 TO" + numberText(static_cast<float>(players.slotLimit));
+  return "FROM 1 TO" + numberText(static_cast<float>(players.slotLimit));
 }
+
+// A slot as it stood before a card was started in it, put back when the
+// operator rejects or abandons the card: only a scored card changes a slot.
+class SlotBefore {
+ public:
+  SlotBefore(const PlayerTable& players, int s)
+      : name_(players.playerName[s]),
+        classCode_(players.classCode[s]),
+        holeScore_(players.holeScore[s]),
+        frontNine_(players.frontNine[s]),
+        backNine_(players.backNine[s]),
+        grossScore_(players.grossScore[s]),
+        handicap_(players.handicap[s]),
+        netScore_(players.netScore[s]) {}
+
+  void restore(PlayerTable& players, int s) const {
+    players.playerName[s] = name_;
+    players.classCode[s] = classCode_;
+    players.holeScore[s] = holeScore_;
+    players.frontNine[s] = frontNine_;
+    players.backNine[s] = backNine_;
+    players.grossScore[s] = grossScore_;
+    players.handicap[s] = handicap_;
+    players.netScore[s] = netScore_;
+  }
+
+ private:
+  std::string name_;
+  float classCode_;
+  HoleScores holeScore_;
+  float frontNine_, backNine_, grossScore_, handicap_, netScore_;
+};
 
 // Stores the stop mark as the name of slot `s`, unless the slot holds a
 // card: a player's name is never lost to the mark.
@@ -60,6 +97,7 @@ bool choosePlayer(Program& program) {
   for (;;) {
     std::string answer = inputText(program.console(), kNumberPrompt);
     if (answer == kEndMark) {
+      // Before the first card of the run, slot is still 0: nothing to mark.
       if (addressesSlot(players, state.slot)) markStop(players, slotOf(state.slot));
       return false;
     }
@@ -90,18 +128,23 @@ enum class Identity { kConfirmed, kStop };
 // The name, the class and the first confirmation of slot `s`; "N" at the
 // confirmation asks for the name again without a new player line. The
 // closing record's name is refused: a card of that name would end every
-// later retrieve of the file at it.
-Identity askIdentity(Program& program, int s) {
+// later retrieve of the file at it. A stop puts slot `s` back as `before`
+// (and then marks it, for "END" and "S").
+Identity askIdentity(Program& program, int s, const SlotBefore& before) {
   State& state = program.state;
   PlayerTable& players = state.players;
   for (;;) {
     std::string name = inputText(program.console(), kNamePrompt);
-    if (name == "NO") return Identity::kStop;
+    if (name == "NO") {
+      before.restore(players, s);
+      return Identity::kStop;
+    }
     if (readsBackAsClosingRecord(name)) {
       print(program.screen).text(kFinalRefused).endLine();
       continue;
     }
     if (name == kEndMark) {
+      before.restore(players, s);
       markStop(players, s);
       return Identity::kStop;
     }
@@ -110,10 +153,25 @@ Identity askIdentity(Program& program, int s) {
     lookUpClassName(state, state.slot);
     std::string answer = inputText(program.console(), kFirstConfirmation);
     if (answer == "S") {
+      before.restore(players, s);
       markStop(players, s);
       return Identity::kStop;
     }
     if (answer != "N") return Identity::kConfirmed;
+  }
+}
+
+// Reads the score of hole `h` into `score` until it is one the card's
+// totals can hold (or -1); a refused score is never stored.
+float askHoleScore(Program& program, HoleScores& score, int h) {
+  for (;;) {
+    print(program.screen).text("HOLE: ").number(static_cast<float>(h));
+    float typed = inputNumber(program.console(), "", true);
+    if (typed == -1) return typed;
+    score[h] = typed;
+    if (totalsFitTheFile(score, h)) return typed;
+    score[h] = 0;
+    print(program.screen).text(kScoreRefused).endLine();
   }
 }
 
@@ -129,8 +187,7 @@ void enterCard(Program& program, int s) {
 
   print(program.screen).text(kHolesHeading).endLine();
   for (int h = 1; h <= kHoles; ++h) {
-    print(program.screen).text("HOLE: ").number(static_cast<float>(h));
-    score[h] = inputNumber(program.console(), "", true);
+    score[h] = askHoleScore(program, score, h);
     if (score[h] == -1) h = 0;
   }
 
@@ -179,8 +236,14 @@ void enterScores(Program& program) {
 
   State& state = program.state;
   PlayerTable& players = state.players;
+  // The slot before this card, taken when the card starts: the player line
+  // after "N" at the second confirmation shows the same card again.
+  int started = -1;
+  std::optional<SlotBefore> before;
   for (;;) {
     int s = slotOf(state.slot);
+    if (started != s) before.emplace(players, s);
+    started = s;
     print(program.screen)
         .text("PLAYER # ")
         .number(players.playerNumber[s])
@@ -190,7 +253,7 @@ void enterScores(Program& program) {
     // The slot counts as shown from here on, even when it gets no card.
     if (state.slot > state.tournament.lastSlot) state.tournament.lastSlot = state.slot;
 
-    if (askIdentity(program, s) == Identity::kStop) return;
+    if (askIdentity(program, s, *before) == Identity::kStop) return;
     enterCard(program, s);
 
     print(program.screen)
@@ -198,6 +261,7 @@ void enterScores(Program& program) {
         .text(state.className)
         .text(players.playerName[s]);
     if (inputText(program.console(), kSecondConfirmation) == "N") continue;
+    started = -1;
 
     CallawayDisplay shown = computeCallawayHandicap(state);
     // On the disk before the operator sees the result.

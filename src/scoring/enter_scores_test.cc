@@ -8,6 +8,7 @@
 
 #include "model/holes.h"
 #include "model/player_table.h"
+#include "storage/save_tournament.h"
 #include "testing/screen_texts.h"
 #include "testing/scripted_session.h"
 
@@ -44,12 +45,16 @@ Lines holeLines(const std::vector<std::string>& scores, int first = 1) {
 
 // The lines of one card from the player line to the result lines, for a
 // player of class 1 confirmed with Y twice.
-Lines cardLines(int number, const std::string& shownName, const std::string& name) {
-  return concat({{"PLAYER #  " + std::to_string(number) + " IS " + shownName, kNamePrompt + name,
-                  kClassLine1, kClassLine2AndPrompt + "1", kFirstConfirmation + "Y", kHolesHeading},
+Lines cardLines(const std::string& number, const std::string& shownName, const std::string& name) {
+  return concat({{"PLAYER #  " + number + " IS " + shownName, kNamePrompt + name, kClassLine1,
+                  kClassLine2AndPrompt + "1", kFirstConfirmation + "Y", kHolesHeading},
                  holeLines(kCard85),
                  {kTotals85, "ARE THE ENTRIES FOR  MENS MEMBER   " + name + " CORRECT? (Y/N) Y",
                   kDeduction85, kResult85}});
+}
+
+Lines cardLines(int number, const std::string& shownName, const std::string& name) {
+  return cardLines(std::to_string(number), shownName, name);
 }
 
 // What the operator types for the card of cardLines.
@@ -165,11 +170,11 @@ TEST(EnterScoresTest, TransitionsBeforeTheHoles) {
     std::string name;  // of that slot afterwards
     float classCode;
   } cases[] = {
-      {"END at the number prompt marks the current slot",
+      {"END at the number prompt, before any card, marks nothing: slot 0 is no player's",
        {"END"},
        {kNumberPrompt + "END", ""},
        0,
-       "END",
+       "",
        0},
       {"NO at the name prompt changes nothing more",
        {"7", "NO"},
@@ -183,21 +188,22 @@ TEST(EnterScoresTest, TransitionsBeforeTheHoles) {
        7,
        "END",
        0},
-      {"S at the first confirmation",
+      {"S at the first confirmation puts the slot back and marks it",
        {"7", "ANN LEE", "3", "S"},
        {kNumberPrompt + "7", "PLAYER #  7 IS ", kNamePrompt + "ANN LEE", kClassLine1,
         kClassLine2AndPrompt + "3", kFirstConfirmation + "S", ""},
        7,
        "END",
-       3},
-      {"N at the first confirmation asks the name again, without a player line",
+       0},
+      {"N at the first confirmation asks the name again, without a player line; NO puts the "
+       "slot back",
        {"7", "ANN LEE", "3", "N", "ANN KING", "4", "N", "NO"},
        {kNumberPrompt + "7", "PLAYER #  7 IS ", kNamePrompt + "ANN LEE", kClassLine1,
         kClassLine2AndPrompt + "3", kFirstConfirmation + "N", kNamePrompt + "ANN KING", kClassLine1,
         kClassLine2AndPrompt + "4", kFirstConfirmation + "N", kNamePrompt + "NO", ""},
        7,
-       "ANN KING",
-       4},
+       "",
+       0},
       {"a code outside 1 to 4 shows the class lines again, without a message",
        {"7", "ANN LEE", "0", "5", "4.5", "-1", "2", "S"},
        {kNumberPrompt + "7", "PLAYER #  7 IS ", kNamePrompt + "ANN LEE", kClassLine1,
@@ -206,7 +212,7 @@ TEST(EnterScoresTest, TransitionsBeforeTheHoles) {
         kClassLine2AndPrompt + "2", kFirstConfirmation + "S", ""},
        7,
        "END",
-       2},
+       0},
       {"FINAL at the name prompt is refused and the name asked again",
        {"7", "FINAL", "NO"},
        {kNumberPrompt + "7", "PLAYER #  7 IS ", kNamePrompt + "FINAL", kFinalRefused,
@@ -221,25 +227,13 @@ TEST(EnterScoresTest, TransitionsBeforeTheHoles) {
         kNamePrompt + "final", kClassLine1, kClassLine2AndPrompt + "4", kFirstConfirmation + "N",
         kNamePrompt + "NO", ""},
        7,
-       "final",
-       4},
+       "",
+       0},
       {"a name that a saved file gives back as FINAL (blanks kept by quotes) is refused too",
        {"7", "\"FINAL ", "\"  FINAL\"", "NO"},
        {kNumberPrompt + "7", "PLAYER #  7 IS ", kNamePrompt + "\"FINAL ", kFinalRefused,
         kNamePrompt + "\"  FINAL\"", kFinalRefused, kNamePrompt + "NO", ""},
        7,
-       "",
-       0},
-      {"text that does not begin with a number, end in lower case too, selects slot 0",
-       {"end", "NO"},
-       {kNumberPrompt + "end", "PLAYER #  0 IS ", kNamePrompt + "NO", ""},
-       0,
-       "",
-       0},
-      {"text that begins with a number selects that slot",
-       {"12X", "NO"},
-       {kNumberPrompt + "12X", "PLAYER #  12 IS ", kNamePrompt + "NO", ""},
-       12,
        "",
        0},
   };
@@ -268,7 +262,7 @@ TEST(EnterScoresTest, MinusOneStartsTheHolesAgain) {
     for (std::string& score : wrong) score = "9";
     wrong.push_back("-1");
     std::vector<std::string> keys =
-        concat({{"7", "BOB KING", "1", "Y"}, wrong, kCard85, {"N", "NO"}});
+        concat({{"7", "BOB KING", "1", "Y"}, wrong, kCard85, {"Y", "NO"}});
     Lines screen = entry.enter(keys);
 
     Lines expected =
@@ -276,8 +270,8 @@ TEST(EnterScoresTest, MinusOneStartsTheHolesAgain) {
                  kClassLine2AndPrompt + "1", kFirstConfirmation + "Y", kHolesHeading},
                 holeLines(wrong),
                 holeLines(kCard85),
-                {kTotals85, "ARE THE ENTRIES FOR  MENS MEMBER   BOB KING CORRECT? (Y/N) N",
-                 "PLAYER #  7 IS BOB KING", kNamePrompt + "NO", ""}});
+                {kTotals85, "ARE THE ENTRIES FOR  MENS MEMBER   BOB KING CORRECT? (Y/N) Y",
+                 kDeduction85, kResult85, "PLAYER #  8 IS ", kNamePrompt + "NO", ""}});
     EXPECT_EQ(expected, screen) << "-1 at hole " << c.hole;
     for (int h = 1; h <= kHoles; ++h) {
       EXPECT_EQ(std::stof(kCard85[h - 1]), entry.players().holeScore[7][h]) << c.hole << " " << h;
@@ -286,40 +280,110 @@ TEST(EnterScoresTest, MinusOneStartsTheHolesAgain) {
   }
 }
 
-// "N" at the second confirmation goes back to the player line; leaving then
-// with NO keeps the typed card, unscored.
-TEST(EnterScoresTest, CardSentBackAndLeftKeepsItsScoresUnscored) {
+// "N" at the second confirmation goes back to the player line, with the
+// name just typed; all of the card is asked again.
+TEST(EnterScoresTest, CardSentBackIsAskedAgainWhole) {
   EntrySession entry;
-  entry.enterBobKing(7);
-  ASSERT_EQ(11, entry.players().handicap[7]);
-
-  // The same player again, two strokes more on hole 1: 87, sent back.
   std::vector<std::string> card = kCard85;
-  card[0] = "7";
-  Lines screen = entry.enter(concat({{"7", "BOB KING", "1", "Y"}, card, {"N", "NO"}}));
+  card[0] = "7";  // two strokes more on hole 1: 87
+  Lines screen =
+      entry.enter(concat({{"7", "BOB KING", "1", "Y"}, card, {"N"}, cardKeys("BOB KING"), {"NO"}}));
 
   Lines expected =
-      concat({{kNumberPrompt + "7", "PLAYER #  7 IS BOB KING", kNamePrompt + "BOB KING",
-               kClassLine1, kClassLine2AndPrompt + "1", kFirstConfirmation + "Y", kHolesHeading},
+      concat({{kNumberPrompt + "7", "PLAYER #  7 IS ", kNamePrompt + "BOB KING", kClassLine1,
+               kClassLine2AndPrompt + "1", kFirstConfirmation + "Y", kHolesHeading},
               holeLines(card),
               {" SCORE FOR FRONT 9 =  46   FOR BACK  9 =  41  FOR COURSE  =  87 ",
-               "ARE THE ENTRIES FOR  MENS MEMBER   BOB KING CORRECT? (Y/N) N",
-               "PLAYER #  7 IS BOB KING", kNamePrompt + "NO", ""}});
+               "ARE THE ENTRIES FOR  MENS MEMBER   BOB KING CORRECT? (Y/N) N"},
+              cardLines(7, "BOB KING", "BOB KING"),
+              {"PLAYER #  8 IS ", kNamePrompt + "NO", ""}});
   EXPECT_EQ(expected, screen);
-  const PlayerTable& p = entry.players();
-  EXPECT_EQ(7, p.holeScore[7][1]);
-  EXPECT_EQ(46, p.frontNine[7]);
-  EXPECT_EQ(41, p.backNine[7]);
-  EXPECT_EQ(87, p.grossScore[7]);
-  EXPECT_EQ(0, p.handicap[7]);
-  EXPECT_EQ(0, p.netScore[7]);
+  EXPECT_EQ(5, entry.players().holeScore[7][1]);
+  EXPECT_EQ(85, entry.players().grossScore[7]);
+  EXPECT_EQ(11, entry.players().handicap[7]);
+}
+
+// A card rejected at the second confirmation and then left, or stopped,
+// leaves its slot as it was before the card was started: the saved file
+// and the journal are those of a day on which the card was never typed.
+TEST(EnterScoresTest, RejectedAbandonedAndStoppedCardsLeaveTheSlotAsItWas) {
+  std::vector<std::string> card87 = kCard85;
+  card87[0] = "7";
+  const std::vector<std::string> typed87 = concat({{"JONES", "3", "Y"}, card87});
+  struct Case {
+    const char* what;
+    std::vector<std::string> keys;     // after BOB KING's card in slot 7
+    std::vector<std::string> untyped;  // the same day without the card
+    std::string lastRecords;           // the file's records after the pars
+  } cases[] = {
+      {"an empty slot, N at the second confirmation, then NO",
+       concat({{"8"}, typed87, {"N", "NO"}}),
+       {"8", "NO"},
+       record85(7, "BOB KING") + " 0 ,FINAL, 0 \r\n"},
+      {"an empty slot, N at the second confirmation, then END",
+       concat({{"8"}, typed87, {"N", "END"}}),
+       {"8", "END"},
+       record85(7, "BOB KING") + " 0 ,FINAL, 0 \r\n"},
+      {"an empty slot, N at the second confirmation, then S at the first",
+       concat({{"8"}, typed87, {"N", "ANN LEE", "4", "S"}}),
+       {"8", "END"},
+       record85(7, "BOB KING") + " 0 ,FINAL, 0 \r\n"},
+      {"an empty slot, S at the first confirmation",
+       {"8", "JONES", "3", "S"},
+       {"8", "END"},
+       record85(7, "BOB KING") + " 0 ,FINAL, 0 \r\n"},
+      {"a player's slot, a new name and class, then S",
+       {"7", "JONES", "3", "S"},
+       {"7", "NO"},
+       record85(7, "BOB KING") + " 0 ,FINAL, 0 \r\n"},
+      {"a player's slot, N at the first confirmation, then NO",
+       {"7", "JONES", "3", "N", "NO"},
+       {"7", "NO"},
+       record85(7, "BOB KING") + " 0 ,FINAL, 0 \r\n"},
+      {"a player's slot, new holes, N at the second confirmation, then NO",
+       concat({{"7"}, typed87, {"N", "NO"}}),
+       {"7", "NO"},
+       record85(7, "BOB KING") + " 0 ,FINAL, 0 \r\n"},
+      {"a player's slot, new holes, N at the second confirmation, then END",
+       concat({{"7"}, typed87, {"N", "END"}}),
+       {"7", "END"},
+       record85(7, "BOB KING") + " 0 ,FINAL, 0 \r\n"},
+  };
+  std::string pars;
+  for (int nine = 0; nine < 2; ++nine) pars += " 4 , 4 , 3 , 5 , 4 , 4 , 3 , 4 , 5 ,";
+  for (const Case& c : cases) {
+    EntrySession typed;
+    EntrySession untyped;
+    for (EntrySession* day : {&typed, &untyped}) {
+      day->enterBobKing(7);
+      day->enter(day == &typed ? c.keys : c.untyped);
+      day->keyboard.type({"DAY"});
+      saveTournament(day->program);
+    }
+    ASSERT_EQ(1u, typed.files.files.count("DAY")) << c.what;
+    EXPECT_EQ(", 125 ,, 72 ," + pars + c.lastRecords, typed.files.files.at("DAY")) << c.what;
+    EXPECT_EQ(untyped.files.files.at("DAY"), typed.files.files.at("DAY")) << c.what;
+    ASSERT_EQ(1u, typed.journal.journals.size()) << c.what;
+    EXPECT_EQ(untyped.journal.journals, typed.journal.journals) << c.what;
+
+    const PlayerTable& p = typed.players();
+    for (int s : {7, 8}) {
+      const PlayerTable& q = untyped.players();
+      EXPECT_EQ(q.playerName[s], p.playerName[s]) << c.what << " slot " << s;
+      EXPECT_EQ(q.classCode[s], p.classCode[s]) << c.what << " slot " << s;
+      EXPECT_EQ(q.holeScore[s], p.holeScore[s]) << c.what << " slot " << s;
+      EXPECT_EQ(q.grossScore[s], p.grossScore[s]) << c.what << " slot " << s;
+      EXPECT_EQ(q.handicap[s], p.handicap[s]) << c.what << " slot " << s;
+      EXPECT_EQ(q.netScore[s], p.netScore[s]) << c.what << " slot " << s;
+    }
+  }
 }
 
 TEST(EnterScoresTest, RedoFromStartShowsOnlyThePromptAgain) {
   EntrySession entry;
   std::vector<std::string> card = kCard85;
   card.insert(card.begin() + 2, "X");  // hole 3 typed wrong once
-  Lines screen = entry.enter(concat({{"7", "BOB KING", "1,2", "1", "Y"}, card, {"N", "NO"}}));
+  Lines screen = entry.enter(concat({{"7", "BOB KING", "1,2", "1", "Y"}, card, {"Y", "NO"}}));
 
   Lines expected =
       concat({{kNumberPrompt + "7", "PLAYER #  7 IS ", kNamePrompt + "BOB KING", kClassLine1,
@@ -327,8 +391,8 @@ TEST(EnterScoresTest, RedoFromStartShowsOnlyThePromptAgain) {
                kFirstConfirmation + "Y", kHolesHeading, "HOLE:  1 ? 5", "HOLE:  2 ? 5",
                "HOLE:  3 ? X", "", "Redo from start", "? 4"},
               holeLines({kCard85.begin() + 3, kCard85.end()}, 4),
-              {kTotals85, "ARE THE ENTRIES FOR  MENS MEMBER   BOB KING CORRECT? (Y/N) N",
-               "PLAYER #  7 IS BOB KING", kNamePrompt + "NO", ""}});
+              {kTotals85, "ARE THE ENTRIES FOR  MENS MEMBER   BOB KING CORRECT? (Y/N) Y",
+               kDeduction85, kResult85, "PLAYER #  8 IS ", kNamePrompt + "NO", ""}});
   EXPECT_EQ(expected, screen);
   EXPECT_EQ(1, entry.players().classCode[7]);
   EXPECT_EQ(4, entry.players().holeScore[7][3]);
@@ -339,34 +403,17 @@ TEST(EnterScoresTest, RedoFromStartShowsOnlyThePromptAgain) {
 TEST(EnterScoresTest, FractionalClassCodeKeepsTheLabelOfTheCardBefore) {
   EntrySession entry;
   entry.enterBobKing(7);
-  Lines screen = entry.enter(concat({{"8", "CARL DIX", "2.5", "Y"}, kCard85, {"N", "NO"}}));
+  Lines screen = entry.enter(concat({{"8", "CARL DIX", "2.5", "Y"}, kCard85, {"Y", "NO"}}));
 
   Lines expected =
       concat({{kNumberPrompt + "8", "PLAYER #  8 IS ", kNamePrompt + "CARL DIX", kClassLine1,
                kClassLine2AndPrompt + "2.5", kFirstConfirmation + "Y", kHolesHeading},
               holeLines(kCard85),
-              {kTotals85, "ARE THE ENTRIES FOR  MENS MEMBER   CARL DIX CORRECT? (Y/N) N",
-               "PLAYER #  8 IS CARL DIX", kNamePrompt + "NO", ""}});
+              {kTotals85, "ARE THE ENTRIES FOR  MENS MEMBER   CARL DIX CORRECT? (Y/N) Y",
+               kDeduction85, kResult85, "PLAYER #  9 IS ", kNamePrompt + "NO", ""}});
   EXPECT_EQ(expected, screen);
   EXPECT_EQ(2.5f, entry.players().classCode[8]);
   EXPECT_EQ(" MENS MEMBER   ", entry.state().className);
-}
-
-// Slot 0 is scored like any other, and 0 is a multiple of 20: the save
-// follows its result lines; entry goes on with slot 1.
-TEST(EnterScoresTest, SlotZeroIsScoredAndSaved) {
-  EntrySession entry;
-  Lines screen = entry.enter(concat({{"NONE"}, cardKeys("ZERO"), {"SLOT0", "END"}}));
-
-  Lines expected =
-      concat({{kNumberPrompt + "NONE"},
-              cardLines(0, "", "ZERO"),
-              {kSavePrompt + "SLOT0", "PLAYER #  1 IS FINAL", kNamePrompt + "END", ""}});
-  EXPECT_EQ(expected, screen);
-  EXPECT_EQ(11, entry.players().handicap[0]);
-  EXPECT_EQ(1u, entry.files.files.count("SLOT0"));
-  // The stop mark goes over the FINAL mark of slot 1, which holds no card.
-  EXPECT_EQ("END", entry.players().playerName[1]);
 }
 
 // After player 20 the tournament is saved, and the save's FINAL mark on
@@ -393,6 +440,27 @@ TEST(EnterScoresTest, SaveAfterPlayerTwentyAndFinalInTheNextPlayerLine) {
                 " 0 ,FINAL, 0 \r\n",
             entry.files.files.at("DAY20"));
   EXPECT_EQ(21, entry.state().tournament.lastSlot);
+}
+
+// A card typed as player 2.5 goes to slot 2 and the next number is 3.5 (slot
+// 4); a save then closes the file with slot 4, and 3.5 shows FINAL.
+TEST(EnterScoresTest, SaveAfterAFractionalPlayerNumberClosesWithTheSlotShownLast) {
+  EntrySession entry;
+  Lines screen = entry.enter(concat({{"2.5"}, cardKeys("CARL DIX"), {"END"}}));
+  EXPECT_EQ(concat({{kNumberPrompt + "2.5"},
+                    cardLines("2.5", "", "CARL DIX"),
+                    {"PLAYER #  3.5 IS ", kNamePrompt + "END", ""}}),
+            screen);
+  entry.keyboard.type({"DAY"});
+  saveTournament(entry.program);
+
+  std::string pars;
+  for (int nine = 0; nine < 2; ++nine) pars += " 4 , 4 , 3 , 5 , 4 , 4 , 3 , 4 , 5 ,";
+  std::string record = record85(2, "CARL DIX");
+  record.replace(0, 3, " 2.5 ");
+  EXPECT_EQ(", 125 ,, 72 ," + pars + record + " 3.5 ,FINAL, 0 \r\n", entry.files.files.at("DAY"));
+  EXPECT_EQ(Lines({kNumberPrompt + "3.5", "PLAYER #  3.5 IS FINAL", kNamePrompt + "NO", ""}),
+            entry.enter({"3.5", "NO"}));
 }
 
 // A failed periodic save shows its error; entry goes on with the next
@@ -432,11 +500,11 @@ TEST(EnterScoresTest, StopMarkNeverReplacesAPlayersName) {
        {"7", "END"},
        {kNumberPrompt + "7", "PLAYER #  7 IS BOB KING", kNamePrompt + "END", ""},
        "BOB KING"},
-      {"S at the first confirmation keeps the name just typed",
+      {"S at the first confirmation puts back the name it replaced",
        {"7", "ROBERT KING", "1", "S"},
        {kNumberPrompt + "7", "PLAYER #  7 IS BOB KING", kNamePrompt + "ROBERT KING", kClassLine1,
         kClassLine2AndPrompt + "1", kFirstConfirmation + "S", ""},
-       "ROBERT KING"},
+       "BOB KING"},
   };
   for (const Case& c : cases) {
     EntrySession entry;
@@ -455,23 +523,94 @@ TEST(EnterScoresTest, StopMarkNeverReplacesAPlayersName) {
   }
 }
 
-// A player number must address a slot of the tables; a wrong one is asked
-// again and changes nothing.
-TEST(EnterScoresTest, PlayerNumberOutsideTheTablesIsAskedAgain) {
+// A player number must address a player's slot, 1 to the tables' last; any
+// other answer but END is asked again and changes nothing, slot 0 included.
+TEST(EnterScoresTest, PlayerNumberOutsideTheSlotsIsAskedAgain) {
   struct Case {
     std::string typed;
-  } cases[] = {{"126"}, {"125.5"}, {"-1"}, {"-.6"}, {"1E30"}, {"1E40"}};
+  } cases[] = {{"0"},  {""},   {"q41"}, {"end"}, {"NONE"},  {".5"},   {"-.4"},
+               {"-0"}, {"-1"}, {"-.6"}, {"126"}, {"125.5"}, {"1E30"}, {"1E40"}};
   for (const Case& c : cases) {
     EntrySession entry;
     entry.enter({"7", "NO"});
     Lines screen = entry.enter({c.typed, "125.4", "NO"});
-    Lines expected = {kNumberPrompt + c.typed, "PLAYER NUMBER MUST BE FROM 0 TO 125",
+    Lines expected = {kNumberPrompt + c.typed, "PLAYER NUMBER MUST BE FROM 1 TO 125",
                       kNumberPrompt + "125.4", "PLAYER #  125.4 IS ",
                       kNamePrompt + "NO",      ""};
     EXPECT_EQ(expected, screen) << c.typed;
     EXPECT_EQ(125.4f, entry.state().slot) << c.typed;
     EXPECT_EQ(125.4f, entry.players().playerNumber[125]) << c.typed;
     EXPECT_EQ(125.4f, entry.state().tournament.lastSlot) << c.typed;
+    EXPECT_EQ(0, entry.players().playerNumber[0]) << c.typed;
+    EXPECT_EQ("", entry.players().playerName[0]) << c.typed;
+  }
+}
+
+// A number that addresses a player's slot: its nearest whole number, a half
+// going to the even one; the number is kept as typed.
+TEST(EnterScoresTest, PlayerNumberAddressesTheNearestSlot) {
+  struct Case {
+    std::string typed;
+    int slot;
+    std::string playerLine;
+  } cases[] = {
+      {"1", 1, "PLAYER #  1 IS "},           {".6", 1, "PLAYER #  .6 IS "},
+      {"1.5", 2, "PLAYER #  1.5 IS "},       {"2.5", 2, "PLAYER #  2.5 IS "},
+      {"12X", 12, "PLAYER #  12 IS "},       {" 41", 41, "PLAYER #  41 IS "},
+      {"125.4", 125, "PLAYER #  125.4 IS "},
+  };
+  for (const Case& c : cases) {
+    EntrySession entry;
+    Lines screen = entry.enter({c.typed, "NO"});
+    Lines expected = {kNumberPrompt + c.typed, c.playerLine, kNamePrompt + "NO", ""};
+    EXPECT_EQ(expected, screen) << c.typed;
+    EXPECT_EQ(std::stof(c.typed.substr(0, c.typed.find('X'))), entry.players().playerNumber[c.slot])
+        << c.typed;
+  }
+}
+
+// A slip at the number prompt, then the card: it is saved at its number,
+// and the journal holds it; slot 0 holds nothing.
+TEST(EnterScoresTest, CardAfterASlipAtTheNumberPromptIsSaved) {
+  EntrySession entry;
+  Lines screen = entry.enter(concat({{"q41", "20"}, cardKeys("CARL DIX"), {"DAY20", "END"}}));
+  Lines expected =
+      concat({{kNumberPrompt + "q41", "PLAYER NUMBER MUST BE FROM 1 TO 125", kNumberPrompt + "20"},
+              cardLines(20, "", "CARL DIX"),
+              {kSavePrompt + "DAY20", "PLAYER #  21 IS FINAL", kNamePrompt + "END", ""}});
+  EXPECT_EQ(expected, screen);
+  std::string pars;
+  for (int nine = 0; nine < 2; ++nine) pars += " 4 , 4 , 3 , 5 , 4 , 4 , 3 , 4 , 5 ,";
+  EXPECT_EQ(", 125 ,, 72 ," + pars + record85(20, "CARL DIX") + " 0 ,FINAL, 0 \r\n",
+            entry.files.files.at("DAY20"));
+  ASSERT_EQ(1u, entry.journal.journals.size());
+  EXPECT_NE(std::string::npos, entry.journal.journals[0].find("8:CARL DIX"));
+  EXPECT_EQ(0, entry.players().holeScore[0][1]);
+  EXPECT_EQ("", entry.players().playerName[0]);
+}
+
+// A hole score whose card's totals would need more than seven significant
+// digits is refused at its prompt, and the same hole asked again.
+TEST(EnterScoresTest, HoleScoreTheTotalsCannotHoldIsAskedAgain) {
+  struct Case {
+    std::string typed;  // at hole 4, where the card has 8
+  } cases[] = {{"3e38"}, {"-3e38"}, {"1e30"}, {"9999999"}, {"1E-7"}};
+  for (const Case& c : cases) {
+    EntrySession entry;
+    std::vector<std::string> card = kCard85;
+    card.insert(card.begin() + 3, c.typed);
+    Lines screen = entry.enter(concat({{"7", "BOB KING", "1", "Y"}, card, {"Y", "NO"}}));
+    Lines expected = concat(
+        {{kNumberPrompt + "7", "PLAYER #  7 IS ", kNamePrompt + "BOB KING", kClassLine1,
+          kClassLine2AndPrompt + "1", kFirstConfirmation + "Y", kHolesHeading},
+         holeLines({kCard85.begin(), kCard85.begin() + 3}),
+         {"HOLE:  4 ? " + c.typed, "THE CARD'S TOTALS CANNOT HOLD THAT SCORE: TYPE THE HOLE AGAIN"},
+         holeLines({kCard85.begin() + 3, kCard85.end()}, 4),
+         {kTotals85, "ARE THE ENTRIES FOR  MENS MEMBER   BOB KING CORRECT? (Y/N) Y", kDeduction85,
+          kResult85, "PLAYER #  8 IS ", kNamePrompt + "NO", ""}});
+    EXPECT_EQ(expected, screen) << c.typed;
+    EXPECT_EQ(8, entry.players().holeScore[7][4]) << c.typed;
+    EXPECT_EQ(74, entry.players().netScore[7]) << c.typed;
   }
 }
 
@@ -484,7 +623,7 @@ TEST(EnterScoresTest, FullTournamentAfterTheLastSlot) {
   Lines expected =
       concat({{kNumberPrompt + "20"},
               cardLines(20, "", "CARL DIX"),
-              {kSavePrompt + "DAY20", "THE TOURNAMENT IS FULL: PLAYER NUMBERS GO FROM 0 TO 20", "",
+              {kSavePrompt + "DAY20", "THE TOURNAMENT IS FULL: PLAYER NUMBERS GO FROM 1 TO 20", "",
                kPressReturn, ""}});
   EXPECT_EQ(expected, screen);
   EXPECT_EQ(1u, entry.files.files.count("DAY20"));

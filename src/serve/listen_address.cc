@@ -45,8 +45,6 @@ std::optional<ListenAddress> parseListenAddress(std::string_view text) {
     host = host.substr(1, host.size() - 2);
     in6_addr address{};
     if (::inet_pton(AF_INET6, host.c_str(), &address) != 1) return std::nullopt;
-  } else if (host == "localhost") {
-    host = "127.0.0.1";
   } else {
     // inet_pton takes only the four dotted decimal parts, unlike inet_aton.
     in_addr address{};

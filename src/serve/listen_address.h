@@ -1,5 +1,5 @@
 // The address the leaderboard listens on, as `--listen ADDRESS:PORT` gives
-// it: "127.0.0.1:8080", "0.0.0.0:8080", "[::1]:8080", "localhost:8080".
+// it: "127.0.0.1:8080", "0.0.0.0:8080", "[::1]:8080".
 #ifndef CALLAWAY_SERVE_LISTEN_ADDRESS_H_
 #define CALLAWAY_SERVE_LISTEN_ADDRESS_H_
 
@@ -21,10 +21,10 @@ struct ListenAddress {
 
 inline constexpr std::string_view kDefaultListen = "127.0.0.1:8080";
 
-// Reads "HOST:PORT", where HOST is a numeric IPv4 address, an IPv6 address
-// between brackets or "localhost" (127.0.0.1), and PORT a decimal number
-// from 1 to 65535. Returns nothing for any other text (a name that would
-// have to be looked up, a port out of range or missing, blanks).
+// Reads "HOST:PORT", where HOST is a numeric IPv4 address (four dotted
+// decimal parts) or an IPv6 address between brackets, and PORT a decimal
+// number from 1 to 65535. Returns nothing for any other text (a name, even
+// "localhost", a port out of range or missing, blanks).
 std::optional<ListenAddress> parseListenAddress(std::string_view text);
 
 #endif  // CALLAWAY_SERVE_LISTEN_ADDRESS_H_

@@ -5,16 +5,9 @@
 #include "export/long_date.h"
 #include "export/results_page.h"
 #include "export/tv_page.h"
-#include "journal/recovery.h"
 #include "serve/live_script.h"
 #include "serve/response_headers.h"
-
-TournamentFile tournamentFileOf(const JournalRecovery& recovery) {
-  TournamentFile file;
-  // What the writer wrote the reader reads whole.
-  (void)readTournament(recoveredFile(recovery), file);
-  return file;
-}
+#include "storage/tournament_file.h"
 
 LivePages makeLivePages(const JournalReading& reading) {
   PageOptions options;
@@ -26,7 +19,7 @@ LivePages makeLivePages(const JournalReading& reading) {
     pages.page = waitingPage(title, options);
     pages.tv = pages.page;
   } else {
-    TournamentFile file = tournamentFileOf(reading.recovery);
+    TournamentFile file = tournamentFileOf(reading.recovery.state);
     options.dateText = longDate(reading.changed);
     pages.page = resultsPage(file, options);
     pages.tv = tvPage(file, options);

@@ -1,17 +1,14 @@
 // The pages of the live leaderboard for one reading of the journal, made by
 // the results page's own builder: the same standings, ties broken the same
-// way, the same escaping as `callaway export --html`.
+// way, the same escaping as `callaway export --html`, from the tournament
+// file of the journal's tournament (tournamentFileOf), never read back from
+// text.
 #ifndef CALLAWAY_SERVE_LIVE_PAGE_MAKER_H_
 #define CALLAWAY_SERVE_LIVE_PAGE_MAKER_H_
 
 #include "journal/journal_reader.h"
 #include "serve/journal_follower.h"
 #include "serve/live_pages.h"
-#include "storage/tournament_file.h"
-
-// The tournament file that a save of `recovery`'s tournament would write,
-// as the file reader reads it back. Needs existing tables.
-TournamentFile tournamentFileOf(const JournalRecovery& recovery);
 
 // "/" is the results page (countback, the date of the journal's last
 // change) and "/tv" the television page, each with the live script in its

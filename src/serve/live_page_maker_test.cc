@@ -8,6 +8,7 @@
 #include "export/tv_page.h"
 #include "serve/live_script.h"
 #include "serve/response_headers.h"
+#include "storage/tournament_file.h"
 #include "testing/scripted_session.h"
 #include "testing/tournament_fixture.h"
 
@@ -36,9 +37,9 @@ TEST(LivePageMakerTest, TheResultsAndTelevisionPagesOfTheJournalsTournament) {
   ASSERT_EQ(3, reading.recovery.cards);
 
   // The file the journal's tournament saves as, read back.
-  TournamentFile file = tournamentFileOf(reading.recovery);
+  TournamentFile file = tournamentFileOf(reading.recovery.state);
   TournamentFile saved;
-  ASSERT_TRUE(readTournament(springOpenFile(), saved).isOk());
+  ASSERT_TRUE(parseTournament(springOpenFile(), saved).isOk());
   EXPECT_EQ(saved.tournamentTitle, file.tournamentTitle);
   ASSERT_EQ(saved.records.size(), file.records.size());
   for (std::size_t i = 0; i < saved.records.size(); ++i) {

@@ -28,62 +28,92 @@ std::string fieldText(std::string_view text) {
 }
 
 // The last slot a save goes through, kept inside the tables whatever
-// lastSlot holds.
+// lastSlot holds. The slots from 1 up to lastSlot: a fractional lastSlot
+// (2.5, typed as a player number) ends before its fraction, so that the
+// closing record is the slot shown last, with its number (" 3.5 ,FINAL,");
+// but when the slot that number addressed holds a card, the save takes it.
 int lastSavedSlot(const Tournament& tournament, const PlayerTable& players) {
-  int last = static_cast<int>(wholeNumber(tournament.lastSlot));
-  return std::clamp(last, 0, players.slotLimit);
+  float whole = std::clamp(intOf(tournament.lastSlot), 0.0f, static_cast<float>(players.slotLimit));
+  float nearest =
+      std::clamp(wholeNumber(tournament.lastSlot), 0.0f, static_cast<float>(players.slotLimit));
+  int last = static_cast<int>(whole);
+  int addressed = static_cast<int>(nearest);
+  return addressed > last && players.holdsCard(addressed) ? addressed : last;
 }
 
-// Replaces `line` with the record of slot `s`, without its line end: its
+// Calls `card(s)` for each slot whose card a save writes, in file order:
+// the slots 1 to the last saved slot that hold a card.
+template <typename EachCard>
+void forEachSavedCard(const Tournament& tournament, const PlayerTable& players, EachCard card) {
+  int last = lastSavedSlot(tournament, players);
+  for (int s = 1; s <= last; ++s) {
+    if (players.holdsCard(s)) card(s);
+  }
+}
+
+// The closing record a save writes: "FINAL" with the number and class of
+// closingSlot, which are 0 when that slot exists only in playerName.
+PlayerRecord closingRecordOf(const Tournament& tournament, const PlayerTable& players) {
+  int c = closingSlot(tournament, players);
+  PlayerRecord closing;
+  closing.playerName = kFinalMark;
+  if (players.hasSlot(c)) {
+    closing.playerNumber = players.playerNumber[c];
+    closing.classCode = players.classCode[c];
+  }
+  return closing;
+}
+
+// Replaces `line` with the record of `card`, without its line end: its
 // items side by side, as print() puts them on a file, whose lines never
 // break. Composed here rather than item by item on the device, for speed.
-void composePlayerRecord(const PlayerTable& players, int s, std::string& line) {
+// Without `scores`, only number, name and class (the closing record).
+void composeRecord(const Card& card, bool scores, std::string& line) {
   auto number = [&line](float value) {
     appendNumberItem(line, value);
     line.push_back(',');
   };
   line.clear();
-  number(players.playerNumber[s]);
-  line.append(fieldText(players.playerName[s])).push_back(',');
-  number(players.classCode[s]);
-  for (int h = 1; h <= kHoles; ++h) number(players.holeScore[s][h]);
-  number(players.frontNine[s]);
-  number(players.backNine[s]);
-  number(players.grossScore[s]);
-  number(players.handicap[s]);
-  appendNumberItem(line, players.netScore[s]);
+  number(card.playerNumber);
+  line.append(fieldText(card.playerName)).push_back(',');
+  if (!scores) {
+    appendNumberItem(line, card.classCode);
+    return;
+  }
+  number(card.classCode);
+  for (int h = 1; h <= kHoles; ++h) number(card.holeScore[h]);
+  number(card.frontNine);
+  number(card.backNine);
+  number(card.grossScore);
+  number(card.handicap);
+  appendNumberItem(line, card.netScore);
 }
 
-// The numbers of slot `s`'s record, in the order of SavedRecord::numbers.
-std::array<float, 25> recordNumbers(const PlayerTable& players, int s) {
-  std::array<float, 25> numbers;
-  numbers[0] = players.playerNumber[s];
-  numbers[1] = players.classCode[s];
-  for (int h = 1; h <= kHoles; ++h) numbers[1 + h] = players.holeScore[s][h];
-  numbers[20] = players.frontNine[s];
-  numbers[21] = players.backNine[s];
-  numbers[22] = players.grossScore[s];
-  numbers[23] = players.handicap[s];
-  numbers[24] = players.netScore[s];
-  return numbers;
-}
-
-// The memo's text for slot `s`, made afresh in `scratch` when its fields
-// have changed. The fields are compared bit for bit: equal bits give equal
-// text. Running out of memory here leaves the entry empty, never stale.
-const std::string& recordText(const PlayerTable& players, int s, SavedRecord& saved,
-                              std::string& scratch) {
-  std::array<float, 25> numbers = recordNumbers(players, s);
-  if (saved.text.empty() ||
-      std::memcmp(numbers.data(), saved.numbers.data(), sizeof numbers) != 0 ||
-      saved.name != players.playerName[s]) {
+// The memo's text for slot `s`, made afresh when its card has changed
+// (sameCard: equal bits give equal text), with `card` and `line` as
+// scratch room. Running out of memory here leaves the entry empty, never
+// stale.
+const std::string& recordText(const PlayerTable& players, int s, SavedRecord& saved, Card& card,
+                              std::string& line) {
+  copyCardInSlot(players, s, card);
+  if (saved.text.empty() || !sameCard(card, saved.card)) {
     saved.text.clear();
-    saved.name = players.playerName[s];
-    saved.numbers = numbers;
-    composePlayerRecord(players, s, scratch);
-    saved.text.swap(scratch);
+    std::swap(saved.card, card);
+    composeRecord(saved.card, true, line);
+    saved.text.swap(line);
   }
   return saved.text;
+}
+
+// The header and the 18 pars.
+void writeHeader(OutputDevice& file, std::string_view title, float maxPlayers,
+                 std::string_view course, float coursePar, const HoleScores& holePar) {
+  PrintStatement header = print(file);
+  header.text(fieldText(title)).text(",");
+  header.number(maxPlayers).text(",");
+  header.text(fieldText(course)).text(",");
+  header.number(coursePar).text(",");
+  for (int h = 1; h <= kHoles; ++h) header.number(holePar[h]).text(",");
 }
 
 // Reads the number items in order, stopping at the first failure.
@@ -115,41 +145,29 @@ IoStatus readScores(TextFileReader& reader, PlayerRecord& record) {
   return status;
 }
 
-// The file, with the records' texts from `memo` when there is one.
+// The file of the tables, with the records' texts from `memo` when there
+// is one.
 void writeFile(OutputDevice& file, const Tournament& tournament, const PlayerTable& players,
                SavedRecords* memo) {
-  PrintStatement header = print(file);
-  header.text(fieldText(tournament.tournamentTitle)).text(",");
-  header.number(tournament.maxPlayers).text(",");
-  header.text(fieldText(tournament.courseName)).text(",");
-  header.number(tournament.coursePar).text(",");
-  for (int h = 1; h <= kHoles; ++h) header.number(tournament.holePar[h]).text(",");
-
+  writeHeader(file, tournament.tournamentTitle, tournament.maxPlayers, tournament.courseName,
+              tournament.coursePar, tournament.holePar);
   int last = lastSavedSlot(tournament, players);
   if (memo != nullptr && memo->slots.size() <= static_cast<std::size_t>(last)) {
     memo->slots.resize(last + 1);
   }
+  Card card;
   std::string line;
-  for (int s = 1; s <= last; ++s) {
-    if (!players.holdsCard(s)) continue;
+  forEachSavedCard(tournament, players, [&](int s) {
     if (memo != nullptr) {
-      file.writeLine(recordText(players, s, memo->slots[s], line));
+      file.writeLine(recordText(players, s, memo->slots[s], card, line));
     } else {
-      composePlayerRecord(players, s, line);
+      copyCardInSlot(players, s, card);
+      composeRecord(card, true, line);
       file.writeLine(line);
     }
-  }
-
-  // The slot after the tables' last one has a name but no number or class.
-  int c = last + 1;
-  bool inTables = players.hasSlot(c);
-  print(file)
-      .number(inTables ? players.playerNumber[c] : 0)
-      .text(",")
-      .text(kFinalMark)
-      .text(",")
-      .number(inTables ? players.classCode[c] : 0)
-      .endLine();
+  });
+  composeRecord(closingRecordOf(tournament, players), false, line);
+  file.writeLine(line);
 }
 
 }  // namespace
@@ -169,12 +187,41 @@ void writeTournament(OutputDevice& file, const Tournament& tournament, const Pla
   writeFile(file, tournament, players, nullptr);
 }
 
+void writeTournament(OutputDevice& file, const TournamentFile& tournament) {
+  writeHeader(file, tournament.tournamentTitle, tournament.maxPlayers, tournament.courseName,
+              tournament.coursePar, tournament.holePar);
+  std::string line;
+  for (const PlayerRecord& record : tournament.records) {
+    composeRecord(record, record.hasScores, line);
+    file.writeLine(line);
+  }
+}
+
+TournamentFile tournamentFileOf(const State& state) {
+  const Tournament& tournament = state.tournament;
+  const PlayerTable& players = state.players;
+  TournamentFile file;
+  file.tournamentTitle = tournament.tournamentTitle;
+  file.maxPlayers = tournament.maxPlayers;
+  file.courseName = tournament.courseName;
+  file.coursePar = tournament.coursePar;
+  file.holePar = tournament.holePar;
+  forEachSavedCard(tournament, players, [&](int s) {
+    PlayerRecord& record = file.records.emplace_back();
+    copyCardInSlot(players, s, record);
+    record.hasScores = true;
+  });
+  file.records.push_back(closingRecordOf(tournament, players));
+  file.closingRecordMet = true;
+  return file;
+}
+
 void writeTournament(OutputDevice& file, const Tournament& tournament, const PlayerTable& players,
                      SavedRecords& memo) {
   writeFile(file, tournament, players, &memo);
 }
 
-IoStatus readTournament(std::string bytes, TournamentFile& file, std::size_t playerLimit) {
+IoStatus parseTournament(std::string bytes, TournamentFile& file, std::size_t playerLimit) {
   // About one record a line: room made once rather than grown step by step,
   // within what a record's shortest line ("0,A,0" CR LF) and the limit allow.
   std::size_t lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));

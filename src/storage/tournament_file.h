@@ -13,24 +13,18 @@
 
 #include "io/io_status.h"
 #include "io/output_device.h"
+#include "model/card.h"
 #include "model/holes.h"
 #include "model/player_table.h"
 #include "model/saved_records.h"
+#include "model/state.h"
 #include "model/tournament.h"
 
-// One record of the file as it was read. The closing record, and a record
-// cut right after its third field, hold only number, name and class.
-struct PlayerRecord {
-  float playerNumber = 0;
-  std::string playerName;
-  float classCode = 0;
+// One record of the file: a card as it was read. The closing record, and a
+// record cut right after its third field, hold only number, name and class
+// (their scores are 0: holdsCard in model/card.h is false).
+struct PlayerRecord : Card {
   bool hasScores = false;  // the 18 scores and 5 totals were read
-  HoleScores holeScore{};  // holes 1 to 18
-  float frontNine = 0;
-  float backNine = 0;
-  float grossScore = 0;
-  float handicap = 0;
-  float netScore = 0;
 };
 
 // A whole tournament file as it was read.
@@ -66,6 +60,21 @@ void writeTournament(OutputDevice& file, const Tournament& tournament, const Pla
 void writeTournament(OutputDevice& file, const Tournament& tournament, const PlayerTable& players,
                      SavedRecords& memo);
 
+// Writes `tournament` on `file` (a text file device): the header and the 18
+// pars, then each record in order, with its scores and totals when it has
+// them (hasScores) and with number, name and class alone otherwise. Texts
+// are written as by the writer of the tables. So the file of
+// tournamentFileOf(state) gets the bytes a save of `state` writes.
+void writeTournament(OutputDevice& file, const TournamentFile& tournament);
+
+// The tournament file a save of `state` writes (tables existing), as the
+// reader gives it back: the settings, a record for each slot 1 to lastSlot
+// that holds a card, and the closing record "FINAL" from closingSlot. The
+// texts and numbers are the tables' own; read back from the bytes, a name
+// with blanks at either end loses them and a number keeps the seven digits
+// of its text.
+TournamentFile tournamentFileOf(const State& state);
+
 // Whether a record saved with the player name `name` would be read back as
 // the closing record, ending the file there: the name as the writer writes
 // it and the reader reads it is "FINAL" (quotes and blanks around it
@@ -85,7 +94,7 @@ inline constexpr std::string_view kTooManyRecords =
 // is met that is not the closing record; `file` is then incomplete and
 // must not be used. So no file, however large, holds more than
 // `playerLimit` + 1 records in memory.
-IoStatus readTournament(std::string bytes, TournamentFile& file,
-                        std::size_t playerLimit = kMaxSlots);
+IoStatus parseTournament(std::string bytes, TournamentFile& file,
+                         std::size_t playerLimit = kMaxSlots);
 
 #endif  // CALLAWAY_STORAGE_TOURNAMENT_FILE_H_

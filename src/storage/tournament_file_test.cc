@@ -201,7 +201,7 @@ TEST(TournamentFileTest, ReaderRules) {
   };
   for (const Case& c : cases) {
     TournamentFile file;
-    IoStatus status = readTournament(c.bytes, file);
+    IoStatus status = parseTournament(c.bytes, file);
     EXPECT_EQ(c.error, status.text()) << c.what;
     if (!c.error.empty()) continue;
     EXPECT_EQ(c.title, file.tournamentTitle) << c.what;
@@ -246,7 +246,7 @@ TEST(TournamentFileTest, AFileWithMorePlayersThanTheLimitIsRefusedAtTheFirstOneT
   };
   for (const Case& c : cases) {
     TournamentFile file;
-    EXPECT_EQ(c.error, readTournament(c.bytes, file, 3).text()) << c.what;
+    EXPECT_EQ(c.error, parseTournament(c.bytes, file, 3).text()) << c.what;
     EXPECT_EQ(c.records, file.records.size()) << c.what;
   }
 }
@@ -271,7 +271,7 @@ TEST(TournamentFileTest, OnlyTextsWithACommaOrALineEndAreQuoted) {
     // It reads back whole, the fields after it in their places; a line end
     // in it comes back as "?", as every control character read from a file.
     TournamentFile file;
-    ASSERT_TRUE(readTournament(bytes, file).isOk()) << c.title;
+    ASSERT_TRUE(parseTournament(bytes, file).isOk()) << c.title;
     std::string shown = c.title;
     replaceControlCharacters(shown);
     EXPECT_EQ(shown, file.tournamentTitle);
@@ -304,7 +304,7 @@ TEST(TournamentFileTest, NamesThatReadBackAsTheClosingRecord) {
     state.players.playerName[1] = c.name;
     state.players.playerName[2] = "AFTER";
     TournamentFile file;
-    ASSERT_TRUE(readTournament(writtenBytes(state), file).isOk()) << "[" << c.name << "]";
+    ASSERT_TRUE(parseTournament(writtenBytes(state), file).isOk()) << "[" << c.name << "]";
     // Closed at the first record, or both cards and the closing record.
     EXPECT_EQ(c.closes ? 1u : 3u, file.records.size()) << "[" << c.name << "]";
   }
@@ -335,6 +335,43 @@ TEST(TournamentFileTest, ClosingRecordComesFromTheSlotAfterLastSlot) {
   }
 }
 
+// A fractional lastSlot (a player number such as 2.5 typed) saves the
+// slots up to its whole part, and the closing record is the slot after
+// them, with its own number; a card in the slot the fraction addressed
+// (2.6 addresses slot 3) is saved all the same.
+TEST(TournamentFileTest, ClosingRecordAfterAFractionalLastSlot) {
+  struct Case {
+    float lastSlot;
+    int cardSlot;  // a card of P there; 0: no card
+    const char* records;
+    int closingSlot;
+  } cases[] = {
+      {3.5f, 0, " 3.5 ,FINAL, 0 \r\n", 4},  // slot 4, the 3.5 shown last
+      {2.5f, 0, " 2.5 ,FINAL, 0 \r\n", 3},  // slot 2 is what 2.5 addressed; empty
+      {2.6f, 0, " 2.5 ,FINAL, 0 \r\n", 3},
+      {2.6f, 3, " 3 ,P, 1 ,@ 3.5 ,FINAL, 0 \r\n", 4},  // slot 3's card is not left out
+      {3.5f, 4, " 4 ,P, 1 ,@ 4.5 ,FINAL, 0 \r\n", 5},
+      {3.4f, 3, " 3 ,P, 1 ,@ 3.5 ,FINAL, 0 \r\n", 4},
+      {10.4f, 0, kClosing.c_str(), 11},  // slot 11 exists only in playerName
+  };
+  for (const Case& c : cases) {
+    State state;
+    makeTournament(state, "T", "C", 8);  // slots 0 to 10
+    // Slots 2 to 5 shown as 1.5, 2.5 ... (numbers typed with a half).
+    for (int s = 2; s <= 5; ++s) state.players.playerNumber[s] = static_cast<float>(s) - 0.5f;
+    if (c.cardSlot > 0) {
+      putCard(state.players,
+              {c.cardSlot, "P", 1, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 12});
+    }
+    state.tournament.lastSlot = c.lastSlot;
+    std::string records = c.records;
+    std::size_t at = records.find('@');
+    if (at != std::string::npos) records.replace(at, 1, kScores);
+    EXPECT_EQ("T, 10 ,C, 72 ," + kPars + records, writtenBytes(state)) << c.lastSlot;
+    EXPECT_EQ(c.closingSlot, closingSlot(state.tournament, state.players)) << c.lastSlot;
+  }
+}
+
 TEST(TournamentFileTest, RoundTripKeepsNegativeAndFractionalNumbersAndCommas) {
   State state;
   makeTournament(state, "FALL, MIXED", "OAK, HILL", 8);
@@ -353,7 +390,7 @@ TEST(TournamentFileTest, RoundTripKeepsNegativeAndFractionalNumbersAndCommas) {
   state.players.netScore[3] = 9999999;
   state.players.playerNumber[4] = 4;  // the slot score entry moved to next
   TournamentFile file;
-  ASSERT_TRUE(readTournament(writtenBytes(state), file).isOk());
+  ASSERT_TRUE(parseTournament(writtenBytes(state), file).isOk());
 
   EXPECT_EQ("FALL, MIXED", file.tournamentTitle);
   EXPECT_EQ("OAK, HILL", file.courseName);
@@ -379,6 +416,104 @@ TEST(TournamentFileTest, RoundTripKeepsNegativeAndFractionalNumbersAndCommas) {
   }
   EXPECT_EQ("FINAL", file.records[2].playerName);
   EXPECT_EQ(4, file.records[2].playerNumber);
+}
+
+// Every field of two records, named by `what`.
+void expectSameRecord(const PlayerRecord& a, const PlayerRecord& b, const std::string& what) {
+  EXPECT_EQ(a.playerNumber, b.playerNumber) << what;
+  EXPECT_EQ(a.playerName, b.playerName) << what;
+  EXPECT_EQ(a.classCode, b.classCode) << what;
+  EXPECT_EQ(a.hasScores, b.hasScores) << what;
+  EXPECT_EQ(a.holeScore, b.holeScore) << what;
+  EXPECT_EQ(a.frontNine, b.frontNine) << what;
+  EXPECT_EQ(a.backNine, b.backNine) << what;
+  EXPECT_EQ(a.grossScore, b.grossScore) << what;
+  EXPECT_EQ(a.handicap, b.handicap) << what;
+  EXPECT_EQ(a.netScore, b.netScore) << what;
+}
+
+// The tournament file of the state is what its save reads back as, record
+// for record, and writing it gives the save's bytes: the live board and
+// recover show and write what the program saves.
+TEST(TournamentFileTest, TheFileOfTheStateIsItsSaveReadBack) {
+  struct Case {
+    const char* what;
+    void (*make)(State& state);
+  } cases[] = {
+      {"the SPRING OPEN day", [](State& s) { setUpSpringOpen(s); }},
+      {"a stopped slot, an empty one and a card after the last slot",
+       [](State& s) {
+         setUpSpringOpen(s);
+         s.players.playerName[4] = "END";
+         s.players.playerNumber[4] = 4;
+         scoreSpringOpenCard(s, 7, 1);
+         s.tournament.lastSlot = 5;
+       }},
+      {"negative and fractional numbers, commas and quotes",
+       [](State& s) {
+         makeTournament(s, "FALL, MIXED", "OAK \"HILL\"", 8);
+         s.tournament.coursePar = 70.5f;
+         scoreCard(s, {1,
+                       "LEE, ANN",
+                       2.5f,
+                       {-1, 2.5f, -0.125f, 1234, 0.5f, 6, -45.75f, 3, 4, 0.1f, 1e-8f, 5, 6, 7, 8, 9,
+                        10, 11},
+                       -1.5f});
+         scoreCard(s, {3, "BOB \"BOBBY\" KING", 7, {7}, 0.5f});
+         s.players.playerNumber[4] = 4;
+         s.players.classCode[4] = 2;
+       }},
+      {"the closing slot beyond the tables",
+       [](State& s) {
+         makeTournament(s, "T", "C", 2);
+         scoreSpringOpenCard(s, 1, 0);
+         scoreSpringOpenCard(s, 2, 2);
+         s.tournament.lastSlot = 9;
+       }},
+      {"no card at all", [](State& s) { makeTournament(s, "T", "C", 3); }},
+  };
+  for (const Case& c : cases) {
+    State state;
+    c.make(state);
+    TournamentFile file = tournamentFileOf(state);
+    TextFileWriter writer;
+    writeTournament(writer.device(), file);
+    std::string bytes = writtenBytes(state);
+    EXPECT_EQ(bytes, writer.bytes()) << c.what;
+
+    TournamentFile back;
+    ASSERT_TRUE(parseTournament(bytes, back).isOk()) << c.what;
+    EXPECT_EQ(back.tournamentTitle, file.tournamentTitle) << c.what;
+    EXPECT_EQ(back.maxPlayers, file.maxPlayers) << c.what;
+    EXPECT_EQ(back.courseName, file.courseName) << c.what;
+    EXPECT_EQ(back.coursePar, file.coursePar) << c.what;
+    EXPECT_EQ(back.holePar, file.holePar) << c.what;
+    EXPECT_EQ(back.closingRecordMet, file.closingRecordMet) << c.what;
+    ASSERT_EQ(back.records.size(), file.records.size()) << c.what;
+    for (std::size_t i = 0; i < back.records.size(); ++i) {
+      expectSameRecord(back.records[i], file.records[i],
+                       std::string(c.what) + ", record " + std::to_string(i));
+    }
+  }
+}
+
+// A file read and written again keeps its bytes, records cut after their
+// third field and a file without its closing record included.
+TEST(TournamentFileTest, AFileReadAndWrittenAgainKeepsItsBytes) {
+  const std::string kCard = " 7 ,ANN LEE, 3 ," + kScores;
+  const std::string cases[] = {
+      kHeader + kCard + kClosing,
+      kHeader + kCard,
+      kHeader + kCard + " 9 ,\"LEE, BOB\", 2 \r\n",
+      kHeader,
+  };
+  for (const std::string& bytes : cases) {
+    TournamentFile file;
+    ASSERT_TRUE(parseTournament(bytes, file).isOk()) << bytes;
+    TextFileWriter writer;
+    writeTournament(writer.device(), file);
+    EXPECT_EQ(bytes, writer.bytes());
+  }
 }
 
 // A save that reuses the memo of an earlier one writes what a save without

@@ -65,6 +65,12 @@ IoStatus FakePrinter::write(std::string_view bytes) {
   return IoStatus::ok();
 }
 
+IoStatus FakePrinter::endJob() {
+  jobEnds_.push_back(bytes_.size());
+  if (jobEndError_ != 0) return statusFromErrno(jobEndError_, FileAction::kWrite);
+  return IoStatus::ok();
+}
+
 IoStatus FakeFileSystem::readFile(const std::string& name, std::string& bytes) {
   if (readError_ != 0) {
     int error = readError_;

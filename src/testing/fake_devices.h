@@ -58,9 +58,11 @@ class FakeScreen : public ScreenSink {
 class FakePrinter : public ByteSink {
  public:
   IoStatus write(std::string_view bytes) override;
-  void endJob() override { jobEnds_.push_back(bytes_.size()); }
+  IoStatus endJob() override;
   // From now on every write fails as the system would with `errorNumber`.
   void failWith(int errorNumber) { errorNumber_ = errorNumber; }
+  // From now on the end of every print job fails so, its lines written.
+  void failJobEndWith(int errorNumber) { jobEndError_ = errorNumber; }
   const std::string& bytes() const { return bytes_; }
   // How many bytes had been printed at the end of each print job.
   const std::vector<std::size_t>& jobEnds() const { return jobEnds_; }
@@ -69,6 +71,7 @@ class FakePrinter : public ByteSink {
   std::string bytes_;
   std::vector<std::size_t> jobEnds_;
   int errorNumber_ = 0;
+  int jobEndError_ = 0;
 };
 
 class FakeFileSystem : public FileSystem {

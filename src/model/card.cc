@@ -1,0 +1,25 @@
+#include "model/card.h"
+
+#include <bit>
+#include <cstdint>
+
+namespace {
+
+bool sameBits(float a, float b) {
+  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+}  // namespace
+
+bool sameCard(const Card& a, const Card& b) {
+  if (!sameBits(a.playerNumber, b.playerNumber) || !sameBits(a.classCode, b.classCode) ||
+      !sameBits(a.frontNine, b.frontNine) || !sameBits(a.backNine, b.backNine) ||
+      !sameBits(a.grossScore, b.grossScore) || !sameBits(a.handicap, b.handicap) ||
+      !sameBits(a.netScore, b.netScore)) {
+    return false;
+  }
+  for (int h = 1; h <= kHoles; ++h) {
+    if (!sameBits(a.holeScore[h], b.holeScore[h])) return false;
+  }
+  return a.playerName == b.playerName;
+}
