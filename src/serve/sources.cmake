@@ -1,19 +1,17 @@
 # Sources of src/serve: the live leaderboard. The rules that need nothing
 # but the standard library are in the program's library; the server on
-# cpp-httplib and the real machine's signals and sockets in the server's own
-# library, callaway_serve, which only the server program (callaway-serve)
-# and the tests link.
+# libmicrohttpd and the real machine's signals and sockets in the server's
+# own library, callaway_serve, which only the server program
+# (callaway-serve) and the tests link.
 list(APPEND CALLAWAY_SOURCES
-  src/serve/request_head_meter.cc
   src/serve/listen_address.cc
+  src/serve/request_host.cc
 )
 list(APPEND CALLAWAY_TESTS
-  src/serve/request_head_meter_test.cc
   src/serve/listen_address_test.cc
+  src/serve/request_host_test.cc
 )
 list(APPEND CALLAWAY_SERVE_SOURCES
-  src/serve/connection_stream.cc
-  src/serve/connection_threads.cc
   src/serve/response_headers.cc
   src/serve/stop_switch.cc
   src/serve/stop_signals.cc
@@ -25,7 +23,6 @@ list(APPEND CALLAWAY_SERVE_SOURCES
   src/serve/serve_leaderboard.cc
 )
 list(APPEND CALLAWAY_COMMAND_TESTS
-  src/serve/connection_threads_test.cc
   src/serve/response_headers_test.cc
   src/serve/leaderboard_server_test.cc
   src/serve/network_notice_test.cc
