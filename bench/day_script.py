@@ -22,8 +22,16 @@ def card(player):
     return scores
 
 
-def main():
-    players = int(sys.argv[1])
+def saves(players):
+    """The day's saves in the order it makes them: (file name, cards typed by
+    then). The cards are typed in player order, so a save holds the records
+    of players 1 to that count."""
+    made = [(f"B{p}", p) for p in range(20, players + 1, 20)]
+    return made + [("DAY", players)]
+
+
+def keyboard_lines(players):
+    """The day's keyboard lines, without their line ends."""
     lines = ["2", "BENCHMARK OPEN", str(players), "RIVERSIDE", "72"]
     lines += [str(p) for p in PARS]
     lines += ["3", "1"]
@@ -41,7 +49,11 @@ def main():
     lines += ["4", "DAY"]
     lines += ["5", "DAY"]
     lines += ["10"]
-    sys.stdout.write("\n".join(lines) + "\n")
+    return lines
+
+
+def main():
+    sys.stdout.write("\n".join(keyboard_lines(int(sys.argv[1]))) + "\n")
 
 
 if __name__ == "__main__":

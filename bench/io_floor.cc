@@ -10,14 +10,19 @@
 // screen's 64 KB buffers.
 //
 // Usage: callaway_io_floor DAY_DIRECTORY
-// The directory holds what the day left: saves.txt (the names of its saves
-// in the order they were made), the saves, the journal .callaway.journal
-// (when the program keeps one), PRINTER.TXT and screen.txt. The floor
-// writes in the current directory. Each save is as long as the day's; its
-// bytes are the start of the largest save.
+// The directory holds what the day left: saves.txt, the journal
+// .callaway.journal (when the program keeps one), PRINTER.TXT and
+// screen.txt. Each line of saves.txt is "NAME BYTES", a save in the order
+// the day made them, with the bytes its records took at that moment; the
+// last line's NAME is a file there, the day's last save. A save is written
+// as it was at its moment whatever its name (the backups of a day may all
+// go to one name): the first BYTES bytes of the last save, the records of
+// the cards typed by then, and the last save's last line, the closing
+// record. The floor writes in the current directory.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -116,12 +121,31 @@ void writeJournal(const std::vector<std::string_view>& writes) {
   ::close(fd);
 }
 
-void save(const std::string& name, std::string_view bytes) {
+// Writes both in one call, as few calls as the bytes can take.
+void writeBoth(int fd, std::string_view first, std::string_view second, const std::string& what) {
+  while (!first.empty()) {
+    iovec pieces[2] = {{const_cast<char*>(first.data()), first.size()},
+                       {const_cast<char*>(second.data()), second.size()}};
+    ssize_t n = ::writev(fd, pieces, 2);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) fail(what);
+    std::size_t done = static_cast<std::size_t>(n);
+    if (done >= first.size()) {
+      second.remove_prefix(done - first.size());
+      first = {};
+    } else {
+      first.remove_prefix(done);
+    }
+  }
+  writeAll(fd, second, what);
+}
+
+void save(const std::string& name, std::string_view records, std::string_view closing) {
   std::string temporary = "./.callaway-save-XXXXXX";
   int fd = ::mkstemp(temporary.data());
   if (fd < 0) fail(temporary);
   if (::fchmod(fd, 0644) != 0) fail(temporary);
-  writeAll(fd, bytes, temporary);
+  writeBoth(fd, records, closing, temporary);
   if (::fsync(fd) != 0) fail(temporary);
   if (::close(fd) != 0) fail(temporary);
   if (::rename(temporary.c_str(), name.c_str()) != 0) fail(name);
@@ -140,25 +164,27 @@ int main(int argc, char** argv) {
   // Everything is read before anything is written.
   struct Save {
     std::string name;
-    std::size_t size;
+    std::size_t bytes;
   };
   std::vector<Save> saves;
   std::ifstream list(day + "/saves.txt");
   if (!list) fail(day + "/saves.txt");
-  std::size_t largest = 0;
-  std::string largestName;
-  for (std::string name; std::getline(list, name);) {
-    if (name.empty()) continue;
-    struct stat info;
-    if (::stat((day + "/" + name).c_str(), &info) != 0) fail(day + "/" + name);
-    std::size_t size = static_cast<std::size_t>(info.st_size);
-    saves.push_back({name, size});
-    if (size >= largest) {
-      largest = size;
-      largestName = name;
+  for (std::string line; std::getline(list, line);) {
+    std::size_t blank = line.rfind(' ');
+    if (blank == std::string::npos) continue;
+    saves.push_back({line.substr(0, blank), std::strtoul(line.c_str() + blank + 1, nullptr, 10)});
+  }
+  std::string last = saves.empty() ? std::string() : readAll(day + "/" + saves.back().name);
+  // The closing record: the last line, after the CR LF that ends the one before.
+  std::size_t closingStart = last.size() < 2 ? 0 : last.rfind('\n', last.size() - 2);
+  closingStart = closingStart == std::string::npos ? 0 : closingStart + 1;
+  std::string_view closing = std::string_view(last).substr(closingStart);
+  for (const Save& s : saves) {
+    if (s.bytes > closingStart) {
+      errno = EINVAL;
+      fail(day + "/saves.txt: " + s.name + " is longer than the last save");
     }
   }
-  std::string saveBytes = largestName.empty() ? std::string() : readAll(day + "/" + largestName);
   std::string printed = readAll(day + "/PRINTER.TXT");
   std::string screen = readAll(day + "/screen.txt");
   std::string journalPath = day + "/.callaway.journal";
@@ -167,7 +193,7 @@ int main(int argc, char** argv) {
 
   // The day interleaves these; on the disk the order costs little.
   writeJournal(journaled);
-  for (const Save& s : saves) save(s.name, std::string_view(saveBytes).substr(0, s.size));
+  for (const Save& s : saves) save(s.name, std::string_view(last).substr(0, s.bytes), closing);
 
   int printer = ::open("PRINTER.TXT", O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (printer < 0) fail("PRINTER.TXT");

@@ -7,7 +7,10 @@ par to three over, drawn from a generator seeded by the player number (the
 same file every time); the handicap is about four fifths of the strokes
 over par, so nets repeat and the tie-breaks have work.
 
-Usage: tournament_file.py PLAYERS
+With --typos, the seventh hole of every hundredth card is one stroke more
+(its totals follow), as a second typing of the cards might have it.
+
+Usage: tournament_file.py PLAYERS [--typos]
 """
 
 import random
@@ -23,6 +26,7 @@ def number(value):
 
 def main():
     players = int(sys.argv[1])
+    typos = "--typos" in sys.argv[2:]
     out = sys.stdout.buffer
     head = f"SPRING OPEN,{number(players + players // 4)},RIVERSIDE,{number(72)},"
     head += "".join(number(p) + "," for p in PARS)
@@ -30,6 +34,8 @@ def main():
     for p in range(1, players + 1):
         draw = random.Random(p)
         holes = [par + draw.choice((-1, 0, 0, 0, 1, 1, 1, 2, 3)) for par in PARS]
+        if typos and p % 100 == 0:
+            holes[6] += 1
         front, back = sum(holes[:9]), sum(holes[9:])
         gross = front + back
         handicap = min(max(gross - 72 - 2, 0) * 0.8, 50) // 1

@@ -127,7 +127,7 @@ void BM_RetrieveJournalEntry(benchmark::State& bench) {
   std::size_t bytes = 0;
   for (auto _ : bench) {
     std::string entry;
-    appendTournamentEntry(entry, state, "BENCH", "12-22-2026", "14:05:09");
+    appendJournalEntry(entry, state, JournalChange::tournament("BENCH"), "12-22-2026", "14:05:09");
     bytes = entry.size();
     benchmark::DoNotOptimize(entry.data());
   }

@@ -1,5 +1,6 @@
 # Sources of src/export: the results page and the spreadsheet file.
-list(APPEND CALLAWAY_SOURCES
+callaway_library(export LINKS io model results storage text
+SOURCES
   src/export/csv_text.cc
   src/export/hole_chart.cc
   src/export/hole_statistics.cc
@@ -11,8 +12,7 @@ list(APPEND CALLAWAY_SOURCES
   src/export/results_page.cc
   src/export/standings_table.cc
   src/export/tv_page.cc
-)
-list(APPEND CALLAWAY_TESTS
+TESTS
   src/export/csv_text_test.cc
   src/export/hole_chart_test.cc
   src/export/hole_statistics_test.cc

@@ -1,5 +1,6 @@
 # Sources of src/platform: the POSIX devices, their own library and tests.
-list(APPEND CALLAWAY_PLATFORM_SOURCES
+callaway_library(platform LINKS input io
+SOURCES
   src/platform/stdout_screen.cc
   src/platform/pipe_keyboard.cc
   src/platform/terminal.cc
@@ -13,8 +14,7 @@ list(APPEND CALLAWAY_PLATFORM_SOURCES
   src/platform/sync_directory.cc
   src/platform/sync_file.cc
   src/platform/helper_program.cc
-)
-list(APPEND CALLAWAY_PLATFORM_TESTS
+TESTS
   src/platform/posix_file_system_test.cc
   src/platform/save_leftovers_test.cc
   src/platform/printer_file_test.cc
@@ -25,3 +25,7 @@ list(APPEND CALLAWAY_PLATFORM_TESTS
   src/platform/write_all_test.cc
   src/platform/helper_program_test.cc
 )
+# The install's helper folder as a path from the program's folder, for the
+# program to find its helpers from where it runs (CMakeLists.txt sets it).
+target_compile_definitions(callaway_platform PRIVATE
+    CALLAWAY_HELPER_FOLDER="${CALLAWAY_HELPER_FOLDER}")

@@ -37,11 +37,11 @@ RecordPlacement placeRecords(const TournamentFile& file, int numberLimit);
 // up to the tables' last slot or the file's maxPlayers (whichever is
 // larger, at most kMaxSlots) keep their slots; before any tables exist,
 // up to kRetrieveSlots or the file's maxPlayers. The tables grow to the
-// highest slot filled (at least kRetrieveSlots slots when they are made
-// here); slot 0, slot, className and cappedScore are not changed. Returns
-// false, changing nothing, when the records cannot fit in kMaxSlots slots.
-// The file's texts are moved into the tables. Throws std::bad_alloc, having
-// changed nothing, when the memory runs out.
+// highest slot filled and to the file's maxPlayers (at most kMaxSlots; at
+// least kRetrieveSlots slots when they are made here); slot 0, slot, className and cappedScore are
+// not changed. Returns false, changing nothing, when the records cannot fit in kMaxSlots slots. The
+// file's texts are moved into the tables. Throws std::bad_alloc, having changed nothing, when the
+// memory runs out.
 bool loadTournament(State& state, TournamentFile& file);
 
 // Whether a retrieve at the start of a run (before any tables exist) would

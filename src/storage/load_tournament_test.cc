@@ -89,7 +89,7 @@ TEST(LoadTournamentTest, NoRecordGoesBeyondTheMostSlotsTablesCanHave) {
   expectSameState(before, state);
 }
 
-TEST(LoadTournamentTest, TablesAreMadeOrGrownForTheHighestSlotFilled) {
+TEST(LoadTournamentTest, TablesAreMadeOrGrownForTheHighestSlotAndTheHeader) {
   struct Case {
     const char* what;
     int tablesBefore;  // -1: none yet
@@ -103,12 +103,16 @@ TEST(LoadTournamentTest, TablesAreMadeOrGrownForTheHighestSlotFilled) {
        -1,
        400,
        {1, 300},
-       301,
+       400,
        300},
+      {"first retrieve: slots up to the header's maxPlayers", -1, 312, {1, 2}, 312, 2},
       {"first retrieve: beyond maxPlayers packed", -1, 10, {1, 300}, 250, 2},
       {"fits the tables", 10, 10, {1, 9}, 10, 9},
       {"the closing record needs one more slot", 10, 10, {1, 10}, 11, 10},
-      {"the file's maxPlayers beyond the tables", 10, 20, {1, 15}, 16, 15},
+      {"the file's maxPlayers beyond the tables", 10, 20, {1, 15}, 20, 15},
+      {"a fractional maxPlayers: its nearest whole number", 10, 12.5f, {1}, 12, 1},
+      {"a fractional maxPlayers rounded up", 10, 12.6f, {1}, 13, 1},
+      {"a negative maxPlayers", 10, -5, {1}, 10, 1},
       {"more players than slots", 10, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 13, 12},
       {"larger tables never shrink", 125, 10, {1}, 125, 1},
   };

@@ -335,6 +335,43 @@ TEST(TournamentFileTest, ClosingRecordComesFromTheSlotAfterLastSlot) {
   }
 }
 
+// A fractional lastSlot (a player number such as 2.5 typed) saves the
+// slots up to its whole part, and the closing record is the slot after
+// them, with its own number; a card in the slot the fraction addressed
+// (2.6 addresses slot 3) is saved all the same.
+TEST(TournamentFileTest, ClosingRecordAfterAFractionalLastSlot) {
+  struct Case {
+    float lastSlot;
+    int cardSlot;  // a card of P there; 0: no card
+    const char* records;
+    int closingSlot;
+  } cases[] = {
+      {3.5f, 0, " 3.5 ,FINAL, 0 \r\n", 4},  // slot 4, the 3.5 shown last
+      {2.5f, 0, " 2.5 ,FINAL, 0 \r\n", 3},  // slot 2 is what 2.5 addressed; empty
+      {2.6f, 0, " 2.5 ,FINAL, 0 \r\n", 3},
+      {2.6f, 3, " 3 ,P, 1 ,@ 3.5 ,FINAL, 0 \r\n", 4},  // slot 3's card is not left out
+      {3.5f, 4, " 4 ,P, 1 ,@ 4.5 ,FINAL, 0 \r\n", 5},
+      {3.4f, 3, " 3 ,P, 1 ,@ 3.5 ,FINAL, 0 \r\n", 4},
+      {10.4f, 0, kClosing.c_str(), 11},  // slot 11 exists only in playerName
+  };
+  for (const Case& c : cases) {
+    State state;
+    makeTournament(state, "T", "C", 8);  // slots 0 to 10
+    // Slots 2 to 5 shown as 1.5, 2.5 ... (numbers typed with a half).
+    for (int s = 2; s <= 5; ++s) state.players.playerNumber[s] = static_cast<float>(s) - 0.5f;
+    if (c.cardSlot > 0) {
+      putCard(state.players,
+              {c.cardSlot, "P", 1, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 12});
+    }
+    state.tournament.lastSlot = c.lastSlot;
+    std::string records = c.records;
+    std::size_t at = records.find('@');
+    if (at != std::string::npos) records.replace(at, 1, kScores);
+    EXPECT_EQ("T, 10 ,C, 72 ," + kPars + records, writtenBytes(state)) << c.lastSlot;
+    EXPECT_EQ(c.closingSlot, closingSlot(state.tournament, state.players)) << c.lastSlot;
+  }
+}
+
 TEST(TournamentFileTest, RoundTripKeepsNegativeAndFractionalNumbersAndCommas) {
   State state;
   makeTournament(state, "FALL, MIXED", "OAK, HILL", 8);
