@@ -55,7 +55,7 @@ void BM_ParseBytes(benchmark::State& bench) {
   const std::string bytes = savedBytes(state);
   for (auto _ : bench) {
     TournamentFile file;
-    if (!readTournament(bytes, file).isOk()) bench.SkipWithError("file did not read");
+    if (!parseTournament(bytes, file).isOk()) bench.SkipWithError("file did not read");
     benchmark::DoNotOptimize(file.records.data());
   }
   bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * bytes.size()));

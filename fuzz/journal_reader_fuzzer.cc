@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (recovery.state.players.exists()) {
     std::string file = recoveredFile(recovery);
     TournamentFile read;
-    check(readTournament(file, read).isOk());
+    check(parseTournament(file, read).isOk());
     check(recoveredFile(again) == file);
 
     std::string entry(kJournalFirstLine);

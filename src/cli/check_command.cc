@@ -11,7 +11,7 @@ void addCheckCommand(CLI::App& app, CommandAction& chosen) {
   CLI::App* command = app.add_subcommand("check", "the cards looked through before the prizes");
   command->add_option("FILE", *file, "the tournament file")->required();
   chooseWhenParsed(*command, chosen, [file](CommandStreams& streams) {
-    std::optional<TournamentFile> tournament = loadTournament(*file, streams.err);
+    std::optional<TournamentFile> tournament = readCommandTournament(*file, streams.err);
     if (!tournament) return kStatusTrouble;
     CheckReport report = checkCards(*tournament);
     showLines(report.lines, streams);

@@ -10,6 +10,7 @@ SOURCES
   src/export/plain_decimal.cc
   src/export/results_csv.cc
   src/export/results_page.cc
+  src/export/results_workbook.cc
   src/export/standings_table.cc
   src/export/tv_page.cc
 TESTS
@@ -21,5 +22,6 @@ TESTS
   src/export/plain_decimal_test.cc
   src/export/results_csv_test.cc
   src/export/results_page_test.cc
+  src/export/results_workbook_test.cc
   src/export/tv_page_test.cc
 )

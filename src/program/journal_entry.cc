@@ -241,7 +241,7 @@ void writeTournamentHead(FieldWriter& out, std::string_view fileName, const Tour
 // slot after the tables' last that is not as freshly allocated. The count
 // goes before the slots: a first look at the tables finds it, and the room
 // the slots take.
-void writeTournament(FieldWriter& out, const State& state, std::string_view fileName) {
+void writeTournamentFields(FieldWriter& out, const State& state, std::string_view fileName) {
   const PlayerTable& players = state.players;
   int last = players.slotLimit + 1;
   int count = 0;
@@ -279,7 +279,7 @@ void writePayload(FieldWriter& out, const State& state, const JournalChange& cha
       break;
     }
     case JournalEntryKind::kTournament:
-      writeTournament(out, state, change.fileName);
+      writeTournamentFields(out, state, change.fileName);
       break;
     case JournalEntryKind::kSave:
       out.text(change.fileName);

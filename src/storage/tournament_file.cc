@@ -221,7 +221,7 @@ void writeTournament(OutputDevice& file, const Tournament& tournament, const Pla
   writeFile(file, tournament, players, &memo);
 }
 
-IoStatus readTournament(std::string bytes, TournamentFile& file, std::size_t playerLimit) {
+IoStatus parseTournament(std::string bytes, TournamentFile& file, std::size_t playerLimit) {
   // About one record a line: room made once rather than grown step by step,
   // within what a record's shortest line ("0,A,0" CR LF) and the limit allow.
   std::size_t lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));

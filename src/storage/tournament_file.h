@@ -94,7 +94,7 @@ inline constexpr std::string_view kTooManyRecords =
 // is met that is not the closing record; `file` is then incomplete and
 // must not be used. So no file, however large, holds more than
 // `playerLimit` + 1 records in memory.
-IoStatus readTournament(std::string bytes, TournamentFile& file,
-                        std::size_t playerLimit = kMaxSlots);
+IoStatus parseTournament(std::string bytes, TournamentFile& file,
+                         std::size_t playerLimit = kMaxSlots);
 
 #endif  // CALLAWAY_STORAGE_TOURNAMENT_FILE_H_
