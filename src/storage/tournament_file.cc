@@ -197,6 +197,12 @@ void writeTournament(OutputDevice& file, const TournamentFile& tournament) {
   }
 }
 
+int savedCardCount(const State& state) {
+  int cards = 0;
+  forEachSavedCard(state.tournament, state.players, [&cards](int) { ++cards; });
+  return cards;
+}
+
 TournamentFile tournamentFileOf(const State& state) {
   const Tournament& tournament = state.tournament;
   const PlayerTable& players = state.players;

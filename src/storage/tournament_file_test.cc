@@ -476,6 +476,7 @@ TEST(TournamentFileTest, TheFileOfTheStateIsItsSaveReadBack) {
     State state;
     c.make(state);
     TournamentFile file = tournamentFileOf(state);
+    EXPECT_EQ(file.records.size() - 1, static_cast<std::size_t>(savedCardCount(state))) << c.what;
     TextFileWriter writer;
     writeTournament(writer.device(), file);
     std::string bytes = writtenBytes(state);
