@@ -197,6 +197,12 @@ void writeTournament(OutputDevice& file, const TournamentFile& tournament) {
   }
 }
 
+int savedCardCount(const State& state) {
+  int cards = 0;
+  forEachSavedCard(state.tournament, state.players, [&cards](int) { ++cards; });
+  return cards;
+}
+
 TournamentFile tournamentFileOf(const State& state) {
   const Tournament& tournament = state.tournament;
   const PlayerTable& players = state.players;
@@ -221,7 +227,7 @@ void writeTournament(OutputDevice& file, const Tournament& tournament, const Pla
   writeFile(file, tournament, players, &memo);
 }
 
-IoStatus readTournament(std::string bytes, TournamentFile& file, std::size_t playerLimit) {
+IoStatus parseTournament(std::string bytes, TournamentFile& file, std::size_t playerLimit) {
   // About one record a line: room made once rather than grown step by step,
   // within what a record's shortest line ("0,A,0" CR LF) and the limit allow.
   std::size_t lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));

@@ -201,7 +201,7 @@ TEST(TournamentFileTest, ReaderRules) {
   };
   for (const Case& c : cases) {
     TournamentFile file;
-    IoStatus status = readTournament(c.bytes, file);
+    IoStatus status = parseTournament(c.bytes, file);
     EXPECT_EQ(c.error, status.text()) << c.what;
     if (!c.error.empty()) continue;
     EXPECT_EQ(c.title, file.tournamentTitle) << c.what;
@@ -246,7 +246,7 @@ TEST(TournamentFileTest, AFileWithMorePlayersThanTheLimitIsRefusedAtTheFirstOneT
   };
   for (const Case& c : cases) {
     TournamentFile file;
-    EXPECT_EQ(c.error, readTournament(c.bytes, file, 3).text()) << c.what;
+    EXPECT_EQ(c.error, parseTournament(c.bytes, file, 3).text()) << c.what;
     EXPECT_EQ(c.records, file.records.size()) << c.what;
   }
 }
@@ -271,7 +271,7 @@ TEST(TournamentFileTest, OnlyTextsWithACommaOrALineEndAreQuoted) {
     // It reads back whole, the fields after it in their places; a line end
     // in it comes back as "?", as every control character read from a file.
     TournamentFile file;
-    ASSERT_TRUE(readTournament(bytes, file).isOk()) << c.title;
+    ASSERT_TRUE(parseTournament(bytes, file).isOk()) << c.title;
     std::string shown = c.title;
     replaceControlCharacters(shown);
     EXPECT_EQ(shown, file.tournamentTitle);
@@ -304,7 +304,7 @@ TEST(TournamentFileTest, NamesThatReadBackAsTheClosingRecord) {
     state.players.playerName[1] = c.name;
     state.players.playerName[2] = "AFTER";
     TournamentFile file;
-    ASSERT_TRUE(readTournament(writtenBytes(state), file).isOk()) << "[" << c.name << "]";
+    ASSERT_TRUE(parseTournament(writtenBytes(state), file).isOk()) << "[" << c.name << "]";
     // Closed at the first record, or both cards and the closing record.
     EXPECT_EQ(c.closes ? 1u : 3u, file.records.size()) << "[" << c.name << "]";
   }
@@ -390,7 +390,7 @@ TEST(TournamentFileTest, RoundTripKeepsNegativeAndFractionalNumbersAndCommas) {
   state.players.netScore[3] = 9999999;
   state.players.playerNumber[4] = 4;  // the slot score entry moved to next
   TournamentFile file;
-  ASSERT_TRUE(readTournament(writtenBytes(state), file).isOk());
+  ASSERT_TRUE(parseTournament(writtenBytes(state), file).isOk());
 
   EXPECT_EQ("FALL, MIXED", file.tournamentTitle);
   EXPECT_EQ("OAK, HILL", file.courseName);
@@ -476,13 +476,14 @@ TEST(TournamentFileTest, TheFileOfTheStateIsItsSaveReadBack) {
     State state;
     c.make(state);
     TournamentFile file = tournamentFileOf(state);
+    EXPECT_EQ(file.records.size() - 1, static_cast<std::size_t>(savedCardCount(state))) << c.what;
     TextFileWriter writer;
     writeTournament(writer.device(), file);
     std::string bytes = writtenBytes(state);
     EXPECT_EQ(bytes, writer.bytes()) << c.what;
 
     TournamentFile back;
-    ASSERT_TRUE(readTournament(bytes, back).isOk()) << c.what;
+    ASSERT_TRUE(parseTournament(bytes, back).isOk()) << c.what;
     EXPECT_EQ(back.tournamentTitle, file.tournamentTitle) << c.what;
     EXPECT_EQ(back.maxPlayers, file.maxPlayers) << c.what;
     EXPECT_EQ(back.courseName, file.courseName) << c.what;
@@ -509,7 +510,7 @@ TEST(TournamentFileTest, AFileReadAndWrittenAgainKeepsItsBytes) {
   };
   for (const std::string& bytes : cases) {
     TournamentFile file;
-    ASSERT_TRUE(readTournament(bytes, file).isOk()) << bytes;
+    ASSERT_TRUE(parseTournament(bytes, file).isOk()) << bytes;
     TextFileWriter writer;
     writeTournament(writer.device(), file);
     EXPECT_EQ(bytes, writer.bytes());

@@ -1,4 +1,4 @@
-#include "storage/load_tournament.h"
+#include "storage/place_tournament.h"
 
 #include <algorithm>
 #include <utility>
@@ -77,7 +77,7 @@ RecordPlacement placeRecords(const TournamentFile& file, int numberLimit) {
   return placement;
 }
 
-bool loadTournament(State& state, TournamentFile& file) {
+bool placeTournament(State& state, TournamentFile& file) {
   PlayerTable& players = state.players;
   int tables = players.exists() ? players.slotLimit : kRetrieveSlots;
   RecordPlacement placement = placeRecords(file, numberLimit(players, file));

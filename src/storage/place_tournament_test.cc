@@ -1,4 +1,4 @@
-#include "storage/load_tournament.h"
+#include "storage/place_tournament.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +85,7 @@ TEST(LoadTournamentTest, NoRecordGoesBeyondTheMostSlotsTablesCanHave) {
   setUpSpringOpen(state);
   State before = state;
   TournamentFile file = fileWithNumbers({kMaxSlots, 0}, true, kMaxSlots);
-  EXPECT_FALSE(loadTournament(state, file));
+  EXPECT_FALSE(placeTournament(state, file));
   expectSameState(before, state);
 }
 
@@ -120,7 +120,7 @@ TEST(LoadTournamentTest, TablesAreMadeOrGrownForTheHighestSlotAndTheHeader) {
     State state;
     if (c.tablesBefore >= 0) growTables(state.players, c.tablesBefore);
     TournamentFile file = fileWithNumbers(c.numbers, true, c.maxPlayers);
-    ASSERT_TRUE(loadTournament(state, file)) << c.what;
+    ASSERT_TRUE(placeTournament(state, file)) << c.what;
     const PlayerTable& p = state.players;
     EXPECT_EQ(c.slotLimit, p.slotLimit) << c.what;
     EXPECT_EQ(c.maxPlayers, state.tournament.maxPlayers) << c.what;
@@ -137,7 +137,7 @@ TEST(LoadTournamentTest, SlotsTheFileLeavesAreCleared) {
   state.players.playerName[11] = "FINAL";
   state.players.holeScore[0][1] = 7;  // slot 0 is never loaded
   TournamentFile file = fileWithNumbers({2}, true);
-  ASSERT_TRUE(loadTournament(state, file));
+  ASSERT_TRUE(placeTournament(state, file));
 
   const PlayerTable& p = state.players;
   EXPECT_EQ(7, p.holeScore[0][1]);
