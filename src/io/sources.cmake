@@ -1,5 +1,6 @@
 # Sources of src/io: the device interfaces and the output device, its tests beside them.
 list(APPEND CALLAWAY_SOURCES
+  src/io/devices.cc
   src/io/output_device.cc
   src/io/print_items.cc
   src/io/file_errors.cc

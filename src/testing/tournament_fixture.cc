@@ -35,6 +35,7 @@ float SampleCard::backNine() const {
 
 void putCard(PlayerTable& players, const SampleCard& card) {
   int s = card.slot;
+  players.changes.mark(s);
   players.playerNumber[s] = static_cast<float>(s);
   players.playerName[s] = card.name;
   players.classCode[s] = card.classCode;
