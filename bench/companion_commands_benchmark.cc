@@ -44,7 +44,7 @@ std::string tournamentBytes(int players, bool typo = false) {
 
 TournamentFile read(const std::string& bytes, benchmark::State& bench) {
   TournamentFile file;
-  if (!readTournament(bytes, file).isOk()) bench.SkipWithError("file did not read");
+  if (!parseTournament(bytes, file).isOk()) bench.SkipWithError("file did not read");
   return file;
 }
 

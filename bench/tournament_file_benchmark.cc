@@ -57,7 +57,7 @@ void BM_ParseBytes(benchmark::State& bench) {
   const std::string bytes = savedBytes(state);
   for (auto _ : bench) {
     TournamentFile file;
-    if (!readTournament(bytes, file).isOk()) bench.SkipWithError("file did not read");
+    if (!parseTournament(bytes, file).isOk()) bench.SkipWithError("file did not read");
     benchmark::DoNotOptimize(file.records.data());
   }
   bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * bytes.size()));
@@ -166,7 +166,7 @@ void BM_RetrieveJournalEntry(benchmark::State& bench) {
   std::size_t bytes = 0;
   for (auto _ : bench) {
     std::string entry;
-    appendTournamentEntry(entry, state, "BENCH", "12-22-2026", "14:05:09");
+    appendJournalEntry(entry, state, JournalChange::tournament("BENCH"), "12-22-2026", "14:05:09");
     bytes = entry.size();
     benchmark::DoNotOptimize(entry.data());
   }

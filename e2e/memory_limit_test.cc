@@ -162,8 +162,9 @@ TEST(MemoryLimitTest, EveryCompanionCommandShortOfMemorySaysSoWithStatusTwo) {
   State state;
   putBigTournament(state, big, kMaxSlots);
   // The journal of a retrieve of the same file.
-  std::ofstream(fs::path(directory.path()) / ".callaway.journal", std::ios::binary)
-      << kJournalFirstLine << encodeEntry(tournamentEntry(state, "BIG"));
+  std::string journal(kJournalFirstLine);
+  appendJournalEntry(journal, state, JournalChange::tournament("BIG"), "12-22-2026", "14:05:09");
+  std::ofstream(fs::path(directory.path()) / ".callaway.journal", std::ios::binary) << journal;
   struct Case {
     std::vector<std::string> arguments;
     std::string said;  // on standard error, the whole of it

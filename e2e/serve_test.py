@@ -13,6 +13,7 @@ import hashlib
 import http.client
 import os
 import re
+import resource
 import shutil
 import signal
 import socket
@@ -190,6 +191,22 @@ def raw_exchange(port, data, read=True):
         return received
 
 
+def connect_from(port, source):
+    """A connection to the server on 127.0.0.1 from `source`, another
+    address of 127.0.0.0/8 (the server counts connections by address)."""
+    s = socket.socket()
+    s.settimeout(TIMEOUT)
+    s.bind((source, 0))
+    s.connect(("127.0.0.1", port))
+    return s
+
+
+def raise_descriptor_limit(wanted):
+    soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+    if soft < wanted:
+        resource.setrlimit(resource.RLIMIT_NOFILE, (min(wanted, hard), hard))
+
+
 def inline_texts(page, tag):
     return re.findall(rf"<{tag}(?:\s[^>]*)?>(.*?)</{tag}>".encode(), page, re.S)
 
@@ -323,17 +340,19 @@ class ServeTest(unittest.TestCase):
         self.assertEqual(expected, self.tv_rows(driver))
 
         # The television turns from class to class every 15 seconds, by its
-        # style: shown at moments of the cycle of its animations. The updates
-        # kept the animations on the clock of the page's first load.
-        self.assertEqual([0, 0], driver.execute_script(
+        # style: shown at moments of the cycle of its animation. The updates
+        # kept the animation on the clock of the page's first load.
+        self.assertEqual([0], driver.execute_script(
             "return document.getAnimations().map(a => a.startTime)"))
         self.assertEqual([["tv-class-1"], ["tv-class-3"], ["tv-class-3"], ["tv-class-1"]],
                          driver.execute_script("""
             const panels = Array.from(document.querySelectorAll('.panel'));
             const shownAt = t => {
                 document.getAnimations().forEach(a => { a.pause(); a.currentTime = t; });
-                return panels.filter(p => getComputedStyle(p).visibility === 'visible')
-                             .map(p => p.id);
+                return panels.filter(p => {
+                    const box = p.getBoundingClientRect();
+                    return box.top >= 0 && box.bottom <= innerHeight;
+                }).map(p => p.id);
             };
             return [shownAt(1000), shownAt(16000), shownAt(29000), shownAt(31000)];"""))
 
@@ -375,36 +394,55 @@ class ServeTest(unittest.TestCase):
 
     def test_hostile_requests_are_refused_and_the_page_is_served_afterwards(self):
         server = self.start_server()
+        own = b"Host: 127.0.0.1:%d\r\n" % server.port
         cases = [
-            (b"GET /../.callaway.journal HTTP/1.1\r\nConnection: close\r\n\r\n", 404),
-            (b"GET /..%2f..%2fetc%2fpasswd HTTP/1.1\r\nConnection: close\r\n\r\n", 404),
-            (b"GET /tv/../../etc/passwd HTTP/1.1\r\nConnection: close\r\n\r\n", 404),
-            (b"GET /" + b"a" * 100 * 1024 + b" HTTP/1.1\r\nHost: x\r\n\r\n", 414),
-            (b"GET / HTTP/1.1\r\n" + b"".join(b"X-Flood-%d: %s\r\n" % (i, b"v" * 40)
-                                              for i in range(5000)) + b"\r\n", 431),
-            (b"GET / HTTP/1.1\r\nX-Big: " + b"v" * 10000 + b"\r\n\r\n", 431),
-            (b"POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 4\r\n\r\nDATA", 405),
-            (b"PUT /tv HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n", 405),
+            (b"GET /../.callaway.journal HTTP/1.1\r\n" + own + b"Connection: close\r\n\r\n", 404),
+            (b"GET /..%2f..%2fetc%2fpasswd HTTP/1.1\r\n" + own + b"Connection: close\r\n\r\n",
+             404),
+            (b"GET /tv/../../etc/passwd HTTP/1.1\r\n" + own + b"Connection: close\r\n\r\n", 404),
+            (b"GET /" + b"a" * 100 * 1024 + b" HTTP/1.1\r\n" + own + b"\r\n", 414),
+            (b"GET /" + b"a" * 9000 + b" HTTP/1.1\r\n" + own + b"\r\n", 414),
+            (b"GET / HTTP/1.1\r\n" + own + b"".join(b"X-Flood-%d: %s\r\n" % (i, b"v" * 40)
+                                                    for i in range(5000)) + b"\r\n", 431),
+            (b"GET / HTTP/1.1\r\n" + own + b"X-Big: " + b"v" * 10000 + b"\r\n\r\n", 431),
+            (b"POST / HTTP/1.1\r\n" + own + b"Content-Length: 4\r\n\r\nDATA", 400),
+            (b"GET /version HTTP/1.1\r\n" + own + b"Content-Length: 40\r\n\r\n"
+             b"GET /version HTTP/1.1\r\n" + own + b"\r\n", 400),
+            (b"GET / HTTP/1.1\r\n" + own + b"Content-Length: 0\r\nContent-Length: 0\r\n\r\n",
+             400),
+            (b"GET / HTTP/1.1\r\n" + own + b"Content-Length: 3\r\n"
+             b"Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 400),
+            (b"GET / HTTP/1.1\r\nConnection: close\r\n\r\n", 400),
+            (b"GET / HTTP/1.1\r\nHost: rebound.example:%d\r\n\r\n" % server.port, 421),
+            (b"PUT /tv HTTP/1.1\r\n" + own + b"Content-Length: 0\r\nConnection: close\r\n\r\n",
+             405),
         ]
         for request, status in cases:
             response = raw_exchange(server.port, request)
             shown = request[:40]
             self.assertTrue(response.startswith(b"HTTP/1.1 %d " % status),
                             f"{shown!r}: {response[:80]!r}")
+            # One response for one request: nothing of a body is answered.
+            self.assertEqual(1, response.count(b"HTTP/1.1 "), shown)
             head = response.split(b"\r\n\r\n")[0].decode()
-            self.assertIn("\r\nX-Content-Type-Options: nosniff", head, shown)
-            self.assertIn("\r\nCache-Control: no-store", head, shown)
-            self.assertIn("\r\nContent-Security-Policy: default-src 'none';", head, shown)
+            # Beyond the memory of a connection (32 KB) the library refuses
+            # the head itself, with its own short response.
+            if len(request) < 32 * 1024:
+                self.assertIn("\r\nX-Content-Type-Options: nosniff", head, shown)
+                self.assertIn("\r\nCache-Control: no-store", head, shown)
+                self.assertIn("\r\nContent-Security-Policy: default-src 'none';", head, shown)
+            self.assertEqual(200, server.get("/version")[0], f"after {shown!r}")
         # Nothing of the directory is ever served.
         self.assertNotIn(b"CALLAWAY JOURNAL", raw_exchange(
-            server.port, b"GET /.callaway.journal HTTP/1.1\r\nConnection: close\r\n\r\n"))
+            server.port, b"GET /.callaway.journal HTTP/1.1\r\n" + own + b"Connection: close\r\n\r\n"))
 
-        # 500 connections opened and left idle, one of them with a request
-        # begun: a normal request is served at once beside them.
+        # 500 connections opened and left idle from other addresses, 16 each,
+        # one of them with a request begun: a normal request is served at
+        # once beside them.
         idle = []
         try:
-            for _ in range(500):
-                idle.append(socket.create_connection(("127.0.0.1", server.port), timeout=TIMEOUT))
+            for i in range(500):
+                idle.append(connect_from(server.port, f"127.0.4.{1 + i // 16}"))
             idle[0].sendall(b"GET / HTTP/1.1\r\nHost:")
             status, headers, body = server.get("/")
             self.assertEqual(200, status)
@@ -414,6 +452,66 @@ class ServeTest(unittest.TestCase):
                 s.close()
         self.assertEqual(200, server.get("/tv")[0])
         self.assertEqual((0, ""), server.stop())
+
+    def assertServedWithinASecond(self, server, tries=20):
+        """A normal client gets / within 1 s, every one of `tries` times."""
+        for attempt in range(tries):
+            began = time.monotonic()
+            status, _, body = server.request("GET", "/")
+            took = time.monotonic() - began
+            self.assertEqual(200, status, f"try {attempt + 1}")
+            self.assertIn(b"WAITING FOR THE FIRST CARD", body)
+            self.assertLess(took, 1.0, f"try {attempt + 1} took {took:.3f} s")
+            time.sleep(0.05)
+
+    def test_slow_and_held_connections_never_keep_out_a_normal_client(self):
+        raise_descriptor_limit(7000)
+        server = self.start_server()
+        # 1,500 connections from one address that send their heads a byte at
+        # a time: a few are taken, the rest closed at once.
+        slow = []
+        stop = threading.Event()
+
+        def trickle():
+            request = b"GET / HTTP/1.1\r\nHost: 127.0.0.1:%d\r\nX-Pad: %s\r\n\r\n" % (
+                server.port, b"p" * 200)
+            at = 0
+            while not stop.is_set() and at < len(request):
+                for s in list(slow):
+                    try:
+                        s.send(request[at:at + 1])
+                    except OSError:
+                        slow.remove(s)
+                        s.close()
+                at += 1
+                stop.wait(0.1)
+
+        try:
+            for _ in range(1500):
+                try:
+                    slow.append(connect_from(server.port, "127.0.5.1"))
+                except OSError:
+                    pass
+            writer = threading.Thread(target=trickle, daemon=True)
+            writer.start()
+            self.assertServedWithinASecond(server)
+            stop.set()
+            writer.join(TIMEOUT)
+        finally:
+            for s in slow:
+                s.close()
+
+        # 5,000 connections held open, 16 from each of 313 addresses.
+        held = []
+        try:
+            for i in range(5000):
+                group = i // 16
+                held.append(connect_from(server.port, f"127.1.{group // 250}.{1 + group % 250}"))
+            self.assertServedWithinASecond(server)
+        finally:
+            for s in held:
+                s.close()
+        self.assertEqual(0, server.stop()[0])
 
     def test_a_cut_last_journal_entry_is_not_shown_until_it_is_whole(self):
         # A journal of two cards, written by a run in a directory of its own.

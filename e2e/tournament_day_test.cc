@@ -14,7 +14,7 @@
 //
 // To make the golden files again on purpose (after a change to what the
 // program shows), run
-//   CALLAWAY_REGENERATE_DAY=1 build/callaway_tests --gtest_filter='TournamentDay*'
+//   CALLAWAY_REGENERATE_DAY=1 build/callaway_e2e_tests --gtest_filter='TournamentDay*'
 // and check every changed line by hand before committing them. CI never sets
 // the variable.
 #include <gtest/gtest.h>

@@ -80,7 +80,7 @@ std::size_t checkRows(const std::string& csv, std::size_t fieldsPerRow) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string bytes(reinterpret_cast<const char*>(data), size);
   TournamentFile file;
-  if (!readTournament(bytes, file).isOk()) return 0;
+  if (!parseTournament(bytes, file).isOk()) return 0;
   std::size_t cards = 0;
   for (const PlayerRecord& record : file.records) cards += holdsCard(record) ? 1 : 0;
 

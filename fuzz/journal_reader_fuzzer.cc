@@ -2,8 +2,9 @@
 // a journal while it is written. The fuzzer's bytes are a journal (after
 // the journal's first line, so that its entries are reached). Whatever the
 // bytes, nothing may crash or read outside a table; the entries read must
-// read again alike from the bytes they took; and a recovered tournament
-// must save to a file that retrieves.
+// read again alike from the bytes they took; a recovered tournament must
+// save to a file that retrieves; and the journal's encoder must write it
+// as an entry that the reader brings back as the same tournament.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -40,8 +41,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (recovery.state.players.exists()) {
     std::string file = recoveredFile(recovery);
     TournamentFile read;
-    check(readTournament(file, read).isOk());
+    check(parseTournament(file, read).isOk());
     check(recoveredFile(again) == file);
+
+    std::string entry(kJournalFirstLine);
+    appendJournalEntry(entry, recovery.state, JournalChange::tournament("FUZZ"), "12-22-2026",
+                       "14:05:09");
+    JournalRecovery encoded;
+    check(replayJournal(entry, encoded));
+    check(encoded.entries == 1 && !encoded.cutAtEnd);
+    check(encoded.cards == recovery.cards);
+    check(recoveredFile(encoded) == file);
   }
   return 0;
 }

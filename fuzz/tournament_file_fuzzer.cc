@@ -1,5 +1,5 @@
 // Fuzz target: the tournament file reader. The fuzzer's bytes are a file;
-// it is read by readTournament and then retrieved from the main menu, saved
+// it is read by parseTournament and then retrieved from the main menu, saved
 // and retrieved again, twice. Whatever the bytes, nothing may crash or read
 // outside a table, every text read must be one that could have been typed,
 // and a tournament once retrieved must save to a file that reads back to
@@ -62,7 +62,7 @@ std::optional<std::string> retrieveAndSave(const std::string& bytes, const char*
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string bytes(reinterpret_cast<const char*>(data), size);
   TournamentFile file;
-  bool readable = readTournament(bytes, file).isOk();
+  bool readable = parseTournament(bytes, file).isOk();
   if (readable) checkRead(file);
 
   // Whatever was retrieved is saved. Only a file the reader refuses may
@@ -79,8 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::optional<std::string> third = retrieveAndSave(*second, "OUT");
   check(third.has_value());
   TournamentFile a, b;
-  check(readTournament(*second, a).isOk());
-  check(readTournament(*third, b).isOk());
+  check(parseTournament(*second, a).isOk());
+  check(parseTournament(*third, b).isOk());
   checkRead(a);
   checkRead(b);
   check(a.tournamentTitle == b.tournamentTitle && a.courseName == b.courseName);

@@ -16,5 +16,5 @@ int main(int argc, char** argv) {
     std::cerr << "usage: callaway-serve --listen ADDRESS:PORT (started by callaway serve)\n";
     return 2;
   }
-  return serveLeaderboard(*address, ".", std::cerr);
+  return serveLeaderboard(*address, ".", std::cout, std::cerr);
 }

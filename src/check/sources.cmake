@@ -1,7 +1,7 @@
 # Sources of src/check: the look through the cards before the prizes.
-list(APPEND CALLAWAY_SOURCES
+callaway_library(check LINKS io model prizes results scoring storage text
+SOURCES
   src/check/check_cards.cc
-)
-list(APPEND CALLAWAY_TESTS
+TESTS
   src/check/check_cards_test.cc
 )

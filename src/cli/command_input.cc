@@ -33,8 +33,8 @@ void writeOn(OutputDevice& device, const std::vector<std::string>& lines, bool s
 
 }  // namespace
 
-std::optional<TournamentFile> loadTournament(FileSystem& files, const std::string& name,
-                                             std::ostream& err) {
+std::optional<TournamentFile> readCommandTournament(FileSystem& files, const std::string& name,
+                                                    std::ostream& err) {
   TournamentFile file;
   IoStatus status = readTournamentFile(files, name, file);
   if (!status.isOk()) {
@@ -44,9 +44,9 @@ std::optional<TournamentFile> loadTournament(FileSystem& files, const std::strin
   return file;
 }
 
-std::optional<TournamentFile> loadTournament(const std::string& name, std::ostream& err) {
+std::optional<TournamentFile> readCommandTournament(const std::string& name, std::ostream& err) {
   PosixFileSystem files;
-  return loadTournament(files, name, err);
+  return readCommandTournament(files, name, err);
 }
 
 int showLines(const std::vector<std::string>& lines, CommandStreams& streams) {

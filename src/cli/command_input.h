@@ -22,10 +22,10 @@ inline constexpr int kStatusTrouble = 2;
 // retrieve reads it. A file that cannot be read gives nothing, and writes
 // "NAME: " and the error text ("File not found", "Input past end of
 // file", ...) as one line on `err`.
-std::optional<TournamentFile> loadTournament(const std::string& name, std::ostream& err);
+std::optional<TournamentFile> readCommandTournament(const std::string& name, std::ostream& err);
 // The same through `files`.
-std::optional<TournamentFile> loadTournament(FileSystem& files, const std::string& name,
-                                             std::ostream& err);
+std::optional<TournamentFile> readCommandTournament(FileSystem& files, const std::string& name,
+                                                    std::ostream& err);
 
 // Writes `lines` on streams.out as the screen shows them ("\n" line ends,
 // a line end before an 81st character) and gives kStatusDone.

@@ -27,14 +27,14 @@ TEST(CommandInputTest, AFileThatCannotBeReadIsNamedWithItsErrorText) {
     FakeFileSystem files;
     if (!c.bytes.empty()) files.files[c.name] = c.bytes;
     std::ostringstream err;
-    EXPECT_FALSE(loadTournament(files, c.name, err).has_value()) << c.name;
+    EXPECT_FALSE(readCommandTournament(files, c.name, err).has_value()) << c.name;
     EXPECT_EQ(c.err, err.str()) << c.name;
   }
   FakeFileSystem files;
   files.files["DAY1"] = springOpenFile();
   files.failNextRead(EACCES);
   std::ostringstream err;
-  EXPECT_FALSE(loadTournament(files, "DAY1", err).has_value());
+  EXPECT_FALSE(readCommandTournament(files, "DAY1", err).has_value());
   EXPECT_EQ("DAY1: Path/File access error\n", err.str());
 }
 
@@ -42,7 +42,7 @@ TEST(CommandInputTest, AFileIsReadAsRetrieveReadsIt) {
   FakeFileSystem files;
   files.files["DAY1"] = springOpenFile();
   std::ostringstream err;
-  std::optional<TournamentFile> file = loadTournament(files, "DAY1", err);
+  std::optional<TournamentFile> file = readCommandTournament(files, "DAY1", err);
   ASSERT_TRUE(file.has_value());
   EXPECT_EQ("", err.str());
   EXPECT_EQ("SPRING OPEN", file->tournamentTitle);

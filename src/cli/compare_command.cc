@@ -21,8 +21,8 @@ void addCompareCommand(CLI::App& app, CommandAction& chosen) {
   command->add_option("FILE_A", arguments->fileA, "the first tournament file")->required();
   command->add_option("FILE_B", arguments->fileB, "the second tournament file")->required();
   chooseWhenParsed(*command, chosen, [arguments](CommandStreams& streams) {
-    std::optional<TournamentFile> a = loadTournament(arguments->fileA, streams.err);
-    std::optional<TournamentFile> b = loadTournament(arguments->fileB, streams.err);
+    std::optional<TournamentFile> a = readCommandTournament(arguments->fileA, streams.err);
+    std::optional<TournamentFile> b = readCommandTournament(arguments->fileB, streams.err);
     if (!a || !b) return kStatusTrouble;
     CompareReport report = compareFiles(*a, arguments->fileA, *b, arguments->fileB);
     showLines(report.lines, streams);

@@ -42,7 +42,7 @@ void addExplainCommand(CLI::App& app, CommandAction& chosen) {
           ""));
   command->add_flag("--print", arguments->print, "print the working on PRINTER.TXT too");
   chooseWhenParsed(*command, chosen, [arguments](CommandStreams& streams) {
-    std::optional<TournamentFile> file = loadTournament(arguments->file, streams.err);
+    std::optional<TournamentFile> file = readCommandTournament(arguments->file, streams.err);
     if (!file) return kStatusTrouble;
     float playerNumber = scanNumber(arguments->playerNumber).value;
     std::vector<std::size_t> cards = cardsOfPlayer(*file, playerNumber);

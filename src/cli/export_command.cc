@@ -10,8 +10,10 @@
 #include "export/long_date.h"
 #include "export/results_csv.h"
 #include "export/results_page.h"
+#include "export/results_workbook.h"
 #include "io/file_errors.h"
 #include "platform/posix_file_system.h"
+#include "platform/xlsx_writer.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ bool sameFile(const std::string& a, const std::string& b) {
 }  // namespace
 
 int runExport(FileSystem& files, const ExportRequest& request, CommandStreams& streams) {
-  std::optional<TournamentFile> file = loadTournament(files, request.file, streams.err);
+  std::optional<TournamentFile> file = readCommandTournament(files, request.file, streams.err);
   if (!file) return kStatusTrouble;
   if (request.html) {
     LocalTime changed;
@@ -61,32 +63,59 @@ int runExport(FileSystem& files, const ExportRequest& request, CommandStreams& s
     auto csv = [&] { return resultsCsv(*file, request.tieBreak); };
     if (!writeOutput(files, *request.csv, csv, streams)) return kStatusTrouble;
   }
+  if (request.xlsx) {
+    std::string bytes;
+    IoStatus status = IoStatus::ok();
+    try {
+      status = xlsxBytes(resultsWorkbook(*file, request.tieBreak), bytes);
+    } catch (const std::bad_alloc&) {
+      status = IoStatus::error(kOutOfMemory);
+    }
+    if (!status.isOk()) {
+      streams.err << *request.xlsx << ": " << status.text() << "\n";
+      return kStatusTrouble;
+    }
+    auto workbook = [&] { return std::move(bytes); };
+    if (!writeOutput(files, *request.xlsx, workbook, streams)) return kStatusTrouble;
+  }
   return kStatusDone;
 }
 
 void addExportCommand(CLI::App& app, CommandAction& chosen) {
   auto request = std::make_shared<ExportRequest>();
   CLI::App* command =
-      app.add_subcommand("export", "the results page (--html) and spreadsheet (--csv)");
+      app.add_subcommand("export", "the results page, spreadsheet file and workbook");
   command->add_option("FILE", request->file, "the tournament file (only read)")->required();
   command->add_option("--html", request->html, "write the results page to this file")
       ->type_name("OUT.html");
   command->add_option("--csv", request->csv, "write the spreadsheet file to this file")
       ->type_name("OUT.csv");
+  command->add_option("--xlsx", request->xlsx, "write the workbook for a spreadsheet to this file")
+      ->type_name("OUT.xlsx");
   addTieBreakOption(*command, request->tieBreak,
                     "how equal nets are told apart (default countback)");
   command->callback([request, &chosen] {
     // Caught by the command line as any refusal of the parser: a usage error.
-    if (!request->html && !request->csv) {
-      throw CLI::RequiredError("at least one of --html and --csv");
+    if (!request->html && !request->csv && !request->xlsx) {
+      throw CLI::RequiredError("at least one of --html, --csv and --xlsx");
     }
-    for (const std::optional<std::string>* output : {&request->html, &request->csv}) {
-      if (*output && sameFile(**output, request->file)) {
-        throw CLI::ValidationError(**output + " is the tournament file itself");
+    struct Output {
+      const char* option;
+      const std::optional<std::string>& name;
+    };
+    const Output outputs[] = {
+        {"--html", request->html}, {"--csv", request->csv}, {"--xlsx", request->xlsx}};
+    for (std::size_t i = 0; i < std::size(outputs); ++i) {
+      if (!outputs[i].name) continue;
+      if (sameFile(*outputs[i].name, request->file)) {
+        throw CLI::ValidationError(*outputs[i].name + " is the tournament file itself");
       }
-    }
-    if (request->html && request->csv && sameFile(*request->html, *request->csv)) {
-      throw CLI::ValidationError("--html and --csv name the same file");
+      for (std::size_t j = 0; j < i; ++j) {
+        if (outputs[j].name && sameFile(*outputs[i].name, *outputs[j].name)) {
+          throw CLI::ValidationError(std::string(outputs[j].option) + " and " + outputs[i].option +
+                                     " name the same file");
+        }
+      }
     }
     chosen = [request](CommandStreams& streams) {
       PosixFileSystem files;

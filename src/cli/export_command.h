@@ -1,7 +1,7 @@
-// `callaway export FILE [--html OUT.html] [--csv OUT.csv] [--tie-break
-// countback|handicap|none]`: the results page and the spreadsheet file of
-// a tournament file, for the club's web site, an e-mail and the handicap
-// secretary.
+// `callaway export FILE [--html OUT.html] [--csv OUT.csv] [--xlsx
+// OUT.xlsx] [--tie-break countback|handicap|none]`: the results page, the
+// spreadsheet file and the workbook of a tournament file, for the club's
+// web site, an e-mail, scripts and the handicap secretary's spreadsheet.
 #ifndef CALLAWAY_CLI_EXPORT_COMMAND_H_
 #define CALLAWAY_CLI_EXPORT_COMMAND_H_
 
@@ -18,20 +18,23 @@ struct ExportRequest {
   std::optional<std::string> html;  // where the page goes, if anywhere
   std::optional<std::string> csv;   // where the spreadsheet file goes, if anywhere
   TieBreak tieBreak = TieBreak::kCountback;
+  std::optional<std::string> xlsx;  // where the workbook goes, if anywhere
 };
 
 // Reads `request.file` through `files` and writes each output asked for
 // with files.replaceFile (a hidden temporary file renamed over the target,
 // so a failed export leaves no half file and the earlier file as it was):
-// the page of resultsPage, dated by the file's last change, and the file
-// of resultsCsv. Writes nothing on streams.out. A file that cannot be read
+// the page of resultsPage, dated by the file's last change, the file of
+// resultsCsv and the workbook of resultsWorkbook (as xlsxBytes writes it).
+// Writes nothing on streams.out. A file that cannot be read
 // or written gives "NAME: " and the error text on streams.err ("Out of
 // memory" for outputs too large to build) and status 2; outputs written
 // before the failure stay written.
 int runExport(FileSystem& files, const ExportRequest& request, CommandStreams& streams);
 
-// Registers `export`. At least one of --html and --csv is required, and
-// they must name two files other than the tournament file: a usage error
+// Registers `export`. At least one of --html, --csv and --xlsx is
+// required, and they must name different files, none of them the
+// tournament file: a usage error
 // otherwise (status 2). When parsed, `chosen` runs runExport on the real
 // file system.
 void addExportCommand(CLI::App& app, CommandAction& chosen);

@@ -37,7 +37,7 @@ class ExportCommandTest : public ::testing::Test {
   void SetUp() override {
     files_.files["DAY1"] = springOpenFile();
     files_.changed["DAY1"] = LocalTime{2026, 12, 24, 18, 45, 0};
-    ASSERT_TRUE(readTournament(springOpenFile(), springOpen_).isOk());
+    ASSERT_TRUE(parseTournament(springOpenFile(), springOpen_).isOk());
   }
 
   Outcome run(const ExportRequest& request) {
@@ -60,7 +60,7 @@ class ExportCommandTest : public ::testing::Test {
 };
 
 TEST_F(ExportCommandTest, WritesThePageDatedByTheFilesLastChangeAndTheSpreadsheetFile) {
-  Outcome outcome = run({"DAY1", "DAY1.html", "DAY1.csv", TieBreak::kCountback});
+  Outcome outcome = run({"DAY1", "DAY1.html", "DAY1.csv", TieBreak::kCountback, std::nullopt});
   EXPECT_EQ(0, outcome.status);
   EXPECT_EQ("", outcome.out);
   EXPECT_EQ("", outcome.err);
@@ -72,25 +72,46 @@ TEST_F(ExportCommandTest, WritesThePageDatedByTheFilesLastChangeAndTheSpreadshee
 }
 
 TEST_F(ExportCommandTest, WritesOnlyTheOutputsAskedForWithTheTieBreakAskedFor) {
-  EXPECT_EQ(0, run({"DAY1", std::nullopt, "ONLY.csv", TieBreak::kNone}).status);
+  EXPECT_EQ(0, run({"DAY1", std::nullopt, "ONLY.csv", TieBreak::kNone, std::nullopt}).status);
   EXPECT_EQ(resultsCsv(springOpen_, TieBreak::kNone), files_.files["ONLY.csv"]);
   EXPECT_EQ(2u, files_.files.size());
 
-  EXPECT_EQ(0, run({"DAY1", "ONLY.html", std::nullopt, TieBreak::kHandicap}).status);
+  EXPECT_EQ(0, run({"DAY1", "ONLY.html", std::nullopt, TieBreak::kHandicap, std::nullopt}).status);
   EXPECT_EQ(page(TieBreak::kHandicap), files_.files["ONLY.html"]);
   EXPECT_EQ(3u, files_.files.size());
+}
+
+TEST_F(ExportCommandTest, WritesTheWorkbookBesideTheOtherOutputs) {
+  ExportRequest request{"DAY1", std::nullopt, "DAY1.csv", TieBreak::kCountback, "DAY1.xlsx"};
+  Outcome outcome = run(request);
+  EXPECT_EQ(0, outcome.status) << outcome.err;
+  EXPECT_EQ("", outcome.err);
+  const std::string& workbook = files_.files["DAY1.xlsx"];
+  // An .xlsx file is a zip archive; its contents are read back by the
+  // browser and spreadsheet tests (e2e/export_xlsx_test.py).
+  EXPECT_EQ("PK\x03\x04", workbook.substr(0, 4));
+  EXPECT_NE(std::string::npos, workbook.find("xl/workbook.xml"));
+  EXPECT_EQ(resultsCsv(springOpen_, TieBreak::kCountback), files_.files["DAY1.csv"]);
+
+  files_.files["OLD.xlsx"] = "earlier workbook";
+  files_.failNextReplace(ENOSPC);
+  request = {"DAY1", std::nullopt, std::nullopt, TieBreak::kCountback, "OLD.xlsx"};
+  outcome = run(request);
+  EXPECT_EQ(2, outcome.status);
+  EXPECT_EQ("OLD.xlsx: Disk full\n", outcome.err);
+  EXPECT_EQ("earlier workbook", files_.files["OLD.xlsx"]);
 }
 
 TEST_F(ExportCommandTest, AFileThatCannotBeReadOrWrittenIsNamedWithItsError) {
   files_.files["OLD.html"] = "earlier page";
   files_.files["OLD.csv"] = "earlier file";
 
-  Outcome missing = run({"DAY2", "OLD.html", "OLD.csv", TieBreak::kCountback});
+  Outcome missing = run({"DAY2", "OLD.html", "OLD.csv", TieBreak::kCountback, std::nullopt});
   EXPECT_EQ(2, missing.status);
   EXPECT_EQ("DAY2: File not found\n", missing.err);
 
   files_.failNextReplace(EACCES);
-  Outcome refused = run({"DAY1", "OLD.html", "OLD.csv", TieBreak::kCountback});
+  Outcome refused = run({"DAY1", "OLD.html", "OLD.csv", TieBreak::kCountback, std::nullopt});
   EXPECT_EQ(2, refused.status);
   EXPECT_EQ("OLD.html: Path/File access error\n", refused.err);
   EXPECT_EQ("", refused.out);
@@ -99,7 +120,7 @@ TEST_F(ExportCommandTest, AFileThatCannotBeReadOrWrittenIsNamedWithItsError) {
 
   // A file cut short writes nothing: the earlier page stays.
   files_.files["CUT"] = "SPRING OPEN, 10 ,RIVERSIDE, 72 , 4 , 4 ";
-  Outcome cut = run({"CUT", "OLD.html", std::nullopt, TieBreak::kCountback});
+  Outcome cut = run({"CUT", "OLD.html", std::nullopt, TieBreak::kCountback, std::nullopt});
   EXPECT_EQ(2, cut.status);
   EXPECT_EQ("CUT: Input past end of file\n", cut.err);
   EXPECT_EQ("earlier page", files_.files["OLD.html"]);
@@ -120,7 +141,8 @@ TEST_F(ExportCommandTest, AFailedSecondOutputLeavesTheFirstWritten) {
   std::ostringstream out;
   std::ostringstream err;
   CommandStreams streams{out, err};
-  EXPECT_EQ(2, runExport(files, {"DAY1", "NEW.html", "OLD.csv", TieBreak::kCountback}, streams));
+  EXPECT_EQ(2, runExport(files, {"DAY1", "NEW.html", "OLD.csv", TieBreak::kCountback, std::nullopt},
+                         streams));
   EXPECT_EQ("OLD.csv: Disk full\n", err.str());
   EXPECT_EQ(resultsPage(springOpen_,
                         [] {
@@ -159,7 +181,10 @@ TEST_F(ExportCommandLineTest, UsageErrorsExitTwoAndWriteNothing) {
     std::string reason;
   };
   const Case cases[] = {
-      {{"export", "DAY1"}, "callaway: at least one of --html and --csv is required\n"},
+      {{"export", "DAY1"}, "callaway: at least one of --html, --csv and --xlsx is required\n"},
+      {{"export", "DAY1", "--xlsx", "DAY1"}, "callaway: DAY1 is the tournament file itself\n"},
+      {{"export", "DAY1", "--csv", "A", "--xlsx", "A"},
+       "callaway: --csv and --xlsx name the same file\n"},
       {{"export", "--html", "A.html"}, "callaway: FILE is required\n"},
       {{"export", "DAY1", "--html", "DAY1"}, "callaway: DAY1 is the tournament file itself\n"},
       {{"export", "DAY1", "--csv", "./DAY1"}, "callaway: ./DAY1 is the tournament file itself\n"},

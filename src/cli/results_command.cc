@@ -28,7 +28,7 @@ void addResultsCommand(CLI::App& app, CommandAction& chosen) {
   command->add_flag("--combined", arguments->combined, "rank the whole field in one block");
   command->add_flag("--print", arguments->print, "print the standings on PRINTER.TXT too");
   chooseWhenParsed(*command, chosen, [arguments](CommandStreams& streams) {
-    std::optional<TournamentFile> file = loadTournament(arguments->file, streams.err);
+    std::optional<TournamentFile> file = readCommandTournament(arguments->file, streams.err);
     if (!file) return kStatusTrouble;
     StandingsOptions options;
     options.byGross = arguments->gross;

@@ -1,7 +1,7 @@
 # Sources of src/compare: two tournament files compared card by card.
-list(APPEND CALLAWAY_SOURCES
+callaway_library(compare LINKS model results storage
+SOURCES
   src/compare/compare_files.cc
-)
-list(APPEND CALLAWAY_TESTS
+TESTS
   src/compare/compare_files_test.cc
 )

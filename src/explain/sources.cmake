@@ -1,7 +1,7 @@
 # Sources of src/explain: the working of one card's handicap.
-list(APPEND CALLAWAY_SOURCES
+callaway_library(explain LINKS model results scoring storage
+SOURCES
   src/explain/explain_text.cc
-)
-list(APPEND CALLAWAY_TESTS
+TESTS
   src/explain/explain_text_test.cc
 )

@@ -1,5 +1,6 @@
 # Sources of src/export: the results page and the spreadsheet file.
-list(APPEND CALLAWAY_SOURCES
+callaway_library(export LINKS io model results storage text
+SOURCES
   src/export/csv_text.cc
   src/export/hole_chart.cc
   src/export/hole_statistics.cc
@@ -9,10 +10,10 @@ list(APPEND CALLAWAY_SOURCES
   src/export/plain_decimal.cc
   src/export/results_csv.cc
   src/export/results_page.cc
+  src/export/results_workbook.cc
   src/export/standings_table.cc
   src/export/tv_page.cc
-)
-list(APPEND CALLAWAY_TESTS
+TESTS
   src/export/csv_text_test.cc
   src/export/hole_chart_test.cc
   src/export/hole_statistics_test.cc
@@ -21,5 +22,6 @@ list(APPEND CALLAWAY_TESTS
   src/export/plain_decimal_test.cc
   src/export/results_csv_test.cc
   src/export/results_page_test.cc
+  src/export/results_workbook_test.cc
   src/export/tv_page_test.cc
 )

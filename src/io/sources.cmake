@@ -1,5 +1,6 @@
 # Sources of src/io: the device interfaces and the output device, its tests beside them.
-list(APPEND CALLAWAY_SOURCES
+callaway_library(io LINKS text
+SOURCES
   src/io/devices.cc
   src/io/output_device.cc
   src/io/print_items.cc
@@ -7,8 +8,7 @@ list(APPEND CALLAWAY_SOURCES
   src/io/text_file.cc
   src/io/clock_text.cc
   src/io/directory_listing.cc
-)
-list(APPEND CALLAWAY_TESTS
+TESTS
   src/io/output_device_test.cc
   src/io/print_items_test.cc
   src/io/file_errors_test.cc

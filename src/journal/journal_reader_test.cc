@@ -14,6 +14,13 @@
 
 namespace {
 
+// The bytes of the entry of `change` in `state`.
+std::string entryBytes(const State& state, const JournalChange& change) {
+  std::string bytes;
+  appendJournalEntry(bytes, state, change, "12-22-2026", "14:05:09");
+  return bytes;
+}
+
 // The bytes a save of `state` writes.
 std::string savedBytes(const State& state) {
   TextFileWriter writer;
@@ -47,12 +54,10 @@ TEST(JournalReaderTest, RecoversTheDayAsASaveWritesIt) {
   // the current slot, its END mark and the last class label are not kept.
   State expected = session.program.state;
   expected.slot = 0;
-  expected.className.clear();
   expected.players.playerName[5].clear();
   expected.players.playerNumber[3] = 0;
   expected.players.playerNumber[5] = 0;
   expected.players.cappedScore = recovery.state.players.cappedScore;
-  expected.tournament.menuChoice = 0;
   expectSameState(expected, recovery.state);
 }
 
@@ -120,26 +125,30 @@ TEST(JournalReaderTest, ARetrieveReplacesTheWholeTournament) {
 
 TEST(JournalReaderTest, EntriesThatDoNotFitTheTournamentAreDamage) {
   State state;
-  setUpSpringOpen(state);
-  JournalEntry setup = setupEntry(state);
-  JournalEntry card = cardEntry(state, 4);
-  JournalEntry beyond = cardEntry(state, 4);
-  beyond.slots[0].slot = 11;  // the tables hold slots 0 to 10
-  JournalEntry shrinking = setupEntry(state);
-  shrinking.slotLimit = 5;
+  setUpSpringOpen(state);  // slots 0 to 10
+  State wide;
+  makeTournament(wide, "SPRING OPEN", "RIVERSIDE", 9);  // slots 0 to 11
+  scoreSpringOpenCard(wide, 11, 0);
+  State narrow;
+  makeTournament(narrow, "SPRING OPEN", "RIVERSIDE", 3);  // slots 0 to 5
+  std::string setup = entryBytes(state, JournalChange::setup());
+  std::string card = entryBytes(state, JournalChange::card(4));
+  std::string beyond = entryBytes(wide, JournalChange::card(11));
+  std::string shrinking = entryBytes(narrow, JournalChange::setup());
+  std::string save = entryBytes(state, JournalChange::save("X"));
   struct Case {
     const char* what;
-    std::vector<JournalEntry> entries;
+    std::vector<std::string> entries;
     std::size_t applied;
   } cases[] = {
       {"a card before any setup", {card, setup}, 0},
-      {"a save before any setup", {saveEntry(state, "X"), setup}, 0},
+      {"a save before any setup", {save, setup}, 0},
       {"a card beyond the tables", {setup, beyond, card}, 1},
       {"tables that shrink", {setup, shrinking, card}, 1},
   };
   for (const Case& c : cases) {
     std::string bytes(kJournalFirstLine);
-    for (const JournalEntry& entry : c.entries) bytes += encodeEntry(entry);
+    for (const std::string& entry : c.entries) bytes += entry;
     JournalRecovery recovery;
     ASSERT_TRUE(replayJournal(bytes, recovery)) << c.what;
     EXPECT_EQ(c.applied, recovery.entries) << c.what;
@@ -163,14 +172,14 @@ TEST(JournalReaderTest, ControlCharactersInAJournalsTextsComeBackAsQuestionMarks
   state.players.playerName[2] = "BO\x7f\rB";
   struct Case {
     const char* what;
-    std::vector<JournalEntry> entries;
+    std::vector<JournalChange> entries;
   } cases[] = {
-      {"a setup and a card", {setupEntry(state), cardEntry(state, 4)}},
-      {"a retrieve's whole tournament", {tournamentEntry(state, "DAY1")}},
+      {"a setup and a card", {JournalChange::setup(), JournalChange::card(4)}},
+      {"a retrieve's whole tournament", {JournalChange::tournament("DAY1")}},
   };
   for (const Case& c : cases) {
     std::string bytes(kJournalFirstLine);
-    for (const JournalEntry& entry : c.entries) bytes += encodeEntry(entry);
+    for (const JournalChange& entry : c.entries) bytes += entryBytes(state, entry);
     JournalRecovery recovery;
     ASSERT_TRUE(replayJournal(bytes, recovery)) << c.what;
     EXPECT_EQ(c.entries.size(), recovery.entries) << c.what;
@@ -180,7 +189,7 @@ TEST(JournalReaderTest, ControlCharactersInAJournalsTextsComeBackAsQuestionMarks
   }
   JournalRecovery recovery;
   ASSERT_TRUE(replayJournal(
-      std::string(kJournalFirstLine) + encodeEntry(tournamentEntry(state, "")), recovery));
+      std::string(kJournalFirstLine) + entryBytes(state, JournalChange::tournament("")), recovery));
   EXPECT_EQ("BO??B", recovery.state.players.playerName[2]);
 }
 

@@ -5,10 +5,9 @@
 
 namespace {
 
-// The text speaks of items 9, 10 and 11 for a sort, the file list and the
-// exit, where the menu has no sort, the file list at 9 and the exit at 10.
-// The text stays as it has always read; the menu's numbers are the ones
-// that work.
+// The text names the choices as this menu numbers them: the file list at 9
+// and the exit at 10. The menu has no sort by net score; the companion
+// command that ranks the players does it.
 constexpr const char* kLines[] = {
     "SHORT INSTRUCTIONS FOR SCORING A TOURNAMENT USING THE CALLAWAY METHOD",
     "Before scoring, setup hardware and test. Have a backup diskette.",
@@ -28,9 +27,9 @@ constexpr const char* kLines[] = {
     "RETRIEVE your file from disk use ITEM 5. To VIEW DATA entered USE 6",
     "To PRINT the scores entered USE 7. To find TOURNAMENT WINNERS USE 8. ",
     "Ensure your printer is connected and working before using 7 OR 8. ",
-    "To sort and print Players in NET SCORE sequence, use ITEM 9.",
-    "To see the files available on diskette drive A:, use ITEM 10.",
-    "Menu ITEM 11 will EXIT the routine. Usually at the end of the day.",
+    "To sort and print Players in NET SCORE sequence, run 'callaway results'.",
+    "To see the files available on diskette drive A:, use ITEM 9.",
+    "Menu ITEM 10 will EXIT the routine. Usually at the end of the day.",
     "PRACTICE a few entries to ensure everything is working well.",
     "For MORE DETAILS see file 'KORVANTE.DOC'.     E N J O Y !!!",
 };

@@ -34,9 +34,9 @@ Lines instructionLines() {
       "RETRIEVE your file from disk use ITEM 5. To VIEW DATA entered USE 6",
       "To PRINT the scores entered USE 7. To find TOURNAMENT WINNERS USE 8. ",
       "Ensure your printer is connected and working before using 7 OR 8. ",
-      "To sort and print Players in NET SCORE sequence, use ITEM 9.",
-      "To see the files available on diskette drive A:, use ITEM 10.",
-      "Menu ITEM 11 will EXIT the routine. Usually at the end of the day.",
+      "To sort and print Players in NET SCORE sequence, run 'callaway results'.",
+      "To see the files available on diskette drive A:, use ITEM 9.",
+      "Menu ITEM 10 will EXIT the routine. Usually at the end of the day.",
       "PRACTICE a few entries to ensure everything is working well.",
       "For MORE DETAILS see file 'KORVANTE.DOC'.     E N J O Y !!!",
   };
@@ -71,6 +71,35 @@ TEST(InstructionsTest, AnAnswerWithACommaIsAskedForAgain) {
   ASSERT_EQ(3u, shown.size());
   EXPECT_EQ(expected, shown[1]);
   EXPECT_EQ(kMenuHeader, shown[2][0]);
+}
+
+// An operator who does what the screen says reaches the choice it names.
+TEST(InstructionsTest, TheChoicesNamedAreTheMenusOwn) {
+  struct Case {
+    int line;               // of the text, from 1
+    std::string lastShown;  // the last line of the screen the choice leads to
+    std::size_t screens;    // shown in all: menu, instructions, menu, the choice...
+  } cases[] = {
+      {20, "READY TO CONTINUE? - PRESS RETURN ", 4},
+      // The exit: the program ends with nothing more on the screen.
+      {21, "ENTER YOUR SELECTION:   10", 3},
+  };
+  for (const Case& c : cases) {
+    const std::string text = instructionLines()[c.line - 1];
+    std::size_t at = text.find("ITEM ");
+    ASSERT_NE(std::string::npos, at) << text;
+    std::string choice = text.substr(at + 5, text.find_first_not_of("0123456789", at + 5) - at - 5);
+    ScriptedSession session;
+    session.files.files["DAY1.CSV"] = "x";
+    session.keyboard.type({"1", "", choice});
+    EXPECT_EQ(0, session.run()) << text;
+    std::vector<Lines> shown = session.screens();
+    ASSERT_EQ(c.screens, shown.size()) << text;
+    Lines last = shown.back();
+    while (!last.empty() && last.back().empty()) last.pop_back();
+    ASSERT_FALSE(last.empty()) << text;
+    EXPECT_EQ(c.lastShown, last.back()) << text;
+  }
 }
 
 TEST(InstructionsTest, EndOfInputAtThePromptEndsTheProgram) {

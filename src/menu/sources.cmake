@@ -1,11 +1,11 @@
 # Sources of src/menu: the library, its tests beside them.
-list(APPEND CALLAWAY_SOURCES
+callaway_library(menu LINKS input io model program reports scoring setup storage
+SOURCES
   src/menu/main_menu.cc
   src/menu/instructions.cc
   src/menu/file_list.cc
   src/menu/run_program.cc
-)
-list(APPEND CALLAWAY_TESTS
+TESTS
   src/menu/main_menu_test.cc
   src/menu/instructions_test.cc
   src/menu/file_list_test.cc

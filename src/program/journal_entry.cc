@@ -172,13 +172,6 @@ void copySlot(const PlayerTable& players, int s, Card& card) {
   card.playerName = std::move(name);
 }
 
-JournalSlot slotOf(const PlayerTable& players, int s) {
-  JournalSlot slot;
-  slot.slot = s;
-  copySlot(players, s, slot);
-  return slot;
-}
-
 // Whether the card is as a freshly allocated slot holds it, element 0 of
 // the holes included.
 bool isBlank(const Card& card) {
@@ -244,30 +237,53 @@ void writeTournamentHead(FieldWriter& out, std::string_view fileName, const Tour
   tournamentHeadFields(out, fileName, settings, slotLimit, count);
 }
 
-void writePayload(FieldWriter& out, const JournalEntry& entry) {
-  out.text(entry.date);
-  out.text(entry.time);
-  switch (entry.kind) {
+// The whole tournament's fields: the head, then every slot from 0 to the
+// slot after the tables' last that is not as freshly allocated. The count
+// goes before the slots: a first look at the tables finds it, and the room
+// the slots take.
+void writeTournamentFields(FieldWriter& out, const State& state, std::string_view fileName) {
+  const PlayerTable& players = state.players;
+  int last = players.slotLimit + 1;
+  int count = 0;
+  std::size_t room = 512 + fileName.size() + state.tournament.tournamentTitle.size() +
+                     state.tournament.courseName.size();
+  Card card;
+  for (int s = 0; s <= last; ++s) {
+    copySlot(players, s, card);
+    if (isBlank(card)) continue;
+    ++count;
+    room += slotBytesAbout(card);
+  }
+  out.reserve(room);
+  writeTournamentHead(out, fileName, state.tournament, players.slotLimit, count);
+  for (int s = 0; s <= last; ++s) {
+    copySlot(players, s, card);
+    if (!isBlank(card)) writeSlot(out, s, card);
+  }
+}
+
+void writePayload(FieldWriter& out, const State& state, const JournalChange& change,
+                  std::string_view date, std::string_view time) {
+  out.text(date);
+  out.text(time);
+  switch (change.kind) {
     case JournalEntryKind::kSetup:
-      settingsFields(out, entry.settings);
-      out.number(entry.slotLimit);
+      settingsFields(out, state.tournament);
+      out.number(state.players.slotLimit);
       break;
-    case JournalEntryKind::kCard:
-      out.number(entry.settings.lastSlot);
-      writeSlot(out, entry.slots.at(0).slot, entry.slots.at(0));
-      break;
-    case JournalEntryKind::kTournament: {
-      std::size_t bytes = 512;
-      for (const JournalSlot& slot : entry.slots) bytes += slotBytesAbout(slot);
-      out.reserve(bytes);
-      writeTournamentHead(out, entry.fileName, entry.settings, entry.slotLimit,
-                          static_cast<int>(entry.slots.size()));
-      for (const JournalSlot& slot : entry.slots) writeSlot(out, slot.slot, slot);
+    case JournalEntryKind::kCard: {
+      out.number(state.tournament.lastSlot);
+      Card card;
+      copySlot(state.players, change.slot, card);
+      writeSlot(out, change.slot, card);
       break;
     }
+    case JournalEntryKind::kTournament:
+      writeTournamentFields(out, state, change.fileName);
+      break;
     case JournalEntryKind::kSave:
-      out.text(entry.fileName);
-      out.number(entry.settings.lastSlot);
+      out.text(change.fileName);
+      out.number(state.tournament.lastSlot);
       break;
   }
 }
@@ -364,77 +380,10 @@ bool readEntryLine(std::string_view line, std::string_view& kind, std::size_t& s
 
 }  // namespace
 
-JournalEntry setupEntry(const State& state) {
-  JournalEntry entry;
-  entry.kind = JournalEntryKind::kSetup;
-  entry.settings = state.tournament;
-  entry.settings.lastSlot = 0;  // a setup leaves it as it is
-  entry.slotLimit = state.players.slotLimit;
-  return entry;
-}
-
-JournalEntry cardEntry(const State& state, int slot) {
-  JournalEntry entry;
-  entry.kind = JournalEntryKind::kCard;
-  entry.settings.lastSlot = state.tournament.lastSlot;
-  entry.slots.push_back(slotOf(state.players, slot));
-  return entry;
-}
-
-JournalEntry tournamentEntry(const State& state, std::string_view fileName) {
-  JournalEntry entry;
-  entry.kind = JournalEntryKind::kTournament;
-  entry.settings = state.tournament;
-  entry.slotLimit = state.players.slotLimit;
-  entry.fileName = fileName;
-  Card card;
-  for (int s = 0; s <= state.players.slotLimit + 1; ++s) {
-    copySlot(state.players, s, card);
-    if (!isBlank(card)) entry.slots.push_back(slotOf(state.players, s));
-  }
-  return entry;
-}
-
-JournalEntry saveEntry(const State& state, std::string_view fileName) {
-  JournalEntry entry;
-  entry.kind = JournalEntryKind::kSave;
-  entry.settings.lastSlot = state.tournament.lastSlot;
-  entry.fileName = fileName;
-  return entry;
-}
-
-std::string encodeEntry(const JournalEntry& entry) {
-  std::string bytes;
-  appendEntry(bytes, entry.kind, [&](FieldWriter& out) { writePayload(out, entry); });
-  return bytes;
-}
-
-void appendTournamentEntry(std::string& bytes, const State& state, std::string_view fileName,
-                           std::string_view date, std::string_view time) {
-  const PlayerTable& players = state.players;
-  int last = players.slotLimit + 1;
-  // The count goes before the slots: a first look at the tables finds it,
-  // and the room the slots take.
-  int count = 0;
-  std::size_t room = 512 + fileName.size() + state.tournament.tournamentTitle.size() +
-                     state.tournament.courseName.size();
-  Card card;
-  for (int s = 0; s <= last; ++s) {
-    copySlot(players, s, card);
-    if (isBlank(card)) continue;
-    ++count;
-    room += slotBytesAbout(card);
-  }
-  appendEntry(bytes, JournalEntryKind::kTournament, [&](FieldWriter& out) {
-    out.reserve(room);
-    out.text(date);
-    out.text(time);
-    writeTournamentHead(out, fileName, state.tournament, players.slotLimit, count);
-    for (int s = 0; s <= last; ++s) {
-      copySlot(players, s, card);
-      if (!isBlank(card)) writeSlot(out, s, card);
-    }
-  });
+void appendJournalEntry(std::string& bytes, const State& state, const JournalChange& change,
+                        std::string_view date, std::string_view time) {
+  appendEntry(bytes, change.kind,
+              [&](FieldWriter& out) { writePayload(out, state, change, date, time); });
 }
 
 JournalEntries decodeJournal(std::string_view bytes) {

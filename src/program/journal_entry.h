@@ -42,6 +42,33 @@ struct JournalSlot : Card {
   int slot = 0;
 };
 
+// What an entry records.
+struct JournalChange {
+  static JournalChange setup() { return {JournalEntryKind::kSetup, 0, {}}; }
+  // The card in `slot`, one of the tables' slots.
+  static JournalChange card(int slot) { return {JournalEntryKind::kCard, slot, {}}; }
+  // The whole tournament; `fileName` the retrieved file's, or empty.
+  static JournalChange tournament(std::string_view fileName) {
+    return {JournalEntryKind::kTournament, 0, fileName};
+  }
+  static JournalChange save(std::string_view fileName) {
+    return {JournalEntryKind::kSave, 0, fileName};
+  }
+
+  JournalEntryKind kind = JournalEntryKind::kCard;
+  int slot = 0;               // kCard
+  std::string_view fileName;  // kTournament, kSave
+};
+
+// Appends to `bytes` the entry of `change` in the tournament `state`
+// (tables existing), made at `date` and `time` (mm-dd-yyyy, hh:mm:ss): its
+// line, payload and line feed. The journal's one encoder: every entry is
+// composed straight from the state, a whole tournament at the cost of its
+// text alone.
+void appendJournalEntry(std::string& bytes, const State& state, const JournalChange& change,
+                        std::string_view date, std::string_view time);
+
+// One entry as it is read back.
 struct JournalEntry {
   JournalEntryKind kind = JournalEntryKind::kCard;
   std::string date;  // mm-dd-yyyy and hh:mm:ss, when the entry was made
@@ -55,20 +82,6 @@ struct JournalEntry {
   std::vector<JournalSlot> slots;
   std::string fileName;  // kTournament (empty when not a retrieve), kSave
 };
-
-// The entries that describe the tournament in `state` (tables existing).
-JournalEntry setupEntry(const State& state);
-JournalEntry cardEntry(const State& state, int slot);
-JournalEntry tournamentEntry(const State& state, std::string_view fileName);
-JournalEntry saveEntry(const State& state, std::string_view fileName);
-
-// The bytes of `entry`: its line, payload and line feed.
-std::string encodeEntry(const JournalEntry& entry);
-// Appends to `bytes` the bytes of tournamentEntry(state, fileName) made at
-// `date` and `time`, composed straight from the tables: a retrieve's entry
-// of the whole tournament at the cost of its text alone.
-void appendTournamentEntry(std::string& bytes, const State& state, std::string_view fileName,
-                           std::string_view date, std::string_view time);
 
 // The entries of a journal's bytes, up to the last whole one.
 struct JournalEntries {

@@ -9,32 +9,36 @@
 
 namespace {
 
-// Every field of the two entries equal.
-void expectSameEntry(const JournalEntry& e, const JournalEntry& a) {
-  EXPECT_EQ(e.kind, a.kind);
-  EXPECT_EQ(e.date, a.date);
-  EXPECT_EQ(e.time, a.time);
-  EXPECT_EQ(e.settings.tournamentTitle, a.settings.tournamentTitle);
-  EXPECT_EQ(e.settings.maxPlayers, a.settings.maxPlayers);
-  EXPECT_EQ(e.settings.courseName, a.settings.courseName);
-  EXPECT_EQ(e.settings.coursePar, a.settings.coursePar);
-  EXPECT_EQ(e.settings.holePar, a.settings.holePar);
-  EXPECT_EQ(e.settings.lastSlot, a.settings.lastSlot);
-  EXPECT_EQ(e.slotLimit, a.slotLimit);
-  EXPECT_EQ(e.fileName, a.fileName);
-  ASSERT_EQ(e.slots.size(), a.slots.size());
-  for (std::size_t i = 0; i < e.slots.size(); ++i) {
-    EXPECT_EQ(e.slots[i].slot, a.slots[i].slot);
-    EXPECT_EQ(e.slots[i].playerNumber, a.slots[i].playerNumber);
-    EXPECT_EQ(e.slots[i].playerName, a.slots[i].playerName);
-    EXPECT_EQ(e.slots[i].classCode, a.slots[i].classCode);
-    EXPECT_EQ(e.slots[i].holeScore, a.slots[i].holeScore);
-    EXPECT_EQ(e.slots[i].frontNine, a.slots[i].frontNine);
-    EXPECT_EQ(e.slots[i].backNine, a.slots[i].backNine);
-    EXPECT_EQ(e.slots[i].grossScore, a.slots[i].grossScore);
-    EXPECT_EQ(e.slots[i].handicap, a.slots[i].handicap);
-    EXPECT_EQ(e.slots[i].netScore, a.slots[i].netScore);
+constexpr std::string_view kDate = "12-22-2026";
+constexpr std::string_view kTime = "14:05:09";
+
+// The bytes of the entry of `change` in `state`.
+std::string entryBytes(const State& state, const JournalChange& change) {
+  std::string bytes;
+  appendJournalEntry(bytes, state, change, kDate, kTime);
+  return bytes;
+}
+
+// The settings of the entry are the tournament's.
+void expectSettings(const Tournament& t, const JournalEntry& read) {
+  EXPECT_EQ(t.tournamentTitle, read.settings.tournamentTitle);
+  EXPECT_EQ(t.maxPlayers, read.settings.maxPlayers);
+  EXPECT_EQ(t.courseName, read.settings.courseName);
+  EXPECT_EQ(t.coursePar, read.settings.coursePar);
+  EXPECT_EQ(t.holePar, read.settings.holePar);
+}
+
+// The slot read back is slot `s` of the tables, bit for bit (the slot after
+// the tables' last has only its name).
+void expectSlot(const PlayerTable& players, int s, const JournalSlot& read) {
+  EXPECT_EQ(s, read.slot);
+  Card card;
+  if (players.hasSlot(s)) {
+    card = cardInSlot(players, s);
+  } else {
+    card.playerName = players.playerName[s];
   }
+  EXPECT_TRUE(sameCard(card, read)) << "slot " << s;
 }
 
 // A tournament whose texts and numbers a tournament file could not keep
@@ -58,14 +62,12 @@ State awkwardTournament() {
 }
 
 TEST(JournalEntryTest, EveryKindReadsBackExactly) {
-  State state = awkwardTournament();
-  std::vector<JournalEntry> entries = {setupEntry(state), cardEntry(state, 3),
-                                       tournamentEntry(state, "DAY 1"), saveEntry(state, "20")};
+  const State state = awkwardTournament();
+  const JournalChange changes[] = {JournalChange::setup(), JournalChange::card(3),
+                                   JournalChange::tournament("DAY 1"), JournalChange::save("20")};
   std::string bytes(kJournalFirstLine);
-  for (JournalEntry& entry : entries) {
-    entry.date = "12-22-2026";
-    entry.time = "14:05:09";
-    bytes += encodeEntry(entry);
+  for (const JournalChange& change : changes) {
+    appendJournalEntry(bytes, state, change, kDate, kTime);
   }
 
   JournalEntries read = decodeJournal(bytes);
@@ -73,22 +75,40 @@ TEST(JournalEntryTest, EveryKindReadsBackExactly) {
   EXPECT_TRUE(read.isJournal);
   EXPECT_FALSE(read.cutAtEnd);
   EXPECT_EQ(bytes.size(), read.wholeBytes);
-  ASSERT_EQ(entries.size(), read.entries.size());
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    SCOPED_TRACE(i);
-    expectSameEntry(entries[i], read.entries[i]);
+  ASSERT_EQ(4u, read.entries.size());
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(changes[i].kind, read.entries[i].kind) << i;
+    EXPECT_EQ(kDate, read.entries[i].date) << i;
+    EXPECT_EQ(kTime, read.entries[i].time) << i;
   }
+  const JournalEntry& setup = read.entries[0];
+  expectSettings(state.tournament, setup);
+  EXPECT_EQ(state.players.slotLimit, setup.slotLimit);
+
+  const JournalEntry& card = read.entries[1];
+  EXPECT_EQ(state.tournament.lastSlot, card.settings.lastSlot);
+  ASSERT_EQ(1u, card.slots.size());
+  expectSlot(state.players, 3, card.slots[0]);
+
   // The whole tournament holds the card's slot and the name after the tables.
-  ASSERT_EQ(2u, entries[2].slots.size());
-  EXPECT_EQ(3, entries[2].slots[0].slot);
-  EXPECT_EQ(11, entries[2].slots[1].slot);
+  const JournalEntry& whole = read.entries[2];
+  expectSettings(state.tournament, whole);
+  EXPECT_EQ(state.tournament.lastSlot, whole.settings.lastSlot);
+  EXPECT_EQ(state.players.slotLimit, whole.slotLimit);
+  EXPECT_EQ("DAY 1", whole.fileName);
+  ASSERT_EQ(2u, whole.slots.size());
+  expectSlot(state.players, 3, whole.slots[0]);
+  expectSlot(state.players, 11, whole.slots[1]);
+
+  const JournalEntry& save = read.entries[3];
+  EXPECT_EQ("20", save.fileName);
+  EXPECT_EQ(state.tournament.lastSlot, save.settings.lastSlot);
 }
 
-// A retrieve's entry, composed from the tables, is the entry of the whole
-// tournament byte for byte: after what the journal already holds, with the
-// slot after the tables, blank slots left out and element 0 of the holes
-// counting as a field that makes a slot not blank.
-TEST(JournalEntryTest, TheTournamentFromTheTablesIsItsEntry) {
+// A whole tournament's entry, appended after what the journal holds, reads
+// back slot for slot: every slot not as freshly allocated (element 0 of the
+// holes counting as a field), the slot after the tables, no other.
+TEST(JournalEntryTest, AWholeTournamentReadsBackSlotForSlot) {
   State awkward = awkwardTournament();
   State empty;
   makeTournament(empty, "EMPTY", "COURSE", 0);
@@ -96,36 +116,50 @@ TEST(JournalEntryTest, TheTournamentFromTheTablesIsItsEntry) {
   makeTournament(large, "CUP", "COURSE", 2000);
   for (int s = 1; s <= 2000; s += 3) scoreSpringOpenCard(large, s, s % 3);
   large.players.handicap[7] = 12.5f;
-  large.players.holeScore[8][0] = 1;  // nothing else in the slot
+  large.players.holeScore[8][0] = 1;       // nothing else in the slot
+  large.players.playerName[2002] = "END";  // a name alone
   large.tournament.lastSlot = 2000;
   struct Case {
     const char* what;
     const State& state;
+    std::vector<int> slots;
     const char* fileName;
-  } cases[] = {{"awkward", awkward, "DAY 1"}, {"empty", empty, ""}, {"large", large, "B20"}};
-  for (const Case& c : cases) {
-    JournalEntry entry = tournamentEntry(c.state, c.fileName);
-    entry.date = "12-22-2026";
-    entry.time = "14:05:09";
-    std::string before = "what the journal holds\n";
-    std::string bytes = before;
-    appendTournamentEntry(bytes, c.state, c.fileName, entry.date, entry.time);
-    EXPECT_EQ(before + encodeEntry(entry), bytes) << c.what;
+  } cases[] = {
+      {"awkward", awkward, {3, 11}, "DAY 1"},
+      {"empty", empty, {}, ""},
+      {"large", large, {}, "B20"},
+  };
+  for (int s = 1; s <= 2000; s += 3) {
+    cases[2].slots.push_back(s);
+    if (s == 7) cases[2].slots.push_back(8);
   }
-  EXPECT_EQ(8, tournamentEntry(large, "").slots[3].slot);
+  cases[2].slots.push_back(2002);
+  for (const Case& c : cases) {
+    std::string before =
+        std::string(kJournalFirstLine) + entryBytes(c.state, JournalChange::setup());
+    std::string bytes = before;
+    appendJournalEntry(bytes, c.state, JournalChange::tournament(c.fileName), kDate, kTime);
+    EXPECT_EQ(before, bytes.substr(0, before.size())) << c.what;
+    JournalEntries read = decodeJournal(bytes);
+    ASSERT_EQ(2u, read.entries.size()) << c.what;
+    const JournalEntry& whole = read.entries[1];
+    EXPECT_EQ(c.fileName, whole.fileName) << c.what;
+    ASSERT_EQ(c.slots.size(), whole.slots.size()) << c.what;
+    for (std::size_t i = 0; i < c.slots.size(); ++i) {
+      SCOPED_TRACE(c.what);
+      expectSlot(c.state.players, c.slots[i], whole.slots[i]);
+    }
+  }
 }
 
 TEST(JournalEntryTest, ACardEntryReadsAsItIsWritten) {
   State state;
   setUpSpringOpen(state);
-  JournalEntry entry = cardEntry(state, 2);
-  entry.date = "12-22-2026";
-  entry.time = "14:05:09";
   EXPECT_EQ(
       "CARD 94 679a7c7f\n"
       "10:12-22-2026 8:14:05:09 5 2 2 8:BOB KING 1 5 5 4 8 5 4 3 4 6 5 4 3 6 4 5 3 6 5 44 41 85 11 "
       "74\n",
-      encodeEntry(entry));
+      entryBytes(state, JournalChange::card(2)));
 }
 
 // Each number is the shortest text that reads back as the same float, in
@@ -136,7 +170,7 @@ TEST(JournalEntryTest, NumbersAreTheirShortestExactText) {
   const float holes[18] = {0,    16,   -5,    -0.0f, 99999, 100000, 123456, 1000000, 1e7f,
                            2.5f, 0.1f, 1e-8f, -2.5f, 12,    3,      4,      5,       6};
   for (int h = 1; h <= 18; ++h) state.players.holeScore[2][h] = holes[h - 1];
-  std::string bytes = encodeEntry(cardEntry(state, 2));
+  std::string bytes = entryBytes(state, JournalChange::card(2));
   EXPECT_NE(std::string::npos,
             bytes.find(" 0 16 -5 -0 99999 1e+05 123456 1e+06 1e+07 2.5 0.1 1e-08 -2.5 12 3 4 5 6 "))
       << bytes;
@@ -153,17 +187,17 @@ TEST(JournalEntryTest, ACardCostsTheSameInAnyTournament) {
   for (int s = 1; s <= 2000; ++s) scoreSpringOpenCard(large, s, 1);
   large.tournament.lastSlot = small.tournament.lastSlot = 5;
 
-  std::size_t cost = encodeEntry(cardEntry(small, 5)).size();
-  EXPECT_EQ(cost, encodeEntry(cardEntry(large, 5)).size());
+  std::size_t cost = entryBytes(small, JournalChange::card(5)).size();
+  EXPECT_EQ(cost, entryBytes(large, JournalChange::card(5)).size());
   EXPECT_LT(cost, 150u);  // the record of this card in a file is 113 bytes
 }
 
 TEST(JournalEntryTest, ACutOrDamagedEntryEndsTheReading) {
   State state;
   setUpSpringOpen(state);
-  std::string first = encodeEntry(setupEntry(state));
-  std::string second = encodeEntry(cardEntry(state, 1));
-  std::string third = encodeEntry(cardEntry(state, 2));
+  std::string first = entryBytes(state, JournalChange::setup());
+  std::string second = entryBytes(state, JournalChange::card(1));
+  std::string third = entryBytes(state, JournalChange::card(2));
   std::string whole = std::string(kJournalFirstLine) + first + second + third;
   const std::size_t ends[] = {kJournalFirstLine.size(), kJournalFirstLine.size() + first.size(),
                               kJournalFirstLine.size() + first.size() + second.size(),

@@ -2,7 +2,6 @@
 
 #include <new>
 #include <string>
-#include <utility>
 
 #include "io/clock_text.h"
 #include "io/file_errors.h"
@@ -21,18 +20,7 @@ IoStatus failed(Program& program, bool started, IoStatus status) {
   return status;
 }
 
-// The entry to write: one made from the state, or the whole tournament
-// (which is composed straight from the tables, too large to copy first).
-struct PendingEntry {
-  explicit PendingEntry(JournalEntry made) : entry(std::move(made)) {}
-  explicit PendingEntry(std::string_view retrieved) : wholeTournament(true), fileName(retrieved) {}
-
-  JournalEntry entry;
-  bool wholeTournament = false;
-  std::string_view fileName;  // of the whole tournament
-};
-
-IoStatus write(Program& program, PendingEntry pending, bool startsJournal) {
+IoStatus write(Program& program, const JournalChange& change, bool startsJournal) {
   JournalState& journal = program.journalState;
   LocalTime now = program.clock.now();
   std::string date = dateText(now);
@@ -44,17 +32,11 @@ IoStatus write(Program& program, PendingEntry pending, bool startsJournal) {
   if (start) bytes.append(kJournalFirstLine);
   // An entry that does not describe the whole tournament needs the whole
   // tournament before it when the journal lacks entries (or does not exist).
-  bool whole = startsJournal || pending.wholeTournament;
+  bool whole = startsJournal || change.kind == JournalEntryKind::kTournament;
   if (!whole && journal.mode != Mode::kWriting) {
-    appendTournamentEntry(bytes, program.state, "", date, time);
+    appendJournalEntry(bytes, program.state, JournalChange::tournament(""), date, time);
   }
-  if (pending.wholeTournament) {
-    appendTournamentEntry(bytes, program.state, pending.fileName, date, time);
-  } else {
-    pending.entry.date = std::move(date);
-    pending.entry.time = std::move(time);
-    bytes.append(encodeEntry(pending.entry));
-  }
+  appendJournalEntry(bytes, program.state, change, date, time);
 
   IoStatus status = start ? program.journal.start(bytes) : program.journal.append(bytes);
   if (!status.isOk()) return failed(program, start, status);
@@ -65,10 +47,9 @@ IoStatus write(Program& program, PendingEntry pending, bool startsJournal) {
 
 // Composes the entry and writes it; running out of memory on the way is a
 // failure like a full disk.
-template <typename MakeEntry>
-IoStatus journal(Program& program, bool startsJournal, MakeEntry makeEntry) {
+IoStatus journal(Program& program, bool startsJournal, const JournalChange& change) {
   try {
-    return write(program, makeEntry(), startsJournal);
+    return write(program, change, startsJournal);
   } catch (const std::bad_alloc&) {
     bool start = startsJournal || program.journalState.mode == Mode::kNone;
     return failed(program, start, IoStatus::error(kOutOfMemory));
@@ -78,19 +59,19 @@ IoStatus journal(Program& program, bool startsJournal, MakeEntry makeEntry) {
 }  // namespace
 
 IoStatus journalSetup(Program& program, bool startsJournal) {
-  return journal(program, startsJournal, [&] { return PendingEntry(setupEntry(program.state)); });
+  return journal(program, startsJournal, JournalChange::setup());
 }
 
 IoStatus journalCard(Program& program, int slot) {
-  return journal(program, false, [&] { return PendingEntry(cardEntry(program.state, slot)); });
+  return journal(program, false, JournalChange::card(slot));
 }
 
 IoStatus journalRetrieve(Program& program, std::string_view name, bool startsJournal) {
-  return journal(program, startsJournal, [&] { return PendingEntry(name); });
+  return journal(program, startsJournal, JournalChange::tournament(name));
 }
 
 IoStatus journalSave(Program& program, std::string_view name) {
-  return journal(program, false, [&] { return PendingEntry(saveEntry(program.state, name)); });
+  return journal(program, false, JournalChange::save(name));
 }
 
 void journalMissed(Program& program) {

@@ -55,24 +55,41 @@ struct TableSearch {
   std::string_view progressText;
   Wanted wanted;
   EndSlot endSlot;
+  // The holes a card must have scored (none 0) to take part: a hole left
+  // at 0 is a player who did not finish, whose low total would win.
+  // firstHole 0: every card takes part.
+  int firstHole;
+  int lastHole;
   std::vector<float> PlayerTable::*values;
   float ClassStatistics::*result;
   std::string ClassStatistics::*resultName;
 };
 
 // The searches after the hole search, in the order they run.
+// clang-format off
 constexpr TableSearch kTableSearches[] = {
-    {"HIGHEST SCORE FOR THE DAY FOR  ", Wanted::kHighest, EndSlot::kTaken, &PlayerTable::grossScore,
-     &ClassStatistics::highGross, &ClassStatistics::highGrossName},
-    {"LOWEST SCORE ON FRONT NINE FOR  ", Wanted::kLowest, EndSlot::kTaken, &PlayerTable::frontNine,
-     &ClassStatistics::lowFrontNine, &ClassStatistics::lowFrontNineName},
-    {"AND LOWEST ON THE BACK NINE FOR  ", Wanted::kLowest, EndSlot::kTaken, &PlayerTable::backNine,
-     &ClassStatistics::lowBackNine, &ClassStatistics::lowBackNineName},
-    {"FIND LOW GROSS FOR  ", Wanted::kLowest, EndSlot::kTaken, &PlayerTable::grossScore,
-     &ClassStatistics::lowGross, &ClassStatistics::lowGrossName},
-    {"FIND LOW  N E T  FOR ", Wanted::kLowest, EndSlot::kPassedOver, &PlayerTable::netScore,
-     &ClassStatistics::lowNet, &ClassStatistics::lowNetName},
+    {"HIGHEST SCORE FOR THE DAY FOR  ", Wanted::kHighest, EndSlot::kTaken, 0, 0,
+     &PlayerTable::grossScore, &ClassStatistics::highGross, &ClassStatistics::highGrossName},
+    {"LOWEST SCORE ON FRONT NINE FOR  ", Wanted::kLowest, EndSlot::kTaken, 1, 9,
+     &PlayerTable::frontNine, &ClassStatistics::lowFrontNine, &ClassStatistics::lowFrontNineName},
+    {"AND LOWEST ON THE BACK NINE FOR  ", Wanted::kLowest, EndSlot::kTaken, 10, kHoles,
+     &PlayerTable::backNine, &ClassStatistics::lowBackNine, &ClassStatistics::lowBackNineName},
+    {"FIND LOW GROSS FOR  ", Wanted::kLowest, EndSlot::kTaken, 1, kHoles,
+     &PlayerTable::grossScore, &ClassStatistics::lowGross, &ClassStatistics::lowGrossName},
+    {"FIND LOW  N E T  FOR ", Wanted::kLowest, EndSlot::kPassedOver, 1, kHoles,
+     &PlayerTable::netScore, &ClassStatistics::lowNet, &ClassStatistics::lowNetName},
 };
+// clang-format on
+
+// Whether the card of slot `s` has a score other than 0 on every hole
+// `search` needs.
+bool takesPart(const PlayerTable& players, int s, const TableSearch& search) {
+  if (search.firstHole == 0) return true;
+  for (int h = search.firstHole; h <= search.lastHole; ++h) {
+    if (players.holeScore[s][h] == 0) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -100,7 +117,7 @@ ClassStatistics findClassStatistics(const PlayerTable& players, float reportClas
     const std::vector<float>& values = players.*search.values;
     RunningBest best(search.wanted);
     forEachSlotOfClass(players, reportClass, search.endSlot, [&](int s) {
-      if (best.offer(values[s])) {
+      if (takesPart(players, s, search) && best.offer(values[s])) {
         stats.*search.result = values[s];
         stats.*search.resultName = players.playerName[s];
       }

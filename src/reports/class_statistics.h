@@ -40,8 +40,10 @@ using SearchStarted = std::function<void(std::string_view progressText)>;
 // takes no part. Among equal values the last slot wins, and in the hole
 // search the last hole of a slot. Slots named "FINAL" are passed over by
 // every search, and slots named "END" by the low-net search; the other
-// searches take an "END" slot like any other. Calls `searchStarted` (when
-// given) before each search.
+// searches take an "END" slot like any other. A card with a hole of 0 (a
+// player who did not finish) takes no part in low gross and low net, nor
+// in the low nine that holds the 0; highest gross and the hole search take
+// it. Calls `searchStarted` (when given) before each search.
 ClassStatistics findClassStatistics(const PlayerTable& players, float reportClass,
                                     const SearchStarted& searchStarted = nullptr);
 

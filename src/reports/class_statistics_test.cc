@@ -78,8 +78,12 @@ PlayerTable smallTables() {
   return players;
 }
 
+// Every hole not yet set gets 1, so that the card is complete.
 void putTotals(PlayerTable& players, int s, const std::string& name, float classCode, float gross,
                float net) {
+  for (int h = 1; h <= kHoles; ++h) {
+    if (players.holeScore[s][h] == 0) players.holeScore[s][h] = 1;
+  }
   players.playerName[s] = name;
   players.classCode[s] = classCode;
   players.grossScore[s] = gross;
@@ -97,6 +101,62 @@ TEST(ClassStatisticsTest, LooksAtSlotsOneToTheLastSlotOnly) {
   EXPECT_EQ(describe(ClassStatistics{90, "LAST SLOT", 90, "LAST SLOT", 45, "LAST SLOT", 45,
                                      "LAST SLOT", 7, "LAST SLOT", 7, 80, "LAST SLOT"}),
             describe(findClassStatistics(players, 4)));
+}
+
+// A card with a hole of 0 (a player who did not finish) wins no lowest
+// value that the 0 makes lower: not low gross, not low net, not the low
+// nine that holds it. Highest gross and the hole search still take it.
+TEST(ClassStatisticsTest, IncompleteCardsWinNoLowestValueTheirZeroMakes) {
+  struct Card {
+    const char* name;
+    std::vector<float> holes;
+    float net;
+  };
+  const Card whole = {"WHOLE", {5, 5, 4, 8, 5, 4, 3, 4, 6, 5, 4, 3, 6, 4, 5, 3, 6, 5}, 74};
+  // A 0 on hole 3 and a 12 on hole 4; back nine 33.
+  const Card noFront = {"NO FRONT", {5, 5, 0, 12, 4, 4, 3, 4, 5, 4, 4, 3, 4, 4, 4, 3, 4, 3}, 70};
+  // Holes 14 to 18 left at 0, the way a no return is typed: gross 51.
+  const Card noBack = {"NO BACK", {4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 4, 0, 0, 0, 0, 0}, 51};
+  // The highest gross, 170, with hole 18 at 0.
+  const Card noReturn = {
+      "NO RETURN", {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 0}, 160};
+  struct Case {
+    const char* what;
+    std::vector<Card> cards;  // slots 1, 2, ...
+    ClassStatistics expected;
+  } cases[] = {
+      {"a 0 in each nine, and a highest gross with a 0",
+       {whole, noFront, noBack, noReturn},
+       ClassStatistics{85, "WHOLE", 170, "NO RETURN", 36, "NO BACK", 33, "NO FRONT", 12, "NO FRONT",
+                       4, 74, "WHOLE"}},
+      {"the same cards, the whole one last",
+       {noBack, noReturn, noFront, whole},
+       ClassStatistics{85, "WHOLE", 170, "NO RETURN", 36, "NO BACK", 33, "NO FRONT", 12, "NO FRONT",
+                       4, 74, "WHOLE"}},
+      {"only incomplete cards: no low gross, no low net",
+       {noFront, noBack},
+       ClassStatistics{0, "", 75, "NO FRONT", 36, "NO BACK", 33, "NO FRONT", 12, "NO FRONT", 4, 0,
+                       ""}},
+  };
+  for (const Case& c : cases) {
+    Tournament t;
+    t.maxPlayers = static_cast<float>(c.cards.size());
+    PlayerTable players;
+    allocateTables(t, players);
+    for (std::size_t i = 0; i < c.cards.size(); ++i) {
+      int s = static_cast<int>(i) + 1;
+      const Card& card = c.cards[i];
+      players.playerName[s] = card.name;
+      players.classCode[s] = 1;
+      for (int h = 1; h <= kHoles; ++h) {
+        players.holeScore[s][h] = card.holes[h - 1];
+        (h <= 9 ? players.frontNine : players.backNine)[s] += card.holes[h - 1];
+      }
+      players.grossScore[s] = players.frontNine[s] + players.backNine[s];
+      players.netScore[s] = card.net;
+    }
+    EXPECT_EQ(describe(c.expected), describe(findClassStatistics(players, 1))) << c.what;
+  }
 }
 
 TEST(ClassStatisticsTest, ZeroTakesNoPartAndNothingAboveAThousandIsLowest) {

@@ -45,12 +45,16 @@ Lines holeLines(const std::vector<std::string>& scores, int first = 1) {
 
 // The lines of one card from the player line to the result lines, for a
 // player of class 1 confirmed with Y twice.
-Lines cardLines(int number, const std::string& shownName, const std::string& name) {
-  return concat({{"PLAYER #  " + std::to_string(number) + " IS " + shownName, kNamePrompt + name,
-                  kClassLine1, kClassLine2AndPrompt + "1", kFirstConfirmation + "Y", kHolesHeading},
+Lines cardLines(const std::string& number, const std::string& shownName, const std::string& name) {
+  return concat({{"PLAYER #  " + number + " IS " + shownName, kNamePrompt + name, kClassLine1,
+                  kClassLine2AndPrompt + "1", kFirstConfirmation + "Y", kHolesHeading},
                  holeLines(kCard85),
                  {kTotals85, "ARE THE ENTRIES FOR  MENS MEMBER   " + name + " CORRECT? (Y/N) Y",
                   kDeduction85, kResult85}});
+}
+
+Lines cardLines(int number, const std::string& shownName, const std::string& name) {
+  return cardLines(std::to_string(number), shownName, name);
 }
 
 // What the operator types for the card of cardLines.
@@ -133,7 +137,7 @@ TEST(EnterScoresTest, OneCardEveryLine) {
   EXPECT_EQ(8, p.playerNumber[8]);
   EXPECT_EQ("END", p.playerName[8]);
   EXPECT_EQ(8, entry.state().tournament.lastSlot);
-  EXPECT_EQ(" MENS MEMBER   ", entry.state().className);
+  EXPECT_EQ(" MENS MEMBER   ", entry.program.className);
 }
 
 // Setup (choice 2) and then score entry (choice 3) from the main menu, on a
@@ -409,7 +413,7 @@ TEST(EnterScoresTest, FractionalClassCodeKeepsTheLabelOfTheCardBefore) {
                kDeduction85, kResult85, "PLAYER #  9 IS ", kNamePrompt + "NO", ""}});
   EXPECT_EQ(expected, screen);
   EXPECT_EQ(2.5f, entry.players().classCode[8]);
-  EXPECT_EQ(" MENS MEMBER   ", entry.state().className);
+  EXPECT_EQ(" MENS MEMBER   ", entry.program.className);
 }
 
 // After player 20 the tournament is saved, and the save's FINAL mark on
@@ -436,6 +440,27 @@ TEST(EnterScoresTest, SaveAfterPlayerTwentyAndFinalInTheNextPlayerLine) {
                 " 0 ,FINAL, 0 \r\n",
             entry.files.files.at("DAY20"));
   EXPECT_EQ(21, entry.state().tournament.lastSlot);
+}
+
+// A card typed as player 2.5 goes to slot 2 and the next number is 3.5 (slot
+// 4); a save then closes the file with slot 4, and 3.5 shows FINAL.
+TEST(EnterScoresTest, SaveAfterAFractionalPlayerNumberClosesWithTheSlotShownLast) {
+  EntrySession entry;
+  Lines screen = entry.enter(concat({{"2.5"}, cardKeys("CARL DIX"), {"END"}}));
+  EXPECT_EQ(concat({{kNumberPrompt + "2.5"},
+                    cardLines("2.5", "", "CARL DIX"),
+                    {"PLAYER #  3.5 IS ", kNamePrompt + "END", ""}}),
+            screen);
+  entry.keyboard.type({"DAY"});
+  saveTournament(entry.program);
+
+  std::string pars;
+  for (int nine = 0; nine < 2; ++nine) pars += " 4 , 4 , 3 , 5 , 4 , 4 , 3 , 4 , 5 ,";
+  std::string record = record85(2, "CARL DIX");
+  record.replace(0, 3, " 2.5 ");
+  EXPECT_EQ(", 125 ,, 72 ," + pars + record + " 3.5 ,FINAL, 0 \r\n", entry.files.files.at("DAY"));
+  EXPECT_EQ(Lines({kNumberPrompt + "3.5", "PLAYER #  3.5 IS FINAL", kNamePrompt + "NO", ""}),
+            entry.enter({"3.5", "NO"}));
 }
 
 // A failed periodic save shows its error; entry goes on with the next

@@ -1,58 +1,105 @@
-// The HTTP server of the live leaderboard, on cpp-httplib: "/", "/tv" and
-// "/version" by GET or HEAD, every other path 404, every other method 405, a
-// request line or header over 8 KB refused with 414 or 431, and the headers
-// of response_headers.h on every response. Each connection has a thread of
-// its own up to a limit, so idle connections hold up no one else.
+// The HTTP server of the live leaderboard, on GNU libmicrohttpd (one event
+// loop for every connection): "/", "/tv" and "/version" by GET or HEAD,
+// every other path 404 and every other method 405, each request read one
+// way only (no body, one Content-Length of 0 at most, no Transfer-Encoding:
+// otherwise 400 and the connection closed), a Host of the server's own
+// (otherwise 421; HTTP/1.1 without one 400), a request line or header over
+// 8 KB refused with 414 or 431, and the headers of response_headers.h on
+// every response. No client can hold up the others: a few connections per
+// address, a deadline for a whole request head, idle connections closed
+// after a few seconds, and the one idle longest closed for a new one when
+// the server is full.
 #ifndef CALLAWAY_SERVE_LEADERBOARD_SERVER_H_
 #define CALLAWAY_SERVE_LEADERBOARD_SERVER_H_
 
-#include <httplib.h>
-
+#include <chrono>
 #include <cstddef>
-#include <thread>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
 
-#include "serve/connection_stream.h"
 #include "serve/listen_address.h"
 #include "serve/live_pages.h"
+#include "serve/request_host.h"
 #include "serve/stop_switch.h"
 
+struct MHD_Connection;
+
 struct ServerLimits {
-  ConnectionTimeouts timeouts;
-  // Connections served at once; one more is answered 503 and closed.
-  std::size_t maxConnections = 1000;
-  // Requests on one connection before the server closes it.
-  std::size_t maxRequestsPerConnection = 1000;
+  // Connections open at once; one more closes the connection idle longest.
+  std::size_t maxConnections = 12000;
+  // Connections open at once from one address; more are closed at once.
+  std::size_t maxPerAddress = 16;
+  // A connection with nothing received or sent for this long is closed:
+  // between requests, and within one.
+  std::chrono::seconds idle{5};
+  // The whole head of a request must come within this, counted from the
+  // connection's start or the end of the response before it.
+  std::chrono::milliseconds head{10000};
+  // The memory of one connection for its request's head; a head beyond it
+  // is refused by the library itself.
+  std::size_t connectionMemory = 32 * 1024;
 };
 
-class LeaderboardServer : private httplib::Server {
+class LeaderboardServer {
  public:
   // Serves the pages that `pages` gives at the moment of each request.
-  LeaderboardServer(LivePagesSource pages, const ServerLimits& limits = ServerLimits());
-  ~LeaderboardServer() override;
+  explicit LeaderboardServer(LivePagesSource pages, const ServerLimits& limits = ServerLimits());
+  ~LeaderboardServer();
+  LeaderboardServer(const LeaderboardServer&) = delete;
+  LeaderboardServer& operator=(const LeaderboardServer&) = delete;
 
-  // Binds to `address` and listens (port 0: a free port). Returns 0, or the
-  // error number of the failure (EADDRINUSE for a port in use).
-  int bind(const ListenAddress& address);
+  // Binds to `address` and listens (port 0: a free port), taking the
+  // requests whose Host is one of `hosts` (with the port bound to). Returns
+  // 0, or the error number of the failure (EADDRINUSE for a port in use).
+  int bind(const ListenAddress& address, const std::vector<std::string>& hosts);
   // The port bound to.
   int port() const { return port_; }
 
-  // Serves on the calling thread until stop(), and then gives true; false
-  // when the listening socket failed first.
+  // Serves until stop(), and then gives true; false when the server could
+  // not start on the bound socket.
   bool serve();
 
-  // Ends serve() and every wait of its connections at once. Safe from any
-  // thread, before serve() too.
+  // Ends serve() and closes every connection. Safe from any thread, before
+  // serve() too.
   void stop();
 
+  // What the library's callbacks reach; not for other use.
+  struct Tracked;
+  struct Callbacks;
+
  private:
-  bool process_and_close_socket(int socket) override;
-  void route();
+  // Under mutex_: `tracked` waits for a request's head from now on; stops
+  // waiting and has its connection shut down; the connections whose head is
+  // overdue shut down.
+  void wait(Tracked& tracked);
+  void forget(Tracked* tracked);
+  void closeOverdue();
+  // The status that refuses a request whose head has come before anything
+  // else is read (400, 421, 414, 431), or 0 when it may be answered.
+  int refusal(MHD_Connection* connection, const char* url, const char* version) const;
+  // Queues the response to a whole request; the library's MHD_YES or MHD_NO.
+  int answer(MHD_Connection* connection, const char* url, const char* method);
 
   LivePagesSource pages_;
   ServerLimits limits_;
   StopSwitch stop_;
+  int listening_ = -1;
   int port_ = 0;
-  std::thread::id acceptingThread_;
+  RequestHosts hosts_;
+
+  // The connections open now, and those waiting for a request's head, the
+  // longest waiting first. Only the library's thread adds and removes; the
+  // deadline's loop reads them under the mutex.
+  std::mutex mutex_;
+  std::list<Tracked> open_;
+  std::list<Tracked*> waiting_;
+
+  // The responses of the pages now served, made once for each pages.
+  struct Served;
+  std::shared_ptr<Served> served_;
 };
 
 #endif  // CALLAWAY_SERVE_LEADERBOARD_SERVER_H_

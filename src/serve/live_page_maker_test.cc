@@ -39,7 +39,7 @@ TEST(LivePageMakerTest, TheResultsAndTelevisionPagesOfTheJournalsTournament) {
   // The file the journal's tournament saves as, read back.
   TournamentFile file = tournamentFileOf(reading.recovery.state);
   TournamentFile saved;
-  ASSERT_TRUE(readTournament(springOpenFile(), saved).isOk());
+  ASSERT_TRUE(parseTournament(springOpenFile(), saved).isOk());
   EXPECT_EQ(saved.tournamentTitle, file.tournamentTitle);
   ASSERT_EQ(saved.records.size(), file.records.size());
   for (std::size_t i = 0; i < saved.records.size(); ++i) {

@@ -5,6 +5,23 @@
 #include <net/if.h>
 #include <netinet/in.h>
 
+namespace {
+
+std::string urlOf(const ListenAddress& address) { return "http://" + address.text() + "/"; }
+
+}  // namespace
+
+std::vector<std::string> servedUrls(const ListenAddress& address,
+                                    const std::vector<std::string>& machineAddresses) {
+  if (!address.everyAddress()) return {urlOf(address)};
+  bool ipv6 = address.host.find(':') != std::string::npos;
+  std::vector<std::string> urls = {urlOf(ListenAddress{ipv6 ? "::1" : "127.0.0.1", address.port})};
+  for (const std::string& host : machineAddresses) {
+    urls.push_back(urlOf(ListenAddress{host, address.port}));
+  }
+  return urls;
+}
+
 std::string networkNotice(const ListenAddress& address,
                           const std::vector<std::string>& machineAddresses) {
   if (address.loopback()) return "";

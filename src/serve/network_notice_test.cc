@@ -45,4 +45,25 @@ TEST(NetworkNoticeTest, OneLineForAnAddressBeyondThisMachine) {
   }
 }
 
+TEST(NetworkNoticeTest, OneUrlForEachAddressServed) {
+  struct Case {
+    const char* host;
+    std::vector<std::string> machine;
+    std::vector<std::string> urls;
+  } cases[] = {
+      {"127.0.0.1", {"192.168.1.20"}, {"http://127.0.0.1:8080/"}},
+      {"::1", {"2001:db8::5"}, {"http://[::1]:8080/"}},
+      {"192.168.1.20", {"192.168.1.20", "10.0.0.5"}, {"http://192.168.1.20:8080/"}},
+      {"0.0.0.0",
+       {"192.168.1.20", "10.0.0.5"},
+       {"http://127.0.0.1:8080/", "http://192.168.1.20:8080/", "http://10.0.0.5:8080/"}},
+      {"0.0.0.0", {}, {"http://127.0.0.1:8080/"}},
+      {"::", {"2001:db8::5"}, {"http://[::1]:8080/", "http://[2001:db8::5]:8080/"}},
+  };
+  for (const Case& c : cases) {
+    ListenAddress address{c.host, 8080};
+    EXPECT_EQ(c.urls, servedUrls(address, c.machine)) << address.text();
+  }
+}
+
 }  // namespace

@@ -85,6 +85,8 @@ std::string_view reasonPhrase(int status) {
       return "Payload Too Large";
     case 414:
       return "URI Too Long";
+    case 421:
+      return "Misdirected Request";
     case 431:
       return "Request Header Fields Too Large";
     case 500:
@@ -98,17 +100,4 @@ std::string_view reasonPhrase(int status) {
 
 std::string errorText(int status) {
   return std::to_string(status) + " " + std::string(reasonPhrase(status)) + "\n";
-}
-
-std::string refusalResponse(int status) {
-  std::string_view reason = reasonPhrase(status);
-  std::string body = errorText(status);
-  std::string response = "HTTP/1.1 " + std::to_string(status) + " " + std::string(reason) + "\r\n";
-  response += "Content-Type: text/plain; charset=utf-8\r\n";
-  response += "Content-Length: " + std::to_string(body.size()) + "\r\n";
-  response += "Connection: close\r\n";
-  if (status == 503) response += "Retry-After: 5\r\n";
-  response += "Content-Security-Policy: " + std::string(kNothingAllowedPolicy) + "\r\n";
-  for (const auto& [name, value] : commonHeaders()) response += name + ": " + value + "\r\n";
-  return response + "\r\n" + body;
 }

@@ -42,10 +42,4 @@ std::string_view reasonPhrase(int status);
 // The short plain text body of an error response: "404 Not Found\n".
 std::string errorText(int status);
 
-// A whole response that refuses a request the server will not read (414
-// URI Too Long, 431 Request Header Fields Too Large, 503 Service
-// Unavailable), with the common headers, kNothingAllowedPolicy, the body
-// errorText and "Connection: close".
-std::string refusalResponse(int status);
-
 #endif  // CALLAWAY_SERVE_RESPONSE_HEADERS_H_

@@ -38,24 +38,4 @@ TEST(ResponseHeadersTest, APageWithoutAScriptMayFetchNothing) {
   EXPECT_EQ(kNothingAllowedPolicy, pageSecurityPolicy("<p>no style at all</p>"));
 }
 
-TEST(ResponseHeadersTest, RefusalsAreWholeResponsesThatCloseTheConnection) {
-  EXPECT_EQ(
-      "HTTP/1.1 431 Request Header Fields Too Large\r\n"
-      "Content-Type: text/plain; charset=utf-8\r\n"
-      "Content-Length: 36\r\n"
-      "Connection: close\r\n"
-      "Content-Security-Policy: default-src 'none'; base-uri 'none'; form-action 'none'; "
-      "frame-ancestors 'none'\r\n"
-      "X-Content-Type-Options: nosniff\r\n"
-      "Cache-Control: no-store\r\n"
-      "Referrer-Policy: no-referrer\r\n"
-      "\r\n"
-      "431 Request Header Fields Too Large\n",
-      refusalResponse(431));
-  EXPECT_EQ(0u, refusalResponse(414).find("HTTP/1.1 414 URI Too Long\r\n"));
-  std::string busy = refusalResponse(503);
-  EXPECT_EQ(0u, busy.find("HTTP/1.1 503 Service Unavailable\r\n"));
-  EXPECT_NE(std::string::npos, busy.find("\r\nRetry-After: 5\r\n"));
-}
-
 }  // namespace

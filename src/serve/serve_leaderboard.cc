@@ -1,6 +1,9 @@
 #include "serve/serve_leaderboard.h"
 
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -13,6 +16,7 @@
 #include "serve/live_board.h"
 #include "serve/live_page_maker.h"
 #include "serve/network_notice.h"
+#include "serve/request_host.h"
 #include "serve/stop_signals.h"
 #include "serve/stop_switch.h"
 
@@ -22,25 +26,53 @@ namespace {
 // this, and on a screen within this and the pages' own second of polling.
 constexpr std::chrono::milliseconds kJournalLook{250};
 
+// Room for every connection the server keeps, and a few files more.
+void allowDescriptors(std::size_t connections) {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  rlim_t wanted = static_cast<rlim_t>(connections + 64);
+  if (limit.rlim_cur >= wanted) return;
+  limit.rlim_cur =
+      limit.rlim_max == RLIM_INFINITY || limit.rlim_max >= wanted ? wanted : limit.rlim_max;
+  ::setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+std::string hostName() {
+  char name[256] = {};
+  if (::gethostname(name, sizeof(name) - 1) != 0) return "";
+  return name;
+}
+
 }  // namespace
 
-int serveLeaderboard(const ListenAddress& address, const std::string& directory,
+int serveLeaderboard(const ListenAddress& address, const std::string& directory, std::ostream& out,
                      std::ostream& err) {
   // Before any thread starts, so that none of them takes the signals.
   StopSignals signals;
   // A client that goes away must not end the server.
   ::signal(SIGPIPE, SIG_IGN);
 
-  LiveBoard board(JournalFollower(directory + "/" + std::string(kJournalName)), makeLivePages);
-  LeaderboardServer server([&board] { return board.current(); });
-  int error = server.bind(address);
+  std::string journal = directory + "/" + std::string(kJournalName);
+  LiveBoard board(JournalFollower(journal), makeLivePages);
+  ServerLimits limits;
+  allowDescriptors(limits.maxConnections);
+  LeaderboardServer server([&board] { return board.current(); }, limits);
+  std::vector<std::string> machine = machineAddresses(address.host.find(':') != std::string::npos);
+  int error = server.bind(address, ownHostNames(address, machine, hostName()));
   if (error != 0) {
     err << "callaway serve: cannot listen on " << address.text() << ": " << std::strerror(error)
         << "\n";
     return 2;
   }
-  std::string notice =
-      networkNotice(address, machineAddresses(address.host.find(':') != std::string::npos));
+  ListenAddress bound{address.host, server.port()};
+  for (const std::string& url : servedUrls(bound, machine)) out << url << "\n";
+  struct stat status {};
+  if (::stat(journal.c_str(), &status) != 0) {
+    out << "callaway serve: no journal in this directory yet: waiting for the first card typed "
+           "in this directory\n";
+  }
+  out << std::flush;
+  std::string notice = networkNotice(bound, machine);
   if (!notice.empty()) err << notice << "\n" << std::flush;
 
   StopSwitch following;
@@ -52,8 +84,8 @@ int serveLeaderboard(const ListenAddress& address, const std::string& directory,
   following.pull();
   follower.join();
   if (!stopped) {
-    err << "callaway serve: stopped listening on " << address.text() << ": " << std::strerror(errno)
-        << "\n";
+    err << "callaway serve: the server could not start on " << address.text() << ": "
+        << std::strerror(errno) << "\n";
     return 2;
   }
   return 0;

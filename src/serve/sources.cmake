@@ -1,19 +1,33 @@
 # Sources of src/serve: the live leaderboard. The rules that need nothing
-# but the standard library are in the program's library; the server on
-# cpp-httplib and the real machine's signals and sockets in the server's own
-# library, callaway_serve, which only the server program (callaway-serve)
-# and the tests link.
-list(APPEND CALLAWAY_SOURCES
-  src/serve/request_head_meter.cc
+# but the standard library are a library of their own, callaway_serve_rules,
+# which the command line uses too; the server on libmicrohttpd and the real
+# machine's signals and sockets are callaway_serve, which only the server
+# program (callaway-serve) and the tests link.
+callaway_library(serve_rules
+SOURCES
   src/serve/listen_address.cc
-)
-list(APPEND CALLAWAY_TESTS
-  src/serve/request_head_meter_test.cc
+  src/serve/request_host.cc
+TESTS
   src/serve/listen_address_test.cc
+  src/serve/request_host_test.cc
 )
-list(APPEND CALLAWAY_SERVE_SOURCES
-  src/serve/connection_stream.cc
-  src/serve/connection_threads.cc
+
+# GNU libmicrohttpd (Debian libmicrohttpd-dev): one event loop for every
+# connection, with limits per address, time limits and a memory limit per
+# connection of its own; the version checked here is the first with every
+# option used. OpenSSL's libcrypto hashes the pages' inline style and
+# script. They cost every process that links them memory, so only
+# callaway-serve and the tests link this library; `callaway serve` starts
+# that program in its place (src/platform/helper_program.h).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(MICROHTTPD REQUIRED IMPORTED_TARGET libmicrohttpd>=0.9.75)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+find_package(Threads REQUIRED)
+callaway_library(serve
+LINKS export io journal platform serve_rules storage PkgConfig::MICROHTTPD OpenSSL::Crypto
+      Threads::Threads
+TEST_LINKS program
+SOURCES
   src/serve/response_headers.cc
   src/serve/stop_switch.cc
   src/serve/stop_signals.cc
@@ -23,9 +37,7 @@ list(APPEND CALLAWAY_SERVE_SOURCES
   src/serve/live_board.cc
   src/serve/live_page_maker.cc
   src/serve/serve_leaderboard.cc
-)
-list(APPEND CALLAWAY_COMMAND_TESTS
-  src/serve/connection_threads_test.cc
+TESTS
   src/serve/response_headers_test.cc
   src/serve/leaderboard_server_test.cc
   src/serve/network_notice_test.cc

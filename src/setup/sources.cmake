@@ -1,7 +1,7 @@
 # Sources of src/setup: the library, its tests beside them.
-list(APPEND CALLAWAY_SOURCES
+callaway_library(setup LINKS input io model program text
+SOURCES
   src/setup/setup_tournament.cc
-)
-list(APPEND CALLAWAY_TESTS
+TESTS
   src/setup/setup_tournament_test.cc
 )

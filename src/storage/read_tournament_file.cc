@@ -4,12 +4,12 @@
 
 #include "io/text_file.h"
 #include "model/player_table.h"
-#include "storage/load_tournament.h"
+#include "storage/place_tournament.h"
 
 IoStatus readTournamentFile(FileSystem& files, const std::string& name, TournamentFile& file) {
   std::string bytes;
   IoStatus status = openForReading(files, name, bytes);
-  if (status.isOk()) status = readTournament(std::move(bytes), file, kMaxSlots);
+  if (status.isOk()) status = parseTournament(std::move(bytes), file, kMaxSlots);
   // A file that a retrieve would refuse is refused here too.
   if (status.isOk() && !fitsNewTables(file)) status = IoStatus::error(kTooManyRecords);
   return status;

@@ -11,7 +11,7 @@
 #include "storage/tournament_file.h"
 
 // Reads the file `name` whole through `files` and takes it apart with
-// readTournament. Returns the file system's error ("File not found", "Bad
+// parseTournament. Returns the file system's error ("File not found", "Bad
 // file name or number", "Path/File access error" ...), "Input past end of
 // file" for a file cut inside a record, or kTooManyRecords (from
 // tournament_file.h) as soon as the reading meets a player record beyond

@@ -11,7 +11,7 @@
 #include "io/print_items.h"
 #include "io/text_file.h"
 #include "program/journal_writer.h"
-#include "storage/load_tournament.h"
+#include "storage/place_tournament.h"
 #include "storage/tournament_file.h"
 
 void retrieveTournament(Program& program) {
@@ -33,10 +33,10 @@ void retrieveTournament(Program& program) {
     status = openForReading(program.files, name, bytes);
     // The tables grow for the file, so only a file with more players than
     // any tables can hold is refused, as soon as the reading meets one.
-    if (status.isOk()) status = readTournament(std::move(bytes), file, kMaxSlots);
-    if (status.isOk()) loaded = loadTournament(state, file);
+    if (status.isOk()) status = parseTournament(std::move(bytes), file, kMaxSlots);
+    if (status.isOk()) loaded = placeTournament(state, file);
   } catch (const std::bad_alloc&) {
-    // loadTournament allocates before it changes anything: the tournament
+    // placeTournament allocates before it changes anything: the tournament
     // in memory stays as it was.
     status = IoStatus::error(kOutOfMemory);
   }

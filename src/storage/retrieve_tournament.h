@@ -5,7 +5,7 @@
 #include "program/program.h"
 
 // Shows an empty line and the directory listing, asks for a file name, reads
-// the whole file and only then loads it (storage/load_tournament.h: each
+// the whole file and only then loads it (storage/place_tournament.h: each
 // player in the slot of its number, the tables grown to hold the file) and
 // appends it to the journal, which the run's first tournament starts. A
 // file that cannot be read shows its error text ("Out of memory" when the

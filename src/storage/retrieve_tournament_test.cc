@@ -128,7 +128,6 @@ TEST(RetrieveTournamentTest, RoundTripThroughTheDialoguesReplacesALargerTourname
   expected.tournament.lastSlot = 4;          // the closing record's slot
   expected.players.playerName[5] = "FINAL";  // from the save after the retrieve
   expected.slot = loaded.slot;
-  expected.className = loaded.className;
   expectSameState(expected, loaded);
   // Nothing of the earlier tournament comes back in a later save.
   EXPECT_EQ(loading.files.files["RT"], loading.files.files["AGAIN"]);
@@ -206,6 +205,32 @@ TEST(RetrieveTournamentTest, ReadsEveryRecordWhateverTheHeaderMaxPlayers) {
   EXPECT_EQ(4, state.tournament.lastSlot);
   EXPECT_EQ((std::vector<std::string>{"", "P1", "P2", "P3", "FINAL", "", "", "", "", "", "", ""}),
             state.players.playerName);
+}
+
+// The menu shows the header's players maximum; every number up to it can
+// then be typed, whether the tables were made by the retrieve or before.
+TEST(RetrieveTournamentTest, EveryNumberUpToTheHeadersMaximumCanBeTyped) {
+  struct Case {
+    int setUpFor;  // players at setup before the retrieve; 0: no setup
+  } cases[] = {{0}, {8}};
+  for (const Case& c : cases) {
+    ScriptedSession session;
+    if (c.setUpFor > 0) makeTournament(session.program.state, "T", "C", c.setUpFor);
+    session.files.files["T"] = fileOfPlayers("T, 312 ,C, 72 ," + parFields(), 2, true);
+    session.keyboard.type({"5", "T", "3", "312", "NO"});
+    session.run();
+
+    std::vector<std::vector<std::string>> shown = session.screens();
+    // [0] the menu and the retrieve, [1] the menu, [2] score entry, [3] the menu.
+    ASSERT_EQ(4u, shown.size()) << c.setUpFor;
+    EXPECT_EQ("T AT C WITH  312 PLAYERS MAXIMUM", shown[1][0]) << c.setUpFor;
+    EXPECT_EQ(
+        (std::vector<std::string>{"PLAYER NUMBER  (END - TO EXIT)  312", "PLAYER #  312 IS ",
+                                  "ENTER PLAYER`S NAME ('END' TO STOP, 'NO' = NO CHANGE) NO"}),
+        shown[2])
+        << c.setUpFor;
+    EXPECT_EQ(312, session.program.state.players.slotLimit) << c.setUpFor;
+  }
 }
 
 TEST(RetrieveTournamentTest, FirstRetrieveMakesRoomForEveryRecord) {

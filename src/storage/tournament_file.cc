@@ -29,10 +29,17 @@ std::string fieldText(std::string_view text) {
 }
 
 // The last slot a save goes through, kept inside the tables whatever
-// lastSlot holds.
+// lastSlot holds. The slots from 1 up to lastSlot: a fractional lastSlot
+// (2.5, typed as a player number) ends before its fraction, so that the
+// closing record is the slot shown last, with its number (" 3.5 ,FINAL,");
+// but when the slot that number addressed holds a card, the save takes it.
 int lastSavedSlot(const Tournament& tournament, const PlayerTable& players) {
-  int last = static_cast<int>(wholeNumber(tournament.lastSlot));
-  return std::clamp(last, 0, players.slotLimit);
+  float whole = std::clamp(intOf(tournament.lastSlot), 0.0f, static_cast<float>(players.slotLimit));
+  float nearest =
+      std::clamp(wholeNumber(tournament.lastSlot), 0.0f, static_cast<float>(players.slotLimit));
+  int last = static_cast<int>(whole);
+  int addressed = static_cast<int>(nearest);
+  return addressed > last && players.holdsCard(addressed) ? addressed : last;
 }
 
 // Calls `card(s)` for each slot whose card a save writes, in file order:
@@ -230,6 +237,12 @@ void writeTournament(OutputDevice& file, const TournamentFile& tournament) {
   }
 }
 
+int savedCardCount(const State& state) {
+  int cards = 0;
+  forEachSavedCard(state.tournament, state.players, [&cards](int) { ++cards; });
+  return cards;
+}
+
 TournamentFile tournamentFileOf(const State& state) {
   const Tournament& tournament = state.tournament;
   const PlayerTable& players = state.players;
@@ -288,7 +301,7 @@ std::vector<std::string_view> savedFilePieces(const Tournament& tournament, Play
   }
 }
 
-IoStatus readTournament(std::string bytes, TournamentFile& file, std::size_t playerLimit) {
+IoStatus parseTournament(std::string bytes, TournamentFile& file, std::size_t playerLimit) {
   // About one record a line: room made once rather than grown step by step,
   // within what a record's shortest line ("0,A,0" CR LF) and the limit allow.
   std::size_t lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));

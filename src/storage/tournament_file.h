@@ -80,6 +80,10 @@ void writeTournament(OutputDevice& file, const TournamentFile& tournament);
 // of its text.
 TournamentFile tournamentFileOf(const State& state);
 
+// The cards a save of `state` writes (tables existing): the records of
+// tournamentFileOf(state) but the closing one, counted without a copy.
+int savedCardCount(const State& state);
+
 // Whether a record saved with the player name `name` would be read back as
 // the closing record, ending the file there: the name as the writer writes
 // it and the reader reads it is "FINAL" (quotes and blanks around it
@@ -99,7 +103,7 @@ inline constexpr std::string_view kTooManyRecords =
 // is met that is not the closing record; `file` is then incomplete and
 // must not be used. So no file, however large, holds more than
 // `playerLimit` + 1 records in memory.
-IoStatus readTournament(std::string bytes, TournamentFile& file,
-                        std::size_t playerLimit = kMaxSlots);
+IoStatus parseTournament(std::string bytes, TournamentFile& file,
+                         std::size_t playerLimit = kMaxSlots);
 
 #endif  // CALLAWAY_STORAGE_TOURNAMENT_FILE_H_

@@ -208,7 +208,7 @@ TEST(TournamentFileTest, ReaderRules) {
   };
   for (const Case& c : cases) {
     TournamentFile file;
-    IoStatus status = readTournament(c.bytes, file);
+    IoStatus status = parseTournament(c.bytes, file);
     EXPECT_EQ(c.error, status.text()) << c.what;
     if (!c.error.empty()) continue;
     EXPECT_EQ(c.title, file.tournamentTitle) << c.what;
@@ -253,7 +253,7 @@ TEST(TournamentFileTest, AFileWithMorePlayersThanTheLimitIsRefusedAtTheFirstOneT
   };
   for (const Case& c : cases) {
     TournamentFile file;
-    EXPECT_EQ(c.error, readTournament(c.bytes, file, 3).text()) << c.what;
+    EXPECT_EQ(c.error, parseTournament(c.bytes, file, 3).text()) << c.what;
     EXPECT_EQ(c.records, file.records.size()) << c.what;
   }
 }
@@ -278,7 +278,7 @@ TEST(TournamentFileTest, OnlyTextsWithACommaOrALineEndAreQuoted) {
     // It reads back whole, the fields after it in their places; a line end
     // in it comes back as "?", as every control character read from a file.
     TournamentFile file;
-    ASSERT_TRUE(readTournament(bytes, file).isOk()) << c.title;
+    ASSERT_TRUE(parseTournament(bytes, file).isOk()) << c.title;
     std::string shown = c.title;
     replaceControlCharacters(shown);
     EXPECT_EQ(shown, file.tournamentTitle);
@@ -311,7 +311,7 @@ TEST(TournamentFileTest, NamesThatReadBackAsTheClosingRecord) {
     state.players.playerName[1] = c.name;
     state.players.playerName[2] = "AFTER";
     TournamentFile file;
-    ASSERT_TRUE(readTournament(writtenBytes(state), file).isOk()) << "[" << c.name << "]";
+    ASSERT_TRUE(parseTournament(writtenBytes(state), file).isOk()) << "[" << c.name << "]";
     // Closed at the first record, or both cards and the closing record.
     EXPECT_EQ(c.closes ? 1u : 3u, file.records.size()) << "[" << c.name << "]";
   }
@@ -342,6 +342,43 @@ TEST(TournamentFileTest, ClosingRecordComesFromTheSlotAfterLastSlot) {
   }
 }
 
+// A fractional lastSlot (a player number such as 2.5 typed) saves the
+// slots up to its whole part, and the closing record is the slot after
+// them, with its own number; a card in the slot the fraction addressed
+// (2.6 addresses slot 3) is saved all the same.
+TEST(TournamentFileTest, ClosingRecordAfterAFractionalLastSlot) {
+  struct Case {
+    float lastSlot;
+    int cardSlot;  // a card of P there; 0: no card
+    const char* records;
+    int closingSlot;
+  } cases[] = {
+      {3.5f, 0, " 3.5 ,FINAL, 0 \r\n", 4},  // slot 4, the 3.5 shown last
+      {2.5f, 0, " 2.5 ,FINAL, 0 \r\n", 3},  // slot 2 is what 2.5 addressed; empty
+      {2.6f, 0, " 2.5 ,FINAL, 0 \r\n", 3},
+      {2.6f, 3, " 3 ,P, 1 ,@ 3.5 ,FINAL, 0 \r\n", 4},  // slot 3's card is not left out
+      {3.5f, 4, " 4 ,P, 1 ,@ 4.5 ,FINAL, 0 \r\n", 5},
+      {3.4f, 3, " 3 ,P, 1 ,@ 3.5 ,FINAL, 0 \r\n", 4},
+      {10.4f, 0, kClosing.c_str(), 11},  // slot 11 exists only in playerName
+  };
+  for (const Case& c : cases) {
+    State state;
+    makeTournament(state, "T", "C", 8);  // slots 0 to 10
+    // Slots 2 to 5 shown as 1.5, 2.5 ... (numbers typed with a half).
+    for (int s = 2; s <= 5; ++s) state.players.playerNumber[s] = static_cast<float>(s) - 0.5f;
+    if (c.cardSlot > 0) {
+      putCard(state.players,
+              {c.cardSlot, "P", 1, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 12});
+    }
+    state.tournament.lastSlot = c.lastSlot;
+    std::string records = c.records;
+    std::size_t at = records.find('@');
+    if (at != std::string::npos) records.replace(at, 1, kScores);
+    EXPECT_EQ("T, 10 ,C, 72 ," + kPars + records, writtenBytes(state)) << c.lastSlot;
+    EXPECT_EQ(c.closingSlot, closingSlot(state.tournament, state.players)) << c.lastSlot;
+  }
+}
+
 TEST(TournamentFileTest, RoundTripKeepsNegativeAndFractionalNumbersAndCommas) {
   State state;
   makeTournament(state, "FALL, MIXED", "OAK, HILL", 8);
@@ -360,7 +397,7 @@ TEST(TournamentFileTest, RoundTripKeepsNegativeAndFractionalNumbersAndCommas) {
   state.players.netScore[3] = 9999999;
   state.players.playerNumber[4] = 4;  // the slot score entry moved to next
   TournamentFile file;
-  ASSERT_TRUE(readTournament(writtenBytes(state), file).isOk());
+  ASSERT_TRUE(parseTournament(writtenBytes(state), file).isOk());
 
   EXPECT_EQ("FALL, MIXED", file.tournamentTitle);
   EXPECT_EQ("OAK, HILL", file.courseName);
@@ -446,13 +483,14 @@ TEST(TournamentFileTest, TheFileOfTheStateIsItsSaveReadBack) {
     State state;
     c.make(state);
     TournamentFile file = tournamentFileOf(state);
+    EXPECT_EQ(file.records.size() - 1, static_cast<std::size_t>(savedCardCount(state))) << c.what;
     TextFileWriter writer;
     writeTournament(writer.device(), file);
     std::string bytes = writtenBytes(state);
     EXPECT_EQ(bytes, writer.bytes()) << c.what;
 
     TournamentFile back;
-    ASSERT_TRUE(readTournament(bytes, back).isOk()) << c.what;
+    ASSERT_TRUE(parseTournament(bytes, back).isOk()) << c.what;
     EXPECT_EQ(back.tournamentTitle, file.tournamentTitle) << c.what;
     EXPECT_EQ(back.maxPlayers, file.maxPlayers) << c.what;
     EXPECT_EQ(back.courseName, file.courseName) << c.what;
@@ -479,7 +517,7 @@ TEST(TournamentFileTest, AFileReadAndWrittenAgainKeepsItsBytes) {
   };
   for (const std::string& bytes : cases) {
     TournamentFile file;
-    ASSERT_TRUE(readTournament(bytes, file).isOk()) << bytes;
+    ASSERT_TRUE(parseTournament(bytes, file).isOk()) << bytes;
     TextFileWriter writer;
     writeTournament(writer.device(), file);
     EXPECT_EQ(bytes, writer.bytes());

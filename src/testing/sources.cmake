@@ -1,6 +1,7 @@
 # Sources of src/testing: the test-support library (fakes, the scripted
 # session, tournament fixtures, shared texts), for tests, fuzzers, benchmarks.
-list(APPEND CALLAWAY_TESTING_SOURCES
+callaway_library(testing LINKS input io menu model program storage text
+SOURCES
   src/testing/fake_devices.cc
   src/testing/screen_model.cc
   src/testing/scripted_session.cc
@@ -9,11 +10,13 @@ list(APPEND CALLAWAY_TESTING_SOURCES
   src/testing/work_directory.cc
   src/testing/entered_directory.cc
   src/testing/text_between.cc
-)
-list(APPEND CALLAWAY_TESTS
+TESTS
   src/testing/entered_directory_test.cc
 )
-# The checks that need GoogleTest: linked by the test targets alone.
-list(APPEND CALLAWAY_TEST_CHECKS
-  src/testing/state_checks.cc
-)
+# The checks that need GoogleTest: linked by the test programs alone.
+if(CALLAWAY_TESTS_ENABLED)
+  callaway_library(test_checks LINKS model testing GTest::gtest
+  SOURCES
+    src/testing/state_checks.cc
+  )
+endif()

@@ -1,5 +1,6 @@
 # Sources of src/text: the text and number rules, its tests beside them.
-list(APPEND CALLAWAY_SOURCES
+callaway_library(text
+SOURCES
   src/text/number_text.cc
   src/text/text_columns.cc
   src/text/format_field.cc
@@ -7,8 +8,7 @@ list(APPEND CALLAWAY_SOURCES
   src/text/text_items.cc
   src/text/typed_text.cc
   src/text/fixed_decimals.cc
-)
-list(APPEND CALLAWAY_TESTS
+TESTS
   src/text/number_text_test.cc
   src/text/text_columns_test.cc
   src/text/format_field_test.cc

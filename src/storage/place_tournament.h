@@ -1,7 +1,7 @@
-// Loading a tournament file that has been read whole into the tables:
+// Placing a tournament file that has been read and parsed into the tables:
 // where each record goes, and the tables grown to hold them.
-#ifndef CALLAWAY_STORAGE_LOAD_TOURNAMENT_H_
-#define CALLAWAY_STORAGE_LOAD_TOURNAMENT_H_
+#ifndef CALLAWAY_STORAGE_PLACE_TOURNAMENT_H_
+#define CALLAWAY_STORAGE_PLACE_TOURNAMENT_H_
 
 #include <vector>
 
@@ -31,21 +31,21 @@ struct RecordPlacement {
 // a full tournament saved from tables of that size is read back).
 RecordPlacement placeRecords(const TournamentFile& file, int numberLimit);
 
-// Loads `file` into `state`: the settings (maxPlayers takes the file's
+// Places `file` into `state`: the settings (maxPlayers takes the file's
 // value), each record into its slot by placeRecords, every other slot from 1
 // cleared with the name after the last slot, and lastSlot. Player numbers
 // up to the tables' last slot or the file's maxPlayers (whichever is
 // larger, at most kMaxSlots) keep their slots; before any tables exist,
 // up to kRetrieveSlots or the file's maxPlayers. The tables grow to the
-// highest slot filled (at least kRetrieveSlots slots when they are made
-// here); slot 0, slot, className and cappedScore are not changed. Returns
-// false, changing nothing, when the records cannot fit in kMaxSlots slots.
-// The file's texts are moved into the tables. Throws std::bad_alloc, having
-// changed nothing, when the memory runs out.
-bool loadTournament(State& state, TournamentFile& file);
+// highest slot filled and to the file's maxPlayers (at most kMaxSlots; at
+// least kRetrieveSlots slots when they are made here); slot 0, slot and cappedScore are
+// not changed. Returns false, changing nothing, when the records cannot fit in kMaxSlots slots. The
+// file's texts are moved into the tables. Throws std::bad_alloc, having changed nothing, when the
+// memory runs out.
+bool placeTournament(State& state, TournamentFile& file);
 
 // Whether a retrieve at the start of a run (before any tables exist) would
 // load `file` rather than refuse it as holding more than kMaxSlots slots.
 bool fitsNewTables(const TournamentFile& file);
 
-#endif  // CALLAWAY_STORAGE_LOAD_TOURNAMENT_H_
+#endif  // CALLAWAY_STORAGE_PLACE_TOURNAMENT_H_

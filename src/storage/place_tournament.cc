@@ -1,4 +1,4 @@
-#include "storage/load_tournament.h"
+#include "storage/place_tournament.h"
 
 #include <algorithm>
 #include <utility>
@@ -31,13 +31,19 @@ void loadRecord(PlayerTable& players, int s, PlayerRecord& record) {
   players.classCode[s] = record.classCode;
 }
 
+// The slots the file's header promises: its maxPlayers as a whole number,
+// 0 to kMaxSlots.
+int headerSlots(const TournamentFile& file) {
+  return static_cast<int>(
+      std::clamp(wholeNumber(file.maxPlayers), 0.0f, static_cast<float>(kMaxSlots)));
+}
+
 // The highest player number that keeps its slot: up to the tables' last
 // slot (kRetrieveSlots before any tables exist) or the file's maxPlayers,
 // whichever is larger, at most kMaxSlots.
 int numberLimit(const PlayerTable& players, const TournamentFile& file) {
   int tables = players.exists() ? players.slotLimit : kRetrieveSlots;
-  float fileSlots = std::clamp(wholeNumber(file.maxPlayers), 0.0f, static_cast<float>(kMaxSlots));
-  return std::max(tables, static_cast<int>(fileSlots));
+  return std::max(tables, headerSlots(file));
 }
 
 }  // namespace
@@ -71,14 +77,15 @@ RecordPlacement placeRecords(const TournamentFile& file, int numberLimit) {
   return placement;
 }
 
-bool loadTournament(State& state, TournamentFile& file) {
+bool placeTournament(State& state, TournamentFile& file) {
   PlayerTable& players = state.players;
   int tables = players.exists() ? players.slotLimit : kRetrieveSlots;
   RecordPlacement placement = placeRecords(file, numberLimit(players, file));
   if (placement.tooMany) return false;
 
-  // The last allocation: from here on nothing can fail.
-  growTables(players, std::max(tables, placement.highestSlot));
+  // The last allocation: from here on nothing can fail. The menu shows the
+  // header's maxPlayers, so every number up to it must have its slot.
+  growTables(players, std::max({tables, placement.highestSlot, headerSlots(file)}));
   Tournament& t = state.tournament;
   t.tournamentTitle = std::move(file.tournamentTitle);
   t.maxPlayers = file.maxPlayers;

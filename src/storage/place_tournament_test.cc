@@ -1,4 +1,4 @@
-#include "storage/load_tournament.h"
+#include "storage/place_tournament.h"
 
 #include <gtest/gtest.h>
 
@@ -85,11 +85,11 @@ TEST(LoadTournamentTest, NoRecordGoesBeyondTheMostSlotsTablesCanHave) {
   setUpSpringOpen(state);
   State before = state;
   TournamentFile file = fileWithNumbers({kMaxSlots, 0}, true, kMaxSlots);
-  EXPECT_FALSE(loadTournament(state, file));
+  EXPECT_FALSE(placeTournament(state, file));
   expectSameState(before, state);
 }
 
-TEST(LoadTournamentTest, TablesAreMadeOrGrownForTheHighestSlotFilled) {
+TEST(LoadTournamentTest, TablesAreMadeOrGrownForTheHighestSlotAndTheHeader) {
   struct Case {
     const char* what;
     int tablesBefore;  // -1: none yet
@@ -103,12 +103,16 @@ TEST(LoadTournamentTest, TablesAreMadeOrGrownForTheHighestSlotFilled) {
        -1,
        400,
        {1, 300},
-       301,
+       400,
        300},
+      {"first retrieve: slots up to the header's maxPlayers", -1, 312, {1, 2}, 312, 2},
       {"first retrieve: beyond maxPlayers packed", -1, 10, {1, 300}, 250, 2},
       {"fits the tables", 10, 10, {1, 9}, 10, 9},
       {"the closing record needs one more slot", 10, 10, {1, 10}, 11, 10},
-      {"the file's maxPlayers beyond the tables", 10, 20, {1, 15}, 16, 15},
+      {"the file's maxPlayers beyond the tables", 10, 20, {1, 15}, 20, 15},
+      {"a fractional maxPlayers: its nearest whole number", 10, 12.5f, {1}, 12, 1},
+      {"a fractional maxPlayers rounded up", 10, 12.6f, {1}, 13, 1},
+      {"a negative maxPlayers", 10, -5, {1}, 10, 1},
       {"more players than slots", 10, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 13, 12},
       {"larger tables never shrink", 125, 10, {1}, 125, 1},
   };
@@ -116,7 +120,7 @@ TEST(LoadTournamentTest, TablesAreMadeOrGrownForTheHighestSlotFilled) {
     State state;
     if (c.tablesBefore >= 0) growTables(state.players, c.tablesBefore);
     TournamentFile file = fileWithNumbers(c.numbers, true, c.maxPlayers);
-    ASSERT_TRUE(loadTournament(state, file)) << c.what;
+    ASSERT_TRUE(placeTournament(state, file)) << c.what;
     const PlayerTable& p = state.players;
     EXPECT_EQ(c.slotLimit, p.slotLimit) << c.what;
     EXPECT_EQ(c.maxPlayers, state.tournament.maxPlayers) << c.what;
@@ -133,7 +137,7 @@ TEST(LoadTournamentTest, SlotsTheFileLeavesAreCleared) {
   state.players.playerName[11] = "FINAL";
   state.players.holeScore[0][1] = 7;  // slot 0 is never loaded
   TournamentFile file = fileWithNumbers({2}, true);
-  ASSERT_TRUE(loadTournament(state, file));
+  ASSERT_TRUE(placeTournament(state, file));
 
   const PlayerTable& p = state.players;
   EXPECT_EQ(7, p.holeScore[0][1]);
