@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "io/text_file.h"
-#include "storage/load_tournament.h"
+#include "storage/place_tournament.h"
 #include "testing/tournament_fixture.h"
 #include "text/typed_text.h"
 
@@ -613,8 +613,8 @@ TEST(TournamentFileTest, ASaveFromTheKeptBlocksWritesWhatTheWholeWriterWrites) {
          TournamentFile file;
          TextFileWriter writer;
          writeTournament(writer.device(), other.tournament, other.players);
-         ASSERT_TRUE(readTournament(writer.bytes(), file).isOk());
-         ASSERT_TRUE(loadTournament(s, file));
+         ASSERT_TRUE(parseTournament(writer.bytes(), file).isOk());
+         ASSERT_TRUE(placeTournament(s, file));
        }},
       {"other tables",
        [](State& s) {
