@@ -211,6 +211,8 @@ void enterScores(Program& program) {
   Card before;
   for (;;) {
     int s = slotOf(state.slot);
+    // Whatever this card does to the slot, the next save writes it again.
+    players.changes.mark(s);
     if (started != s) before = cardInSlot(players, s);
     started = s;
     print(program.screen)
