@@ -14,6 +14,7 @@ if(CALLAWAY_TESTS_ENABLED)
     e2e/memory_limit_test.cc
     e2e/non_plain_files_test.cc
     e2e/companion_commands_test.cc
+    e2e/prizes_test.cc
     e2e/serve_program_test.cc
   )
   target_include_directories(callaway_e2e PUBLIC ${PROJECT_SOURCE_DIR})

@@ -20,7 +20,8 @@ import tempfile
 BASE = "model text io input program"
 DIALOGUE = BASE + " storage scoring setup reports"
 RESULTS = BASE + " scoring storage"
-EXPORT = RESULTS + " results"
+PRIZES = RESULTS + " results"
+EXPORT = PRIZES + " prizes"
 
 # folder: the folders its files may include (besides itself).
 LAYERS = {
@@ -35,20 +36,21 @@ LAYERS = {
     "setup": BASE,
     "reports": BASE,
     "results": RESULTS,
+    "prizes": PRIZES,
     "explain": RESULTS + " results",
-    "check": RESULTS + " results",
+    "check": PRIZES + " prizes",
     "compare": RESULTS + " results",
     "journal": BASE + " storage",
     "export": EXPORT,
     "serve": EXPORT + " export journal platform",
-    "menu": DIALOGUE + " results explain check compare journal export",
-    "cli": DIALOGUE + " results explain check compare journal export serve menu platform",
-    "main.cc": DIALOGUE + " results explain check compare journal export serve menu platform cli",
+    "menu": DIALOGUE + " results prizes explain check compare journal export",
+    "cli": DIALOGUE + " results prizes explain check compare journal export serve menu platform",
+    "main.cc": DIALOGUE + " results prizes explain check compare journal export serve menu platform cli",
     "serve_main.cc": "serve",
-    "testing": DIALOGUE + " results explain check compare journal export serve menu",
+    "testing": DIALOGUE + " results prizes explain check compare journal export serve menu",
     "e2e": DIALOGUE + " testing",
-    "fuzz": DIALOGUE + " results export journal menu testing",
-    "bench": DIALOGUE + " results explain check compare export menu testing",
+    "fuzz": DIALOGUE + " results prizes export journal menu testing",
+    "bench": DIALOGUE + " results prizes explain check compare export menu testing",
 }
 
 ROOTS = ("src", "e2e", "fuzz", "bench")

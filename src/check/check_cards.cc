@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "io/output_device.h"
 #include "model/holes.h"
@@ -230,9 +231,23 @@ void checkMissingNumbers(const TournamentFile& file, const std::vector<std::size
   if (!line.empty()) findings.add(line);
 }
 
+// A side prize is given by player number: a number with no card (a slip
+// misread, a card not yet in) cannot take it.
+void checkSidePrizes(const TournamentFile& file, const std::vector<std::size_t>& cards,
+                     const std::vector<SidePrize>& sidePrizes, Findings& findings) {
+  std::unordered_set<float> numbers;
+  for (std::size_t i : cards) numbers.insert(file.records[i].playerNumber);
+  for (const SidePrize& side : sidePrizes) {
+    if (numbers.count(side.playerNumber) == 0) {
+      findings.add("SIDE PRIZE " + side.name + ": NO CARD FOR PLAYER " +
+                   numberWord(side.playerNumber));
+    }
+  }
+}
+
 }  // namespace
 
-CheckReport checkCards(const TournamentFile& file) {
+CheckReport checkCards(const TournamentFile& file, const std::vector<SidePrize>& sidePrizes) {
   Findings findings;
   checkCourse(file, findings);
   std::vector<std::size_t> cards;
@@ -244,6 +259,7 @@ CheckReport checkCards(const TournamentFile& file) {
   checkSharedNumbers(file, cards, findings);
   checkSharedNames(file, cards, findings);
   checkMissingNumbers(file, cards, findings);
+  checkSidePrizes(file, cards, sidePrizes, findings);
 
   CheckReport report;
   report.lines = std::move(findings.lines());

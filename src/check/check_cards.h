@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "prizes/prize_terms.h"
 #include "storage/tournament_file.h"
 
 struct CheckReport {
@@ -27,9 +28,11 @@ struct CheckReport {
 // two or more cards share, names (blanks at either end and letter case
 // ignored) on two or more numbers, and the numbers between the first and
 // the last card without a card ("NO CARD FOR 7, 15, 20-25", runs of three
-// or more joined, as many lines as the list needs). The closing line is "NO
+// or more joined, as many lines as the list needs), and each of
+// `sidePrizes` whose player number has no card ("SIDE PRIZE NAME: NO CARD
+// FOR PLAYER n"). The closing line is "NO
 // PROBLEMS FOUND IN n CARDS", or "n PROBLEMS FOUND IN m CARDS". Linear in
 // the cards but for sorting the numbers.
-CheckReport checkCards(const TournamentFile& file);
+CheckReport checkCards(const TournamentFile& file, const std::vector<SidePrize>& sidePrizes = {});
 
 #endif  // CALLAWAY_CHECK_CHECK_CARDS_H_

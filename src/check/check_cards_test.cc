@@ -182,3 +182,22 @@ TEST(CheckCardsTest, ALongListOfMissingNumbersTakesSeveralLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// A side prize is checked against the cards: an NR card may take one, a
+// number with no card cannot.
+TEST(CheckCardsTest, ASidePrizeToANumberWithoutACardIsAFinding) {
+  std::vector<PlayerRecord> cards = goodCards();
+  cards.push_back(entered(4, "DAN NOLL", 1, "443544345/043544345"));
+  std::vector<SidePrize> sides = {
+      {"NEAREST THE PIN", 4, 3}, {"LONGEST DRIVE", 9, 6}, {"NEAREST THE PIN 16TH", 2, 9}};
+  CheckReport report = checkCards(testTournament(cards), sides);
+  EXPECT_EQ((std::vector<std::string>{"PLAYER 4 DAN NOLL: INCOMPLETE CARD, NO SCORE ON HOLE 10",
+                                      "SIDE PRIZE LONGEST DRIVE: NO CARD FOR PLAYER 9",
+                                      "2 PROBLEMS FOUND IN 4 CARDS"}),
+            report.lines);
+  EXPECT_EQ(2, report.problems);
+}
+
+}  // namespace

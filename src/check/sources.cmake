@@ -1,5 +1,5 @@
 # Sources of src/check: the look through the cards before the prizes.
-callaway_library(check LINKS io model results scoring storage text
+callaway_library(check LINKS io model prizes results scoring storage text
 SOURCES
   src/check/check_cards.cc
 TESTS

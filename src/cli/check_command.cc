@@ -5,15 +5,28 @@
 
 #include "check/check_cards.h"
 #include "cli/command_input.h"
+#include "cli/prize_terms_input.h"
+
+namespace {
+
+struct CheckArguments {
+  std::string file;
+  std::optional<std::string> terms;
+};
+
+}  // namespace
 
 void addCheckCommand(CLI::App& app, CommandAction& chosen) {
-  auto file = std::make_shared<std::string>();
+  auto arguments = std::make_shared<CheckArguments>();
   CLI::App* command = app.add_subcommand("check", "the cards looked through before the prizes");
-  command->add_option("FILE", *file, "the tournament file")->required();
-  chooseWhenParsed(*command, chosen, [file](CommandStreams& streams) {
-    std::optional<TournamentFile> tournament = readCommandTournament(*file, streams.err);
+  command->add_option("FILE", arguments->file, "the tournament file")->required();
+  addTermsOption(*command, arguments->terms);
+  chooseWhenParsed(*command, chosen, [arguments](CommandStreams& streams) {
+    std::optional<TournamentFile> tournament = readCommandTournament(arguments->file, streams.err);
     if (!tournament) return kStatusTrouble;
-    CheckReport report = checkCards(*tournament);
+    std::optional<LoadedTerms> terms = loadPrizeTerms(arguments->terms, streams.err);
+    if (!terms) return kStatusTrouble;
+    CheckReport report = checkCards(*tournament, terms->terms.sidePrizes);
     showLines(report.lines, streams);
     return report.problems == 0 ? kStatusDone : kStatusFound;
   });

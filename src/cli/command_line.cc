@@ -12,6 +12,7 @@
 #include "cli/explain_command.h"
 #include "cli/export_command.h"
 #include "cli/help_formatter.h"
+#include "cli/prizes_command.h"
 #include "cli/recover_command.h"
 #include "cli/results_command.h"
 #include "cli/serve_command.h"
@@ -31,6 +32,7 @@ constexpr const char* kDescription =
 // Each companion command adds itself here.
 void addCommands(CLI::App& app, CommandAction& chosen) {
   addResultsCommand(app, chosen);
+  addPrizesCommand(app, chosen);
   addExplainCommand(app, chosen);
   addCheckCommand(app, chosen);
   addCompareCommand(app, chosen);

@@ -3,7 +3,7 @@
 # may use the platform.
 find_package(CLI11 CONFIG REQUIRED)
 callaway_library(cli
-LINKS check compare explain export io journal platform results serve_rules storage text CLI11::CLI11
+LINKS check compare explain export io journal platform prizes results serve_rules storage text CLI11::CLI11
 TEST_LINKS program
 SOURCES
   src/cli/command_line.cc
@@ -11,6 +11,8 @@ SOURCES
   src/cli/help_formatter.cc
   src/cli/command_input.cc
   src/cli/results_command.cc
+  src/cli/prizes_command.cc
+  src/cli/prize_terms_input.cc
   src/cli/explain_command.cc
   src/cli/check_command.cc
   src/cli/compare_command.cc

@@ -31,7 +31,7 @@
 struct JournalRecovery {
   // The tournament as it stood at the last whole entry: the settings, the
   // tables (which do not exist when no setup or retrieve entry was whole)
-  // and lastSlot. slot and className are as at program start.
+  // and lastSlot. slot is as at program start.
   State state;
   // The players that a save of that tournament writes (slots 1 to
   // lastSlot that hold a card).

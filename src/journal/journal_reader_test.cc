@@ -54,12 +54,10 @@ TEST(JournalReaderTest, RecoversTheDayAsASaveWritesIt) {
   // the current slot, its END mark and the last class label are not kept.
   State expected = session.program.state;
   expected.slot = 0;
-  expected.className.clear();
   expected.players.playerName[5].clear();
   expected.players.playerNumber[3] = 0;
   expected.players.playerNumber[5] = 0;
   expected.players.cappedScore = recovery.state.players.cappedScore;
-  expected.tournament.menuChoice = 0;
   expectSameState(expected, recovery.state);
 }
 

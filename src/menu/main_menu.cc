@@ -61,6 +61,15 @@ void showMenu(Program& program) {
   screen.endLine();
 }
 
+// The listing's target for the choice as typed: 6 the screen, 7 the
+// printer. A choice that only rounds to 6 or 7 reaches the listing, which
+// then lists on neither, as the program always has.
+ListingTarget listingTarget(float menuChoice) {
+  if (menuChoice == 6) return ListingTarget::kScreen;
+  if (menuChoice == 7) return ListingTarget::kPrinter;
+  return ListingTarget::kNeither;
+}
+
 }  // namespace
 
 void runChoice(Program& program, float menuChoice) {
@@ -76,7 +85,7 @@ void runChoice(Program& program, float menuChoice) {
   } else if (choice == 5) {
     retrieveTournament(program);
   } else if (choice == 6 || choice == 7) {
-    listPlayers(program);
+    listPlayers(program, listingTarget(menuChoice));
   } else if (choice == 8) {
     printStatisticsReport(program);
   } else if (choice == 9) {
@@ -90,10 +99,9 @@ void runChoice(Program& program, float menuChoice) {
 void mainMenu(Program& program) {
   for (;;) {
     showMenu(program);
-    program.state.tournament.menuChoice =
-        inputNumber(program.console(), "ENTER YOUR SELECTION:   ");
+    float menuChoice = inputNumber(program.console(), "ENTER YOUR SELECTION:   ");
     try {
-      runChoice(program, program.state.tournament.menuChoice);
+      runChoice(program, menuChoice);
     } catch (const std::bad_alloc&) {
       // Running out of memory (tables too large for the machine, say) ends
       // the dialogue like a file error, never the program with the day's

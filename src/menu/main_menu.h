@@ -7,8 +7,9 @@
 
 // Shows the menu and runs the chosen dialogues until the program ends
 // (choice 10 or the end of input throws ProgramEnd). A dialogue that runs
-// out of memory ends with "Out of memory" shown as a file error is, and the
-// menu comes again. Never returns.
+// out of memory ends as one with a file error does: "Out of memory" is
+// shown with "PRESS RETURN TO CONTINUE", and the menu comes again. Never
+// returns.
 [[noreturn]] void mainMenu(Program& program);
 
 // Runs the dialogue of the choice typed (menuChoice rounded to the nearest

@@ -7,6 +7,7 @@
 
 #include "testing/screen_texts.h"
 #include "testing/scripted_session.h"
+#include "testing/tournament_fixture.h"
 
 namespace {
 
@@ -73,17 +74,14 @@ TEST(MainMenuTest, DispatchesOnTheNearestWholeNumberHalvesToEven) {
   enum Outcome { kInstructions, kFileList, kMenuAgain, kSetup, kExit, kNoTournament };
   struct Case {
     std::string answer;
-    float menuChoice;
     Outcome outcome;
   };
   const Case cases[] = {
-      {"1", 1, kInstructions},  {"1.4", 1.4f, kInstructions}, {"9", 9, kFileList},
-      {"8.6", 8.6f, kFileList}, {"9.4", 9.4f, kFileList},     {"0.5", 0.5f, kMenuAgain},
-      {"1.5", 1.5f, kSetup},  // setup, not the instructions
-      {"2.5", 2.5f, kSetup},    {"6.4", 6.4f, kNoTournament}, {"0", 0, kMenuAgain},
-      {"", 0, kMenuAgain},      {"11", 11, kMenuAgain},       {"255", 255, kMenuAgain},
-      {"256", 256, kMenuAgain}, {"-1", -1, kMenuAgain},       {"-0.5", -0.5f, kMenuAgain},
-      {"10", 10, kExit},        {"10.5", 10.5f, kExit},       {"9.5", 9.5f, kExit},
+      {"1", kInstructions}, {"1.4", kInstructions}, {"9", kFileList},    {"8.6", kFileList},
+      {"9.4", kFileList},   {"0.5", kMenuAgain},    {"1.5", kSetup},  // setup, not the instructions
+      {"2.5", kSetup},      {"6.4", kNoTournament}, {"0", kMenuAgain},   {"", kMenuAgain},
+      {"11", kMenuAgain},   {"255", kMenuAgain},    {"256", kMenuAgain}, {"-1", kMenuAgain},
+      {"-0.5", kMenuAgain}, {"10", kExit},          {"10.5", kExit},     {"9.5", kExit},
   };
   // The first line of the screen each choice leads to; setup opens with two
   // empty lines and its first prompt, where the input ends.
@@ -98,7 +96,6 @@ TEST(MainMenuTest, DispatchesOnTheNearestWholeNumberHalvesToEven) {
     session.files.files["DAY1.CSV"] = "";
     session.keyboard.type({c.answer});
     EXPECT_EQ(0, session.run()) << c.answer;
-    EXPECT_EQ(c.menuChoice, session.program.state.tournament.menuChoice) << c.answer;
     std::vector<Lines> shown = session.screens();
     ASSERT_FALSE(shown.empty()) << c.answer;
     Lines menu = menuScreen({" AT  WITH  0 PLAYERS MAXIMUM"});
@@ -125,6 +122,32 @@ TEST(MainMenuTest, DispatchesOnTheNearestWholeNumberHalvesToEven) {
   }
 }
 
+// Choice 6 lists on the screen and 7 on the printer; a choice that only
+// rounds to 6 or 7 reaches the listing, which lists on neither.
+TEST(MainMenuTest, TheChoiceAsTypedSaysWhereTheListingGoes) {
+  struct Case {
+    std::string answer;
+    bool onScreen;
+    bool onPrinter;
+  } cases[] = {
+      {"6", true, false},    {"7", false, true},    {"6.4", false, false},
+      {"5.5", false, false}, {"7.4", false, false},
+  };
+  for (const Case& c : cases) {
+    ScriptedSession session;
+    fillSampleTournament(session.program.state);
+    session.keyboard.type({c.answer, "1,10", ""});
+    EXPECT_EQ(0, session.run()) << c.answer;
+    bool shown = false;
+    for (const std::string& line : session.allScreenLines()) {
+      shown = shown || line.find("ANN SMITH") != std::string::npos;
+    }
+    EXPECT_EQ(c.onScreen, shown) << c.answer;
+    EXPECT_EQ(c.onPrinter, session.printer.bytes().find("ANN SMITH") != std::string::npos)
+        << c.answer;
+  }
+}
+
 TEST(MainMenuTest, AnAnswerThatIsNoNumberIsAskedForAgainOnTheSameScreen) {
   ScriptedSession session;
   session.keyboard.type({"abc", "12abc", "1,2", "1E40", "9"});
@@ -139,7 +162,6 @@ TEST(MainMenuTest, AnAnswerThatIsNoNumberIsAskedForAgainOnTheSameScreen) {
   ASSERT_EQ(2u, shown.size());
   EXPECT_EQ(expected, shown[0]);
   EXPECT_EQ("/home/club/golf", shown[1][0]);  // the answer finally taken: 9
-  EXPECT_EQ(9, session.program.state.tournament.menuChoice);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "model/player_class.h"
 #include "model/rounding.h"
 
-void lookUpClassName(State& state, float slot) {
+void lookUpClassName(const PlayerTable& players, float slot, std::string& className) {
   int s = static_cast<int>(wholeNumber(slot));
-  std::string_view label = classLabel(state.players.classCode[s]);
-  if (!label.empty()) state.className = label;
+  std::string_view label = classLabel(players.classCode[s]);
+  if (!label.empty()) className = label;
 }

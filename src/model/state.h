@@ -1,5 +1,5 @@
-// Everything the dialogues share: the tournament, the player tables, the
-// slot that score entry works on and the last class label looked up.
+// Everything the dialogues share: the tournament, the player tables and the
+// slot that score entry works on.
 #ifndef CALLAWAY_MODEL_STATE_H_
 #define CALLAWAY_MODEL_STATE_H_
 
@@ -12,12 +12,12 @@ struct State {
   Tournament tournament;
   PlayerTable players;
   float slot = 0;
-  std::string className;
 };
 
-// Sets className to the label of slot `slot`'s class code when that is
-// exactly 1, 2, 3 or 4, and leaves it as it was for any other code. The
-// slot must be one of the tables' slots.
-void lookUpClassName(State& state, float slot);
+// Sets `className` to the label of the class code of slot `slot` (rounded
+// to the nearest whole number) when that is exactly 1, 2, 3 or 4, and
+// leaves it as it was for any other code. The slot must be one of the
+// tables' slots.
+void lookUpClassName(const PlayerTable& players, float slot, std::string& className);
 
 #endif  // CALLAWAY_MODEL_STATE_H_

@@ -26,19 +26,18 @@ TEST(StateTest, StartsWithZerosAndEmptyTexts) {
   EXPECT_EQ((HoleScores{}), t.holePar);
   EXPECT_EQ(0, t.maxPlayers);
   EXPECT_FALSE(state.players.exists());
-  EXPECT_EQ(0, t.menuChoice);
   EXPECT_EQ(0, t.lastSlot);
   EXPECT_EQ(0, state.slot);
-  EXPECT_EQ("", state.className);
   EXPECT_FALSE(state.players.exists());
 }
 
 TEST(StateTest, LookUpClassNameLeavesClassNameAloneForCodesOutsideOneToFour) {
   // Slots 0 to 3: no card, a fraction, a code read from a file, no card.
   State state = stateWithCodes({0, 2.5f, 7, 0});
+  std::string className;
   for (float slot : {0.0f, 1.0f, 2.0f, 3.0f}) {
-    lookUpClassName(state, slot);
-    EXPECT_EQ("", state.className) << slot;
+    lookUpClassName(state.players, slot, className);
+    EXPECT_EQ("", className) << slot;
   }
 }
 
@@ -62,9 +61,10 @@ TEST(StateTest, LookUpClassNameKeepsTheLastLabelFound) {
       {2.6f, " LADIES GUEST  "},  // slot 3
       {4.6f, " MENS GUEST    "},  // slot 5
   };
+  std::string className;
   for (const Case& c : cases) {
-    lookUpClassName(state, c.slot);
-    EXPECT_EQ(c.className, state.className) << c.slot;
+    lookUpClassName(state.players, c.slot, className);
+    EXPECT_EQ(c.className, className) << c.slot;
   }
 }
 

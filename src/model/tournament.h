@@ -13,7 +13,6 @@ struct Tournament {
   float coursePar = 0;
   HoleScores holePar{};  // holes 1 to 18; element 0 is unused
   float maxPlayers = 0;  // slots asked for at setup, or the file's value
-  float menuChoice = 0;  // the number last typed at the main menu
   float lastSlot = 0;    // highest slot shown by score entry or loaded
 };
 

@@ -3,6 +3,8 @@
 #ifndef CALLAWAY_PROGRAM_PROGRAM_H_
 #define CALLAWAY_PROGRAM_PROGRAM_H_
 
+#include <string>
+
 #include "io/console.h"
 #include "io/devices.h"
 #include "io/output_device.h"
@@ -45,6 +47,11 @@ class Program {
   Console console() { return Console{screen, keyboard}; }
 
   State state;
+  // The last class label looked up (lookUpClassName): score entry's
+  // confirmation and the listing show it, and a code outside 1 to 4 leaves
+  // it as it was, from one dialogue to the next. Screen state, no part of
+  // the tournament.
+  std::string className;
   // The save's memo of each slot's record text (see SavedRecords).
   SavedRecords savedRecords;
   OutputDevice screen;

@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr float kScreenChoice = 6;
-constexpr float kPrinterChoice = 7;
-
 constexpr std::string_view kNumberField = "###";
 constexpr std::string_view kScoreField = "####";
 constexpr std::string_view kGapField = "\\  \\";
@@ -49,7 +46,7 @@ void showEntry(Program& program, int s) {
       .field(kGapField, " ")
       .field(kNameField, players.playerName[s]);
   for (int h = 1; h <= 13; ++h) line.field(kScoreField, players.holeScore[s][h]);
-  line.tab(10).field(kClassField, program.state.className).tab(27);
+  line.tab(10).field(kClassField, program.className).tab(27);
   for (int h = 14; h <= kHoles; ++h) line.field(kScoreField, players.holeScore[s][h]);
   printTotals(line, players, s);
   line.endLine();
@@ -62,7 +59,7 @@ void printEntry(Program& program, int s) {
   line.field(kNumberField, players.playerNumber[s])
       .field(kGapField, " ")
       .field(kNameField, players.playerName[s])
-      .field(kClassField, program.state.className);
+      .field(kClassField, program.className);
   for (int h = 1; h <= kHoles; ++h) line.field(kScoreField, players.holeScore[s][h]);
   printTotals(line, players, s);
   line.endLine();
@@ -85,7 +82,7 @@ void printTitleAndHeading(Program& program) {
 
 }  // namespace
 
-void listPlayers(Program& program) {
+void listPlayers(Program& program, ListingTarget target) {
   if (!tournamentReady(program)) return;
   static constexpr ValueType kRange[] = {ValueType::kNumber, ValueType::kNumber};
   std::vector<Value> range = inputValues(
@@ -98,7 +95,6 @@ void listPlayers(Program& program) {
   float listFrom = range[0].number;
   float listTo = std::min(range[1].number, static_cast<float>(players.slotLimit) + 1);
   if (listFrom < -0.5f) listFrom += std::ceil(-0.5f - listFrom);
-  float menuChoice = program.state.tournament.menuChoice;
   program.screen.clearScreen();
   PrintJob job(program.printer);
   for (float counter = listFrom; counter <= listTo; counter += 1) {
@@ -107,11 +103,11 @@ void listPlayers(Program& program) {
     int s = static_cast<int>(slot);
     if (players.playerName[s] == kFinalMark) continue;
     if (!players.holdsCard(s)) continue;
-    if (menuChoice == kScreenChoice) {
-      lookUpClassName(program.state, counter);
+    if (target == ListingTarget::kScreen) {
+      lookUpClassName(players, counter, program.className);
       showEntry(program, s);
-    } else if (menuChoice == kPrinterChoice) {
-      lookUpClassName(program.state, counter);
+    } else if (target == ListingTarget::kPrinter) {
+      lookUpClassName(players, counter, program.className);
       // The title and the heading come only when the counter is exactly 1:
       // a range typed from 0.6 lists slot 1 without them.
       if (counter == 1) printTitleAndHeading(program);

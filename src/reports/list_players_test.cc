@@ -126,15 +126,15 @@ std::string expectedPrintout(const std::vector<int>& slots, bool titled) {
 }
 
 struct ListingSession : ScriptedSession {
-  explicit ListingSession(float menuChoice) {
+  explicit ListingSession(ListingTarget where) : target(where) {
     fillSampleTournament(program.state);
-    program.state.tournament.menuChoice = menuChoice;
   }
   // Lists the typed range and answers the closing prompt.
   void list(const std::string& range) {
     keyboard.type({range, ""});
-    listPlayers(program);
+    listPlayers(program, target);
   }
+  ListingTarget target;
 };
 
 // The screen after the clear: the entries, then the empty line and the
@@ -147,7 +147,7 @@ std::vector<std::string> closedWith(std::vector<std::string> lines) {
 }
 
 TEST(ListPlayersTest, ScreenShowsTwoLinesPerScoredPlayer) {
-  ListingSession session(6);
+  ListingSession session(ListingTarget::kScreen);
   session.list("1,10");
   // "FINAL" (5) and the slot without a card (8) are passed over; "END" is
   // listed by that name, and GUS's code 2.5 shows FRED's label, the one
@@ -160,7 +160,7 @@ TEST(ListPlayersTest, ScreenShowsTwoLinesPerScoredPlayer) {
   }
   EXPECT_EQ(closedWith(expected), session.screenLines());
   EXPECT_EQ("", session.printer.bytes());
-  EXPECT_EQ(" MENS GUEST    ", session.program.state.className);
+  EXPECT_EQ(" MENS GUEST    ", session.program.className);
   std::vector<std::string> all = session.allScreenLines();
   ASSERT_GE(all.size(), 2u);
   EXPECT_EQ(kRangePrompt + std::string("1,10"), all[0]);
@@ -168,7 +168,7 @@ TEST(ListPlayersTest, ScreenShowsTwoLinesPerScoredPlayer) {
 }
 
 TEST(ListPlayersTest, ScreenEntryCutsLongNames) {
-  ListingSession session(6);
+  ListingSession session(ListingTarget::kScreen);
   SampleCard longName = card(2);
   longName.name = "BARTHOLOMEW JONES-SMYTHE";
   putCard(session.program.state.players, longName);
@@ -216,14 +216,14 @@ TEST(ListPlayersTest, NamesInAnyLanguageKeepTheirColumns) {
     SampleCard named = card(2);
     named.name = c.name;
 
-    ListingSession screen(6);
+    ListingSession screen(ListingTarget::kScreen);
     putCard(screen.program.state.players, named);
     screen.list("2,2");
     std::vector<std::string> expected = screenEntry(placed, " MENS MEMBER   ");
     expected[0] = withName(expected[0], c.field);
     EXPECT_EQ(closedWith(expected), screen.screenLines()) << c.what;
 
-    ListingSession printer(7);
+    ListingSession printer(ListingTarget::kPrinter);
     putCard(printer.program.state.players, named);
     printer.list("2,2");
     EXPECT_EQ(withName(onPaper(printedEntry(placed, " MENS MEMBER   ")), c.field),
@@ -255,7 +255,7 @@ TEST(ListPlayersTest, PrinterGetsTitleAndHeadingOnlyWithSlotOne) {
       {"-1.5,3", {2, 2}, false},
   };
   for (const Case& c : cases) {
-    ListingSession session(7);
+    ListingSession session(ListingTarget::kPrinter);
     session.list(c.range);
     EXPECT_EQ(expectedPrintout(c.slots, c.titled), session.printer.bytes()) << c.range;
     EXPECT_EQ(closedWith({}), session.screenLines()) << c.range;
@@ -266,7 +266,7 @@ TEST(ListPlayersTest, PrinterGetsTitleAndHeadingOnlyWithSlotOne) {
 }
 
 TEST(ListPlayersTest, NoTitleWhenSlotOneHasNoCard) {
-  ListingSession session(7);
+  ListingSession session(ListingTarget::kPrinter);
   session.program.state.players.clearSlot(1);
   session.list("1,3");
   EXPECT_EQ(expectedPrintout({2, 3}, false), session.printer.bytes());
@@ -276,7 +276,7 @@ TEST(ListPlayersTest, PrintedLinesBreakAfterTheEightiethCharacter) {
   // Written out once by hand, so that the column tables above are checked
   // too: the heading goes on with "10  11  12" and the entry breaks inside
   // the field of hole 10.
-  ListingSession session(7);
+  ListingSession session(ListingTarget::kPrinter);
   session.list("1,1");
   std::string expected =
       "\r\n"
@@ -288,8 +288,8 @@ TEST(ListPlayersTest, PrintedLinesBreakAfterTheEightiethCharacter) {
   EXPECT_EQ(expected, session.printer.bytes());
 }
 
-TEST(ListPlayersTest, OtherMenuChoicesListNothing) {
-  ListingSession session(6.4f);
+TEST(ListPlayersTest, ListingOnNeitherListsNothing) {
+  ListingSession session(ListingTarget::kNeither);
   session.list("1,10");
   EXPECT_EQ(closedWith({}), session.screenLines());
   EXPECT_EQ("", session.printer.bytes());
@@ -307,7 +307,7 @@ TEST(ListPlayersTest, PrinterErrorIsShownAndNothingChanges) {
       {"the listing cannot be put on the disk", 0, EIO, "Device I/O error", true},
   };
   for (const Case& c : cases) {
-    ListingSession session(7);
+    ListingSession session(ListingTarget::kPrinter);
     session.printer.failWith(c.writeError);
     session.printer.failJobEndWith(c.jobEndError);
     std::vector<std::string> names = session.program.state.players.playerName;
@@ -323,9 +323,8 @@ TEST(ListPlayersTest, PrinterErrorIsShownAndNothingChanges) {
 
 TEST(ListPlayersTest, BeforeAnyTournamentSaysSoAndReturns) {
   ScriptedSession session;
-  session.program.state.tournament.menuChoice = 7;
   session.keyboard.type({""});
-  listPlayers(session.program);
+  listPlayers(session.program, ListingTarget::kPrinter);
   std::vector<std::string> expected = {"NO TOURNAMENT YET: SET UP (2) OR RETRIEVE (5) ONE FIRST",
                                        "", "PRESS RETURN TO CONTINUE", ""};
   EXPECT_EQ(expected, session.screenLines());

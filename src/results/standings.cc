@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "model/holes.h"
 #include "model/player_class.h"
@@ -103,6 +104,10 @@ class Ranking {
   }
 
   int steps() const { return steps_; }
+  std::string_view stepName(int step) const { return names_[step]; }
+  float value(const Entry& e, int step) const {
+    return static_cast<float>(e.key[step] / scales_[step]);
+  }
   std::string note(const Entry& e, int step) const {
     return std::string(names_[step]) + " " +
            noteNumber(static_cast<float>(e.key[step] / scales_[step]));
@@ -115,13 +120,7 @@ class Ranking {
   int steps_ = 0;
 };
 
-StandingLine lineOf(const Entry& e) {
-  const PlayerRecord& card = *e.card;
-  StandingLine line;
-  static_cast<Card&>(line) = card;
-  line.record = e.record;
-  return line;
-}
+StandingLine lineOf(const Entry& e) { return standingLineOf(*e.card, e.record); }
 
 // Places the ranked entries (sorted) into `lines`. Within a run of equal
 // scores, cards with equal keys share the place of the first of them and
@@ -204,6 +203,13 @@ StandingsBlock rankBlock(const TournamentFile& file, const std::vector<std::size
 
 }  // namespace
 
+StandingLine standingLineOf(const PlayerRecord& card, std::size_t record) {
+  StandingLine line;
+  static_cast<Card&>(line) = card;
+  line.record = record;
+  return line;
+}
+
 Standings computeStandings(const TournamentFile& file, const StandingsOptions& options) {
   Ranking ranking(options);
   // Cards by block: classes 1 to 4, then every other code.
@@ -234,4 +240,22 @@ Standings computeStandings(const TournamentFile& file, const StandingsOptions& o
     standings.blocks.push_back(rankBlock(file, byBlock[5], ranking, 0, "OTHER CODES"));
   }
   return standings;
+}
+
+StandingsBlock rankRecords(const TournamentFile& file, const std::vector<std::size_t>& records,
+                           const StandingsOptions& options) {
+  return rankBlock(file, records, Ranking(options), 0, "");
+}
+
+std::optional<TieBreakStep> decidingStep(const PlayerRecord& first, const PlayerRecord& second,
+                                         const StandingsOptions& options) {
+  Ranking ranking(options);
+  Entry a = ranking.entry(first, 0);
+  Entry b = ranking.entry(second, 0);
+  if (!same(a.score, b.score)) return std::nullopt;
+  int step = ranking.firstDifference(a, b);
+  if (step == ranking.steps()) return std::nullopt;
+  if (before(b.key[step], a.key[step])) std::swap(a, b);
+  return TieBreakStep{std::string(ranking.stepName(step)), ranking.value(a, step),
+                      ranking.value(b, step)};
 }

@@ -6,6 +6,7 @@
 #define CALLAWAY_RESULTS_STANDINGS_H_
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,5 +81,31 @@ struct Standings {
 // Any record values are taken as they stand; duplicate player numbers give
 // two lines. Runs in O(n log n) in the cards.
 Standings computeStandings(const TournamentFile& file, const StandingsOptions& options);
+
+// The cards at `records` (indexes in file.records, each a card) ranked as
+// one block with class code 0 and no label, as computeStandings ranks each
+// of its blocks (options.combined aside): the ranking of any set of
+// classes. O(n log n) in the records.
+StandingsBlock rankRecords(const TournamentFile& file, const std::vector<std::size_t>& records,
+                           const StandingsOptions& options);
+
+// The line of `card`, record `record` of its file, before it is placed:
+// place "", placeNumber 0, ranked, no note.
+StandingLine standingLineOf(const PlayerRecord& card, std::size_t record);
+
+// A tie-break step that told two cards of equal score apart: its name, as
+// the notes give it ("BACK 9", "LOWER HCP"), and each card's value there.
+struct TieBreakStep {
+  std::string name;
+  float first = 0;   // the value of the card ranked higher
+  float second = 0;  // the value of the other
+};
+
+// The first step of options.tieBreak at which the cards `first` and
+// `second` differ, with `first` the one that ranks higher whatever order
+// they come in; nothing when their scores differ, when no step tells them
+// apart, or with TieBreak::kNone.
+std::optional<TieBreakStep> decidingStep(const PlayerRecord& first, const PlayerRecord& second,
+                                         const StandingsOptions& options);
 
 #endif  // CALLAWAY_RESULTS_STANDINGS_H_

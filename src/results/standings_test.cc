@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "results/note_number.h"
 #include "testing/test_cards.h"
 
 namespace {
@@ -223,6 +224,50 @@ TEST(StandingsTest, AFileWithoutCardsHasEmptyClassBlocks) {
   EXPECT_EQ(0, standings.cards);
   ASSERT_EQ(4u, standings.blocks.size());
   for (const StandingsBlock& block : standings.blocks) EXPECT_TRUE(block.lines.empty());
+}
+
+// The step that tells two cards apart, whichever comes first, with the
+// higher-ranked card's value first; nothing where no step does.
+TEST(StandingsTest, DecidingStepNamesTheStepAndBothValues) {
+  PlayerRecord low = cardRecord(1, "P", 1, "555555555/444444444", 10);      // net 71, back 36
+  PlayerRecord high = cardRecord(2, "Q", 1, "455555555/544444444", 10);     // net 71, back 37
+  PlayerRecord highHcp = cardRecord(3, "R", 1, "555555555/444444445", 11);  // net 71
+  PlayerRecord other = cardRecord(4, "S", 1, "555555555/444444445", 10);    // net 72
+  struct Case {
+    const char* what;
+    PlayerRecord first;
+    PlayerRecord second;
+    StandingsOptions options;
+    std::string expected;  // "NAME FIRST SECOND", or "" for none
+  } cases[] = {
+      {"countback, in order", low, high, by(TieBreak::kCountback), "BACK 9 31 32"},
+      {"countback, the other way round", high, low, by(TieBreak::kCountback), "BACK 9 31 32"},
+      {"the lower handicap", highHcp, high, by(TieBreak::kHandicap), "LOWER HCP 10 11"},
+      {"the same card", low, low, by(TieBreak::kCountback), ""},
+      {"shared places have no step", low, high, by(TieBreak::kNone), ""},
+      {"different scores", low, other, by(TieBreak::kCountback), ""},
+  };
+  for (const Case& c : cases) {
+    std::optional<TieBreakStep> step = decidingStep(c.first, c.second, c.options);
+    std::string got;
+    if (step) got = step->name + " " + noteNumber(step->first) + " " + noteNumber(step->second);
+    EXPECT_EQ(c.expected, got) << c.what;
+  }
+}
+
+// Any set of records ranks as one class block does.
+TEST(StandingsTest, RankRecordsRanksJustTheRecordsGiven) {
+  TournamentFile file = testTournament({
+      cardRecord(1, "A", 1, "555555555/444444444", 10),
+      cardRecord(2, "B", 2, "455555555/544444444", 10),
+      cardRecord(3, "C", 3, "444444444/444444444", 0),
+      cardRecord(4, "D", 4, "444444444/044444444", 0),
+  });
+  StandingsBlock block = rankRecords(file, {1, 0, 3}, by(TieBreak::kCountback));
+  EXPECT_EQ(0, block.classCode);
+  EXPECT_EQ("", block.label);
+  EXPECT_EQ((std::vector<std::string>{"1 1 BACK 9 31", "2 2 BACK 9 32", "NR 4"}), placesOf(block));
+  EXPECT_EQ(3u, block.lines[2].record);
 }
 
 }  // namespace

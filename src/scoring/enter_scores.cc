@@ -150,7 +150,7 @@ Identity askIdentity(Program& program, int s, const SlotBefore& before) {
     }
     players.playerName[s] = name;
     askClassCode(program, s);
-    lookUpClassName(state, state.slot);
+    lookUpClassName(players, state.slot, program.className);
     std::string answer = inputText(program.console(), kFirstConfirmation);
     if (answer == "S") {
       before.restore(players, s);
@@ -258,7 +258,7 @@ void enterScores(Program& program) {
 
     print(program.screen)
         .text("ARE THE ENTRIES FOR ")
-        .text(state.className)
+        .text(program.className)
         .text(players.playerName[s]);
     if (inputText(program.console(), kSecondConfirmation) == "N") continue;
     started = -1;

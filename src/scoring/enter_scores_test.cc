@@ -137,7 +137,7 @@ TEST(EnterScoresTest, OneCardEveryLine) {
   EXPECT_EQ(8, p.playerNumber[8]);
   EXPECT_EQ("END", p.playerName[8]);
   EXPECT_EQ(8, entry.state().tournament.lastSlot);
-  EXPECT_EQ(" MENS MEMBER   ", entry.state().className);
+  EXPECT_EQ(" MENS MEMBER   ", entry.program.className);
 }
 
 // Setup (choice 2) and then score entry (choice 3) from the main menu, on a
@@ -413,7 +413,7 @@ TEST(EnterScoresTest, FractionalClassCodeKeepsTheLabelOfTheCardBefore) {
                kDeduction85, kResult85, "PLAYER #  9 IS ", kNamePrompt + "NO", ""}});
   EXPECT_EQ(expected, screen);
   EXPECT_EQ(2.5f, entry.players().classCode[8]);
-  EXPECT_EQ(" MENS MEMBER   ", entry.state().className);
+  EXPECT_EQ(" MENS MEMBER   ", entry.program.className);
 }
 
 // After player 20 the tournament is saved, and the save's FINAL mark on

@@ -38,7 +38,7 @@ RecordPlacement placeRecords(const TournamentFile& file, int numberLimit);
 // larger, at most kMaxSlots) keep their slots; before any tables exist,
 // up to kRetrieveSlots or the file's maxPlayers. The tables grow to the
 // highest slot filled and to the file's maxPlayers (at most kMaxSlots; at
-// least kRetrieveSlots slots when they are made here); slot 0, slot, className and cappedScore are
+// least kRetrieveSlots slots when they are made here); slot 0, slot and cappedScore are
 // not changed. Returns false, changing nothing, when the records cannot fit in kMaxSlots slots. The
 // file's texts are moved into the tables. Throws std::bad_alloc, having changed nothing, when the
 // memory runs out.

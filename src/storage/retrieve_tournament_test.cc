@@ -128,7 +128,6 @@ TEST(RetrieveTournamentTest, RoundTripThroughTheDialoguesReplacesALargerTourname
   expected.tournament.lastSlot = 4;          // the closing record's slot
   expected.players.playerName[5] = "FINAL";  // from the save after the retrieve
   expected.slot = loaded.slot;
-  expected.className = loaded.className;
   expectSameState(expected, loaded);
   // Nothing of the earlier tournament comes back in a later save.
   EXPECT_EQ(loading.files.files["RT"], loading.files.files["AGAIN"]);

@@ -25,5 +25,4 @@ void expectSameState(const State& expected, const State& actual) {
   EXPECT_EQ(ep.handicap, ap.handicap);
   EXPECT_EQ(ep.netScore, ap.netScore);
   EXPECT_EQ(expected.slot, actual.slot);
-  EXPECT_EQ(expected.className, actual.className);
 }

@@ -80,7 +80,6 @@ void setUpSpringOpen(State& state) {
   state.players.playerNumber[5] = 5;
   state.players.playerName[5] = "END";
   state.tournament.lastSlot = 5;
-  state.className = " MENS GUEST    ";
 }
 
 std::string parFields() {

@@ -1,0 +1,239 @@
+#include "prizes/prize_allocation.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+
+#include "model/holes.h"
+#include "results/cards.h"
+#include "results/note_number.h"
+#include "text/format_field.h"
+
+namespace {
+
+StandingsOptions optionsOf(const PrizeTerm& prize) {
+  StandingsOptions options;
+  options.byGross = prize.byGross;
+  options.tieBreak = prize.tieBreak;
+  return options;
+}
+
+using RankingKey = std::tuple<std::vector<int>, bool, TieBreak>;
+
+// The rankings the prizes ask for, each made once: prizes for the same
+// classes, score and tie-break share one.
+class Rankings {
+ public:
+  explicit Rankings(const TournamentFile& file) : file_(file) {
+    for (std::size_t i = 0; i < file.records.size(); ++i) {
+      if (holdsCard(file.records[i])) cards_.push_back(i);
+    }
+  }
+
+  const StandingsBlock& of(const PrizeTerm& prize) {
+    std::vector<int> classes = prize.classes;
+    std::sort(classes.begin(), classes.end());
+    RankingKey key{classes, prize.byGross, prize.tieBreak};
+    auto found = made_.find(key);
+    if (found != made_.end()) return found->second;
+    std::vector<std::size_t> records;
+    for (std::size_t i : cards_) {
+      float code = file_.records[i].classCode;
+      bool competes = classes.empty();
+      for (int c : classes) competes = competes || code == static_cast<float>(c);
+      if (competes) records.push_back(i);
+    }
+    return made_.emplace(key, rankRecords(file_, records, optionsOf(prize))).first->second;
+  }
+
+  int cards() const { return static_cast<int>(cards_.size()); }
+
+ private:
+  const TournamentFile& file_;
+  std::vector<std::size_t> cards_;
+  std::map<RankingKey, StandingsBlock> made_;
+};
+
+// "12 JOHN SMITH": a player as the reasons name them.
+std::string playerWords(const StandingLine& line) {
+  return numberWord(line.playerNumber) + " " + listedName(line.playerName);
+}
+
+// The reason a card was placed above `next`, the first card after its
+// place still in the running, when their scores are equal.
+std::optional<std::string> tieBreakReason(const TournamentFile& file, const StandingLine& card,
+                                          const StandingLine& next, const PrizeTerm& prize) {
+  std::optional<TieBreakStep> step =
+      decidingStep(file.records[card.record], file.records[next.record], optionsOf(prize));
+  if (!step) return std::nullopt;
+  std::string values = noteNumber(step->first) + " AGAINST " + noteNumber(step->second);
+  if (step->name == "LOWER HCP") return "ON LOWER HANDICAP: " + values;
+  return "ON COUNTBACK: " + step->name + " " + values;
+}
+
+// Fills one prize from its ranking, passing over the holders in `held`
+// (player number to the prize held) and adding its own winners there.
+PrizeAwards fillPrize(const TournamentFile& file, const PrizeTerm& prize,
+                      const StandingsBlock& ranking, const PrizeTerms& terms,
+                      std::unordered_map<float, std::size_t>& held, std::size_t index) {
+  PrizeAwards filled;
+  const std::vector<StandingLine>& lines = ranking.lines;
+  auto holder = [&](const StandingLine& line) -> const std::size_t* {
+    if (!terms.onePrizePerPlayer) return nullptr;
+    auto found = held.find(line.playerNumber);
+    return found == held.end() ? nullptr : &found->second;
+  };
+  auto movesUpReason = [&](const StandingLine& line, std::size_t other) {
+    return "MOVES UP: " + playerWords(line) + " TAKES " + terms.prizes[other].name;
+  };
+  std::vector<std::string> movesUp;
+  std::vector<float> winners;
+  int place = 1;
+  std::size_t i = 0;
+  while (i < lines.size() && lines[i].ranked && place <= prize.places) {
+    if (const std::size_t* other = holder(lines[i])) {
+      filled.passedOver.push_back({lines[i], place, *other});
+      movesUp.push_back(movesUpReason(lines[i], *other));
+      ++i;
+      continue;
+    }
+    // The players sharing this place: the same place in the ranking, any
+    // holder among them passed over.
+    std::vector<const StandingLine*> group;
+    std::size_t next = i;
+    for (; next < lines.size() && lines[next].ranked &&
+           lines[next].placeNumber == lines[i].placeNumber;
+         ++next) {
+      if (const std::size_t* other = holder(lines[next])) {
+        filled.passedOver.push_back({lines[next], place, *other});
+        movesUp.push_back(movesUpReason(lines[next], *other));
+      } else {
+        group.push_back(&lines[next]);
+      }
+    }
+    // The first card after the place still in the running, which the
+    // place was won against when its score is the same.
+    const StandingLine* after = nullptr;
+    for (std::size_t k = next; k < lines.size() && lines[k].ranked; ++k) {
+      if (holder(lines[k]) == nullptr) {
+        after = &lines[k];
+        break;
+      }
+    }
+    for (const StandingLine* line : group) {
+      Award award;
+      award.place = place;
+      award.shared = group.size() > 1;
+      award.card = *line;
+      if (after != nullptr) {
+        if (std::optional<std::string> won = tieBreakReason(file, *line, *after, prize)) {
+          award.reasons.push_back(*won);
+        }
+      }
+      if (group.size() == 2) {
+        award.reasons.push_back("SHARED WITH " + playerWords(*group[line == group[0] ? 1 : 0]));
+      } else if (group.size() > 2) {
+        award.reasons.push_back("SHARED BY " + std::to_string(group.size()) + " PLAYERS");
+      }
+      award.reasons.insert(award.reasons.end(), movesUp.begin(), movesUp.end());
+      winners.push_back(line->playerNumber);
+      filled.awards.push_back(std::move(award));
+    }
+    movesUp.clear();
+    place += static_cast<int>(group.size());
+    i = next;
+  }
+  for (float number : winners) held.emplace(number, index);
+  return filled;
+}
+
+TwosAwards countTwos(const TournamentFile& file, const TwosTerms& terms) {
+  TwosAwards twos;
+  for (std::size_t i = 0; i < file.records.size(); ++i) {
+    const PlayerRecord& record = file.records[i];
+    if (!holdsCard(record)) continue;
+    TwosShare share;
+    for (int h = 1; h <= kHoles; ++h) {
+      if (record.holeScore[h] == 2) share.holes.push_back(h);
+    }
+    if (share.holes.empty()) continue;
+    share.card = standingLineOf(record, i);
+    twos.twos += static_cast<int>(share.holes.size());
+    twos.shares.push_back(std::move(share));
+  }
+  if (twos.twos == 0) {
+    twos.leftCents = terms.poolCents;
+    return twos;
+  }
+  twos.shareCents = terms.poolCents / twos.twos;
+  twos.leftCents = terms.poolCents - twos.shareCents * twos.twos;
+  for (TwosShare& share : twos.shares) {
+    share.cents = twos.shareCents * static_cast<std::int64_t>(share.holes.size());
+  }
+  return twos;
+}
+
+}  // namespace
+
+PrizeList allocatePrizes(const TournamentFile& file, const PrizeTerms& terms) {
+  PrizeList list;
+  Rankings rankings(file);
+  list.cards = rankings.cards();
+  std::unordered_map<float, std::size_t> held;
+  for (std::size_t p = 0; p < terms.prizes.size(); ++p) {
+    const PrizeTerm& prize = terms.prizes[p];
+    list.prizes.push_back(fillPrize(file, prize, rankings.of(prize), terms, held, p));
+  }
+  std::unordered_map<float, std::size_t> firstCard;
+  for (std::size_t i = 0; i < file.records.size(); ++i) {
+    if (holdsCard(file.records[i])) firstCard.emplace(file.records[i].playerNumber, i);
+  }
+  for (const SidePrize& side : terms.sidePrizes) {
+    SideAward award;
+    auto found = firstCard.find(side.playerNumber);
+    if (found != firstCard.end()) {
+      award.given = true;
+      award.card = standingLineOf(file.records[found->second], found->second);
+      award.card.ranked = !isIncomplete(file.records[found->second]);
+    }
+    list.sidePrizes.push_back(std::move(award));
+  }
+  if (terms.twos.paid) list.twos = countTwos(file, terms.twos);
+  return list;
+}
+
+std::string listedName(std::string_view name) {
+  std::string text = formatField("\\                 \\", name);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+std::string placeWord(int place) {
+  int lastTwo = place % 100;
+  const char* suffix = "TH";
+  if (lastTwo < 11 || lastTwo > 13) {
+    switch (place % 10) {
+      case 1:
+        suffix = "ST";
+        break;
+      case 2:
+        suffix = "ND";
+        break;
+      case 3:
+        suffix = "RD";
+        break;
+      default:
+        break;
+    }
+  }
+  return std::to_string(place) + suffix;
+}
+
+std::string awardPlace(const Award& award) {
+  std::string word = placeWord(award.place);
+  if (award.shared) word.insert(0, 1, 'T');
+  return word;
+}

@@ -1,0 +1,39 @@
+// The prize list as text, for the secretary to read out: each prize in
+// order of priority with its places and the reasons of each award, then
+// the side prizes and the twos; every line within 80 columns.
+#ifndef CALLAWAY_PRIZES_PRIZE_TEXT_H_
+#define CALLAWAY_PRIZES_PRIZE_TEXT_H_
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "prizes/prize_allocation.h"
+#include "prizes/prize_terms.h"
+#include "storage/tournament_file.h"
+
+// The lines of `callaway prizes`, without line ends: "TITLE AT COURSE, n
+// CARDS", whether one prize per player applies; for each prize an empty
+// line, its name, how it is decided ("BY NET, CLASSES 1 AND 2, 3 PLACES,
+// TIES ON COUNTBACK") and one line per award (place, player number, name,
+// class, the score decided on) with its reasons indented below, or "NOT
+// AWARDED: NO COMPLETE CARD"; then the side prizes (the winner, or "NO
+// CARD FOR PLAYER n - NOT GIVEN") and the twos when they are paid, each
+// card's share to the cent. `list` is allocatePrizes(file, terms).
+std::vector<std::string> prizeText(const TournamentFile& file, const PrizeTerms& terms,
+                                   const PrizeList& list);
+
+// How a prize is decided: "BY GROSS, ALL CLASSES, 1 PLACE, TIES SHARED".
+std::string prizeRule(const PrizeTerm& prize);
+
+// The class of a card as the list names it: "MENS MEMBER", or "CLASS 2.5"
+// for a code outside 1 to 4.
+std::string classWords(float code);
+
+// An amount in cents as money: "45.00", "0.05", "1234.50".
+std::string moneyText(std::int64_t cents);
+
+// "NET 66", "GROSS 72": the score a prize was decided on.
+std::string scoreWords(const StandingLine& card, bool byGross);
+
+#endif  // CALLAWAY_PRIZES_PRIZE_TEXT_H_
