@@ -151,3 +151,12 @@ bool replayJournal(std::string_view bytes, JournalRecovery& recovery) {
   replay.take(bytes);
   return replay.finish(recovery);
 }
+
+IoStatus readJournal(Journal& journals, int n, JournalRecovery& recovery, bool& isJournal) {
+  JournalReplay replay;
+  IoStatus status =
+      journals.readPieces(n, [&replay](std::string_view piece) { return replay.take(piece); });
+  isJournal = status.isOk() && replay.finish(recovery);
+  if (!isJournal && !status.isOk()) recovery = JournalRecovery();
+  return status;
+}

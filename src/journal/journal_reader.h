@@ -25,6 +25,8 @@
 #include <string>
 #include <string_view>
 
+#include "io/devices.h"
+#include "io/io_status.h"
 #include "model/state.h"
 
 // What a journal gives.
@@ -81,5 +83,12 @@ class JournalReplay {
 // tournament file.
 // The same as one JournalReplay given all the bytes at once.
 bool replayJournal(std::string_view bytes, JournalRecovery& recovery);
+
+// Reads journal `n` of `journals` (0 the current one) a piece at a time
+// into a JournalReplay: `isJournal` and `recovery` as replayJournal gives
+// them, in memory for the tournament whatever the journal's size. Returns
+// the read's error ("File not found" when there is no such journal), with
+// `isJournal` false.
+IoStatus readJournal(Journal& journals, int n, JournalRecovery& recovery, bool& isJournal);
 
 #endif  // CALLAWAY_JOURNAL_JOURNAL_READER_H_

@@ -42,7 +42,7 @@ struct ServerLimits {
   // The memory of one connection for its request's head, the bound on a
   // request line (414) and its header fields (431), which the library
   // refuses itself. Browsers send heads of one or two kilobytes.
-  std::size_t connectionMemory = 8 * 1024;
+  std::size_t connectionMemory = 6 * 1024;
   // The threads of the event loops, each with its share of the
   // connections.
   std::size_t threads = 4;

@@ -270,7 +270,7 @@ TEST_F(ServerFixture, RefusesWhatItDoesNotServeAndReadsEveryRequestOneWay) {
       {"GET / HTTP/1.1\r\n" + own + "X-Long: " + std::string(9000, 'v') + "\r\n\r\n",
        "431 Request Header Fields Too Large", true, false},
       // A head of the size browsers send is read.
-      {"GET /version HTTP/1.1\r\n" + own + "X-Long: " + std::string(4000, 'v') + "\r\n" + kClose +
+      {"GET /version HTTP/1.1\r\n" + own + "X-Long: " + std::string(3000, 'v') + "\r\n" + kClose +
            "\r\n",
        "200 OK", true, true},
       {"GET /" + std::string(100 * 1024, 'a') + " HTTP/1.1\r\n" + own + "\r\n", "414 URI Too Long",
