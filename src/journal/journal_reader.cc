@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "model/rounding.h"
 #include "program/journal_entry.h"
 #include "storage/tournament_file.h"
 #include "text/typed_text.h"
@@ -81,16 +80,6 @@ bool apply(const JournalEntry& entry, JournalRecovery& recovery) {
   return false;
 }
 
-int savedCards(const State& state) {
-  const PlayerTable& players = state.players;
-  if (!players.exists()) return 0;
-  int last = static_cast<int>(wholeNumber(state.tournament.lastSlot));
-  if (last > players.slotLimit) last = players.slotLimit;
-  int cards = 0;
-  for (int s = 1; s <= last; ++s) cards += players.holdsCard(s) ? 1 : 0;
-  return cards;
-}
-
 }  // namespace
 
 bool JournalReplay::take(std::string_view bytes) {
@@ -141,7 +130,7 @@ bool JournalReplay::finish(JournalRecovery& recovery) {
   }
   // An entry begun and not ended: still being written, or cut by a crash.
   if (!pending_.empty()) recovery_.cutAtEnd = true;
-  recovery_.cards = savedCards(recovery_.state);
+  if (recovery_.state.players.exists()) recovery_.cards = savedCardCount(recovery_.state);
   recovery = std::move(recovery_);
   return true;
 }
