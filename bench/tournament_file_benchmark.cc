@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "io/text_file.h"
 #include "model/holes.h"
@@ -92,7 +94,10 @@ void BM_RepeatedSaveDialogue(benchmark::State& bench) {
   for (auto _ : bench) {
     if (bench.range(1) != 0) {
       bench.PauseTiming();
-      for (int s = 1; s <= players; s += 20) p.grossScore[s] += 1;
+      for (int s = 1; s <= players; s += 20) {
+        p.grossScore[s] += 1;
+        p.changes.mark(s);
+      }
       bench.ResumeTiming();
     }
     session.keyboard.type({"BENCH"});
@@ -102,6 +107,40 @@ void BM_RepeatedSaveDialogue(benchmark::State& bench) {
     bench.SkipWithError("saved file differs");
   }
   bench.SetItemsProcessed(bench.iterations() * bench.range(0));
+}
+
+// What a save computes before its system calls: the pieces of the file
+// after `changed` cards have changed (spread over the whole tournament),
+// taken from the blocks the save before kept; 20 is the automatic
+// backup's pace.
+void BM_SavePieces(benchmark::State& bench) {
+  State state;
+  int players = static_cast<int>(bench.range(0));
+  int changed = static_cast<int>(bench.range(1));
+  fillTournament(state, players);
+  SavedRecords memo;
+  std::string head;
+  std::string tail;
+  savedFilePieces(state.tournament, state.players, memo, head, tail);
+  std::size_t pieces = 0;
+  for (auto _ : bench) {
+    for (int i = 0; i < changed; ++i) {
+      int s = 1 + static_cast<int>(static_cast<long long>(i) * players / changed);
+      state.players.handicap[s] += 1;
+      state.players.changes.mark(s);
+    }
+    std::vector<std::string_view> written =
+        savedFilePieces(state.tournament, state.players, memo, head, tail);
+    pieces = written.size();
+    benchmark::DoNotOptimize(written.data());
+  }
+  std::string joined;
+  for (std::string_view piece :
+       savedFilePieces(state.tournament, state.players, memo, head, tail)) {
+    joined.append(piece);
+  }
+  if (joined != savedBytes(state)) bench.SkipWithError("saved file differs");
+  bench.counters["pieces"] = static_cast<double>(pieces);
 }
 
 void BM_RetrieveDialogue(benchmark::State& bench) {
@@ -144,6 +183,14 @@ BENCHMARK(BM_RepeatedSaveDialogue)
     ->Args({100000, 0})
     ->Args({100000, 1})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavePieces)
+    ->ArgNames({"players", "changed"})
+    ->Args({250, 0})
+    ->Args({250, 20})
+    ->Args({100000, 0})
+    ->Args({100000, 20})
+    ->Args({100000, 5000})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RetrieveDialogue)->Arg(250)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RetrieveJournalEntry)->Arg(250)->Arg(100000)->Unit(benchmark::kMillisecond);
 

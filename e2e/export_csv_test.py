@@ -166,7 +166,7 @@ class ExportCsvTest(unittest.TestCase):
             self.assertEqual(0, done.returncode, done.stderr)
             self.assertEqual(before, read_bytes(path))
             self.assertEqual(1766600000, int(os.stat(path).st_mtime))
-            self.assertEqual(sorted(["DAY1", "DAY1.html", "DAY1.csv", "EMPTY"]),
+            self.assertEqual(sorted(["DAY1", "DAY1.html", "DAY1.csv", "EMPTY", "FIELD40"]),
                              sorted(os.listdir(directory)))
 
 

@@ -340,17 +340,19 @@ class ServeTest(unittest.TestCase):
         self.assertEqual(expected, self.tv_rows(driver))
 
         # The television turns from class to class every 15 seconds, by its
-        # style: shown at moments of the cycle of its animations. The updates
-        # kept the animations on the clock of the page's first load.
-        self.assertEqual([0, 0], driver.execute_script(
+        # style: shown at moments of the cycle of its animation. The updates
+        # kept the animation on the clock of the page's first load.
+        self.assertEqual([0], driver.execute_script(
             "return document.getAnimations().map(a => a.startTime)"))
         self.assertEqual([["tv-class-1"], ["tv-class-3"], ["tv-class-3"], ["tv-class-1"]],
                          driver.execute_script("""
             const panels = Array.from(document.querySelectorAll('.panel'));
             const shownAt = t => {
                 document.getAnimations().forEach(a => { a.pause(); a.currentTime = t; });
-                return panels.filter(p => getComputedStyle(p).visibility === 'visible')
-                             .map(p => p.id);
+                return panels.filter(p => {
+                    const box = p.getBoundingClientRect();
+                    return box.top >= 0 && box.bottom <= innerHeight;
+                }).map(p => p.id);
             };
             return [shownAt(1000), shownAt(16000), shownAt(29000), shownAt(31000)];"""))
 

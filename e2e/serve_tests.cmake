@@ -6,3 +6,9 @@
 callaway_python_tests(e2e/serve_test.py
   ARGS $<TARGET_FILE:callaway> ${CMAKE_BINARY_DIR}/serve-output
   PROPERTIES TIMEOUT 120)
+# The television page of `callaway serve` at the sizes of a television,
+# with the field fixtures of e2e/testdata (made by make_field_fixtures.py);
+# screenshots of its turns are left in serve-output/ too.
+callaway_python_tests(e2e/tv_board_test.py
+  ARGS $<TARGET_FILE:callaway> ${PROJECT_SOURCE_DIR}/e2e/testdata ${CMAKE_BINARY_DIR}/serve-output
+  PROPERTIES TIMEOUT 180)

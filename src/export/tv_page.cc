@@ -1,6 +1,8 @@
 #include "export/tv_page.h"
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "export/html_text.h"
 #include "export/results_page.h"
@@ -9,61 +11,132 @@
 
 namespace {
 
-// The most panels a page can have: the four classes and OTHER CODES.
-constexpr int kMostPanels = 5;
+// The turns that the page's style counts (`.n-1` to `.n-100`). The style is
+// the same whatever the cards: the live board puts new standings in the
+// body of a page loaded earlier, whose style and policy stay. 100 turns of
+// kTvRowsPerTurn rows hold more than 1,400 cards, far more than a day's
+// field; a page of more turns shows its first 100.
+constexpr int kMostTurns = 100;
 
-// One rule a line. The panels lie on top of each other; with n of them
-// each is visible for the first n-th of an n * 15 second cycle, the k-th
-// starting its cycle (k - 1) * 15 seconds late and hidden until then.
+// The type sizes of a turn whose one place group is longer than a screen:
+// the largest that fits its rows, as a percentage of the normal size.
+constexpr int kShrinkSteps[] = {95, 90, 85, 80, 75, 70, 65, 60, 55, 50, 45, 40, 35, 30,
+                                25, 20, 15, 10, 9,  8,  7,  6,  5,  4,  3,  2,  1};
+
+// One rule a line. The type is sized by the screen's height, so that the
+// header, a turn's heading and kTvRowsPerTurn rows fit any screen, whatever
+// its width. The turns lie one below the other in a strip as high as the
+// screen below the header, which moves up by one turn every
+// kTvSecondsPerTurn seconds (a stepped animation over n turns, n from the
+// strip's class), so that one turn at a time is in view.
 std::string tvStyle() {
   std::string style = R"(*{box-sizing:border-box}
 html,body{margin:0;height:100%}
-body{font:clamp(16px,2.4vw,72px)/1.25 system-ui,-apple-system,"Segoe UI",Roboto,"Helvetica Neue",Arial,sans-serif;color:#fff;background:#123d1f;overflow:hidden}
-header{display:flex;flex-wrap:wrap;justify-content:space-between;align-items:baseline;gap:0 1em;padding:.3em .8em;border-bottom:.08em solid #9fd39f}
-h1{font-size:1.4em;line-height:1.1;margin:0;overflow-wrap:anywhere}
+body{display:flex;flex-direction:column;font:min(2.4vw,3.4vh)/1.25 system-ui,-apple-system,"Segoe UI",Roboto,"Helvetica Neue",Arial,sans-serif;color:#fff;background:#123d1f;overflow:hidden}
+header{flex:none;display:flex;justify-content:space-between;align-items:baseline;gap:1em;padding:.3em .8em;border-bottom:.08em solid #9fd39f;white-space:nowrap}
+h1{font-size:1.4em;line-height:1.1;margin:0;min-width:0;overflow:hidden;text-overflow:ellipsis}
 .facts{margin:0;color:#d9ecd9}
-.turn{display:grid;padding:.2em .8em}
-.panel{grid-area:1/1;visibility:hidden;overflow:hidden;max-height:calc(100vh - 3.5em)}
-.turn-1 .panel{visibility:visible}
-h2{font-size:1.15em;margin:.15em 0;color:#ffd54f}
+.screen{flex:1;min-height:0;overflow:hidden}
+.turns{height:100%;animation:turn calc(var(--n) * )" +
+                      std::to_string(kTvSecondsPerTurn) + R"(s) steps(var(--n)) infinite}
+@keyframes turn{to{transform:translateY(calc(var(--n) * -100%))}}
+.panel{height:100%;overflow:hidden;padding:.2em .8em}
+h2{font-size:1.15em;line-height:1.25;margin:.15em 0;color:#ffd54f;white-space:nowrap;overflow:hidden;text-overflow:ellipsis}
 table{width:100%;border-collapse:collapse;font-variant-numeric:tabular-nums}
-th,td{padding:.1em .35em;text-align:left;white-space:nowrap}
+th,td{padding:.1em .35em;line-height:1.25;text-align:left;white-space:nowrap}
 thead th{font-size:.65em;font-weight:600;color:#d9ecd9;border-bottom:.1em solid #9fd39f}
 td:nth-child(2),td:nth-child(4),td:nth-child(5),td:nth-child(6),th:nth-child(2),th:nth-child(4),th:nth-child(5),th:nth-child(6){text-align:right}
-td:nth-child(3){max-width:45vw;overflow:hidden;text-overflow:ellipsis}
+td:nth-child(3){max-width:40vw;overflow:hidden;text-overflow:ellipsis}
 td:nth-child(6){font-weight:700}
+td:nth-child(7){font-size:.6em;color:#d9ecd9}
 tbody tr:nth-child(even){background:rgba(255,255,255,.08)}
 tr.nr td{color:#c4d4c4;font-style:italic}
 .empty{font-size:1.6em;margin:30vh 0 0;text-align:center}
 )";
-  for (int n = 2; n <= kMostPanels; ++n) {
-    std::string name = "turn-" + std::to_string(n);
-    style += "." + name + " .panel{animation:" + name + " " +
-             std::to_string(n * kTvSecondsPerClass) + "s infinite}\n";
-    for (int k = 2; k <= n; ++k) {
-      style += "." + name + " .panel:nth-child(" + std::to_string(k) +
-               "){animation-delay:" + std::to_string((k - 1) * kTvSecondsPerClass) + "s}\n";
-    }
-    // Visible from the start of the cycle to its n-th, then hidden.
-    double share = 100.0 / n;
-    std::string end = std::to_string(share);
-    end = end.substr(0, end.find('.') + 4);
-    style +=
-        "@keyframes " + name + "{0%{visibility:visible}" + end + "%,100%{visibility:hidden}}\n";
+  for (int n = 1; n <= kMostTurns; ++n) {
+    style += ".n-" + std::to_string(n) + "{--n:" + std::to_string(n) + "}\n";
+  }
+  for (int percent : kShrinkSteps) {
+    style += ".shrink-" + std::to_string(percent) + " table{font-size:" + std::to_string(percent) +
+             "%}\n";
   }
   return style;
 }
 
-// The id of a block's panel: "tv-class-1" to "tv-class-4", "tv-class-other".
-std::string panelId(const StandingsBlock& block) {
-  return block.classCode == 0 ? "tv-class-other" : "tv-class-" + std::to_string(block.classCode);
+// The id of a turn: "tv-class-1" to "tv-class-4", "tv-class-other" for a
+// class's first turn, "-2", "-3" ... after it for the next ones.
+std::string turnId(const StandingsBlock& block, int turn) {
+  std::string id =
+      block.classCode == 0 ? "tv-class-other" : "tv-class-" + std::to_string(block.classCode);
+  if (turn > 1) id += "-" + std::to_string(turn);
+  return id;
 }
 
-void appendPanel(std::string& page, const StandingsBlock& block) {
-  page += "<section class=\"panel\" id=\"" + panelId(block) + "\">\n<h2>";
+// The part of a class that one turn shows: lines [begin, end).
+struct Turn {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+};
+
+// The lines of one place group starting at `begin`: the ranked lines that
+// share its place, or one NR line.
+std::size_t groupEnd(const std::vector<StandingLine>& lines, std::size_t begin) {
+  std::size_t end = begin + 1;
+  if (!lines[begin].ranked) return end;
+  while (end < lines.size() && lines[end].ranked &&
+         lines[end].placeNumber == lines[begin].placeNumber) {
+    ++end;
+  }
+  return end;
+}
+
+std::vector<Turn> turnsOf(const StandingsBlock& block) {
+  std::vector<Turn> turns;
+  const std::vector<StandingLine>& lines = block.lines;
+  std::size_t begin = 0;
+  while (begin < lines.size()) {
+    Turn turn{begin, begin};
+    // Whole groups while they fit; a group longer than a screen alone.
+    while (turn.end < lines.size()) {
+      std::size_t next = groupEnd(lines, turn.end);
+      bool fits = next - turn.begin <= static_cast<std::size_t>(kTvRowsPerTurn);
+      if (!fits && turn.end > turn.begin) break;
+      turn.end = next;
+      if (!fits) break;
+    }
+    turns.push_back(turn);
+    begin = turn.end;
+  }
+  return turns;
+}
+
+// The type size, in percent, at which a turn of `rows` rows fits a screen.
+int shrinkPercent(std::size_t rows) {
+  for (int percent : kShrinkSteps) {
+    if (rows * static_cast<std::size_t>(percent) <= 100u * kTvRowsPerTurn) return percent;
+  }
+  return kShrinkSteps[std::size(kShrinkSteps) - 1];
+}
+
+void appendTurn(std::string& page, const StandingsBlock& block, const Turn& turn, int number,
+                int turnsOfClass) {
+  std::size_t rows = turn.end - turn.begin;
+  page += "<section class=\"panel";
+  if (rows > static_cast<std::size_t>(kTvRowsPerTurn)) {
+    page += " shrink-" + std::to_string(shrinkPercent(rows));
+  }
+  page += "\" id=\"" + turnId(block, number) + "\">\n<h2>";
   appendHtmlText(page, block.label);
+  if (turnsOfClass > 1) {
+    page += " " + std::to_string(turn.begin + 1);
+    if (rows > 1) page += "-" + std::to_string(turn.end);
+    page += " OF " + std::to_string(block.lines.size());
+  }
   page += "</h2>\n<table>\n";
-  appendStandingsRows(page, block, NoteColumn::kLeftOut);
+  StandingsBlock part{
+      block.classCode, block.label,
+      std::vector<StandingLine>(block.lines.begin() + turn.begin, block.lines.begin() + turn.end)};
+  appendStandingsRows(page, part, NoteColumn::kShown);
   page += "</table>\n</section>\n";
 }
 
@@ -73,13 +146,15 @@ std::string tvPage(const TournamentFile& file, const PageOptions& options) {
   StandingsOptions standingsOptions;
   standingsOptions.tieBreak = options.tieBreak;
   Standings standings = computeStandings(file, standingsOptions);
-  int panels = 0;
+  std::vector<std::vector<Turn>> turns;
+  int turnCount = 0;
   for (const StandingsBlock& block : standings.blocks) {
-    if (!block.lines.empty()) ++panels;
+    turns.push_back(turnsOf(block));
+    turnCount += static_cast<int>(turns.back().size());
   }
 
   std::string page;
-  page.reserve(8192 + 120 * static_cast<std::size_t>(standings.cards));
+  page.reserve(8192 + 140 * static_cast<std::size_t>(standings.cards));
   appendPageHead(page, file.tournamentTitle, tvStyle(), options);
   page += "<body>\n<header>\n<h1>";
   appendHtmlText(page, file.tournamentTitle.empty() ? "Results" : file.tournamentTitle);
@@ -90,14 +165,18 @@ std::string tvPage(const TournamentFile& file, const PageOptions& options) {
   }
   page += std::to_string(standings.cards) + (standings.cards == 1 ? " card" : " cards");
   page += "</p>\n</header>\n";
-  if (panels == 0) {
-    page += "<main>\n<p class=\"empty\">No cards yet.</p>\n</main>\n";
+  if (turnCount == 0) {
+    page += "<main class=\"screen\">\n<p class=\"empty\">No cards yet.</p>\n</main>\n";
   } else {
-    page += "<main class=\"turn turn-" + std::to_string(panels) + "\">\n";
-    for (const StandingsBlock& block : standings.blocks) {
-      if (!block.lines.empty()) appendPanel(page, block);
+    page += "<main class=\"screen\">\n<div class=\"turns n-" +
+            std::to_string(std::min(turnCount, kMostTurns)) + "\">\n";
+    for (std::size_t b = 0; b < standings.blocks.size(); ++b) {
+      int number = 0;
+      for (const Turn& turn : turns[b]) {
+        appendTurn(page, standings.blocks[b], turn, ++number, static_cast<int>(turns[b].size()));
+      }
     }
-    page += "</main>\n";
+    page += "</div>\n</main>\n";
   }
   page += "</body>\n</html>\n";
   return page;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "testing/test_cards.h"
 #include "testing/text_between.h"
@@ -22,29 +23,31 @@ TEST(TvPageTest, OnePanelPerClassWithCardsInTheOrderOfTheStandings) {
   std::string page = tvPage(twoClasses(), PageOptions());
   EXPECT_EQ(
       "<body>\n<header>\n<h1>SPRING OPEN</h1>\n<p class=\"facts\">RIVERSIDE \xC2\xB7 4 cards</p>\n"
-      "</header>\n<main class=\"turn turn-2\">\n"
+      "</header>\n<main class=\"screen\">\n<div class=\"turns n-2\">\n"
       "<section class=\"panel\" id=\"tv-class-1\">\n<h2>MENS MEMBER</h2>\n<table>\n"
       "<thead><tr><th scope=\"col\">Place</th><th scope=\"col\">No.</th>"
       "<th scope=\"col\">Name</th><th scope=\"col\">Gross</th>"
       "<th scope=\"col\"><abbr title=\"Handicap\">Hcp</abbr></th><th scope=\"col\">Net</th>"
-      "</tr></thead>\n<tbody>\n"
-      "<tr><td>1</td><td>2</td><td>BOB KING</td><td>82</td><td>7</td><td>75</td></tr>\n"
-      "<tr><td>2</td><td>3</td><td>CARL DIX</td><td>82</td><td>7</td><td>75</td></tr>\n"
+      "<th scope=\"col\">Tie-break</th></tr></thead>\n<tbody>\n"
+      "<tr><td>1</td><td>2</td><td>BOB KING</td><td>82</td><td>7</td><td>75</td>"
+      "<td>BACK 9 36.5</td></tr>\n"
+      "<tr><td>2</td><td>3</td><td>CARL DIX</td><td>82</td><td>7</td><td>75</td>"
+      "<td>BACK 9 38.5</td></tr>\n"
       "<tr class=\"nr\"><td>NR</td><td>4</td><td>DAN &lt;b&gt;NOLL&lt;/b&gt; &amp; CO</td>"
-      "<td>68</td><td>0</td><td>68</td></tr>\n"
+      "<td>68</td><td>0</td><td>68</td><td></td></tr>\n"
       "</tbody>\n</table>\n</section>\n"
       "<section class=\"panel\" id=\"tv-class-3\">\n<h2>LADIES MEMBER</h2>\n<table>\n"
       "<thead><tr><th scope=\"col\">Place</th><th scope=\"col\">No.</th>"
       "<th scope=\"col\">Name</th><th scope=\"col\">Gross</th>"
       "<th scope=\"col\"><abbr title=\"Handicap\">Hcp</abbr></th><th scope=\"col\">Net</th>"
-      "</tr></thead>\n<tbody>\n"
-      "<tr><td>1</td><td>1</td><td>ANN LEE</td><td>75</td><td>2</td><td>73</td></tr>\n"
+      "<th scope=\"col\">Tie-break</th></tr></thead>\n<tbody>\n"
+      "<tr><td>1</td><td>1</td><td>ANN LEE</td><td>75</td><td>2</td><td>73</td><td></td></tr>\n"
       "</tbody>\n</table>\n</section>\n"
-      "</main>\n</body>\n</html>\n",
+      "</div>\n</main>\n</body>\n</html>\n",
       page.substr(page.find("<body>")));
 }
 
-TEST(TvPageTest, TurnsFromClassToClassByItsStyleAlone) {
+TEST(TvPageTest, TurnsByItsStyleAloneWithTheSameStyleWhateverTheCards) {
   PageOptions options;
   options.extraHead = "<script>live()</script>\n";
   std::string page = tvPage(twoClasses(), options);
@@ -52,36 +55,120 @@ TEST(TvPageTest, TurnsFromClassToClassByItsStyleAlone) {
                           "<meta name=\"viewport\" content=\"width=device-width, "
                           "initial-scale=1\">\n<title>SPRING OPEN</title>\n<style>\n"));
   EXPECT_NE(std::string::npos, page.find("</style>\n<script>live()</script>\n</head>\n"));
-  // Two panels: each shown for the first half of a 30 second cycle, the
-  // second 15 seconds behind the first.
-  EXPECT_EQ(
-      ".turn-2 .panel{animation:turn-2 30s infinite}\n"
-      ".turn-2 .panel:nth-child(2){animation-delay:15s}\n"
-      "@keyframes turn-2{0%{visibility:visible}50.000%,100%{visibility:hidden}}\n",
-      between(page, ".turn-2 .panel{", "}}\n"));
-  EXPECT_EQ(
-      ".turn-5 .panel{animation:turn-5 75s infinite}\n"
-      ".turn-5 .panel:nth-child(2){animation-delay:15s}\n"
-      ".turn-5 .panel:nth-child(3){animation-delay:30s}\n"
-      ".turn-5 .panel:nth-child(4){animation-delay:45s}\n"
-      ".turn-5 .panel:nth-child(5){animation-delay:60s}\n"
-      "@keyframes turn-5{0%{visibility:visible}20.000%,100%{visibility:hidden}}\n",
-      between(page, ".turn-5 .panel{", "}}\n"));
-  EXPECT_NE(std::string::npos, page.find(".turn-1 .panel{visibility:visible}"));
-  EXPECT_EQ(std::string::npos, page.find(".turn-1 .panel{animation"));
-  // The style is the same whatever the cards, so one policy hash fits all.
+  // The strip of turns moves up one screen every 15 seconds, n turns in
+  // n steps; n comes from the strip's class.
+  EXPECT_NE(std::string::npos,
+            page.find(".turns{height:100%;animation:turn calc(var(--n) * 15s) steps(var(--n)) "
+                      "infinite}\n@keyframes turn{to{transform:translateY(calc(var(--n) * "
+                      "-100%))}}\n"));
+  EXPECT_NE(std::string::npos, page.find("\n.n-1{--n:1}\n.n-2{--n:2}\n"));
+  EXPECT_NE(std::string::npos, page.find("\n.n-100{--n:100}\n.shrink-95 table{font-size:95%}\n"));
+  // The type follows the screen's height as well as its width.
+  EXPECT_NE(std::string::npos, page.find("font:min(2.4vw,3.4vh)/1.25 "));
+  // The live board changes the body of a page whose style stays: one style
+  // (and one policy hash) fits every field.
   std::string style = between(page, "<style>", "</style>");
-  std::string oneClass =
-      tvPage(testTournament({cardRecord(1, "ANN LEE", 3, "543744345/443544345", 2)}), options);
-  EXPECT_EQ(style, between(oneClass, "<style>", "</style>"));
-  EXPECT_NE(std::string::npos, oneClass.find("<main class=\"turn turn-1\">"));
+  std::vector<PlayerRecord> many;
+  for (int p = 1; p <= 200; ++p) {
+    many.push_back(cardRecord(p, "P", 1 + p % 4, "555555555/444444444", p % 30));
+  }
+  for (const TournamentFile& file :
+       {testTournament({cardRecord(1, "ANN LEE", 3, "543744345/443544345", 2)}),
+        testTournament(many), testTournament({})}) {
+    EXPECT_EQ(style, between(tvPage(file, options), "<style>", "</style>"));
+  }
+}
+
+// A class of cards in places of the given sizes, best first: each place
+// is cards equal at every step; an NR card is a place of its own.
+TournamentFile classOfPlaces(const std::vector<int>& sizes, int noReturns = 0) {
+  std::vector<PlayerRecord> cards;
+  int number = 0;
+  for (std::size_t place = 0; place < sizes.size(); ++place) {
+    for (int i = 0; i < sizes[place]; ++i) {
+      cards.push_back(
+          cardRecord(++number, "P", 1, "555555555/444444444", static_cast<float>(40 - place)));
+    }
+  }
+  for (int i = 0; i < noReturns; ++i) {
+    cards.push_back(cardRecord(++number, "NR", 1, "555555555/444444440", 0));
+  }
+  return testTournament(cards);
+}
+
+// The text of `text` after `open` and up to `close`.
+std::string inside(const std::string& text, const std::string& open, const std::string& close) {
+  std::size_t begin = text.find(open);
+  if (begin == std::string::npos) return "?";
+  begin += open.size();
+  return text.substr(begin, text.find(close, begin) - begin);
+}
+
+// Each turn of a page: "id|heading|class|rows".
+std::vector<std::string> turnsOf(const std::string& page) {
+  std::vector<std::string> turns;
+  std::size_t at = 0;
+  while ((at = page.find("<section class=\"panel", at)) != std::string::npos) {
+    std::size_t end = page.find("</section>", at);
+    std::string panel = page.substr(at, end - at);
+    std::string classes = inside(panel, "<section class=\"", "\"");
+    std::string id = inside(panel, "id=\"", "\"");
+    std::string heading = inside(panel, "<h2>", "</h2>");
+    std::size_t rows = 0;
+    for (std::size_t r = panel.find("<tr"); r != std::string::npos; r = panel.find("<tr", r + 1)) {
+      ++rows;
+    }
+    turns.push_back(id + "|" + heading + "|" + classes + "|" + std::to_string(rows - 1));
+    at = end;
+  }
+  return turns;
+}
+
+TEST(TvPageTest, ALongClassTurnsInWholePlaceGroups) {
+  std::vector<int> fourteen(14, 1);
+  std::vector<int> fourteenThenPair = fourteen;
+  fourteenThenPair.push_back(2);
+  std::vector<int> fifteen(15, 1);
+  struct Case {
+    const char* what;
+    TournamentFile file;
+    std::vector<std::string> turns;
+  } cases[] = {
+      {"a class that fills one screen is one turn under its label",
+       classOfPlaces(fifteen),
+       {"tv-class-1|MENS MEMBER|panel|15"}},
+      {"a tie across the end of a screen goes whole to the next turn",
+       classOfPlaces(fourteenThenPair, 5),
+       {"tv-class-1|MENS MEMBER 1-14 OF 21|panel|14",
+        "tv-class-1-2|MENS MEMBER 15-21 OF 21|panel|7"}},
+      {"NR cards fill a screen one by one",
+       classOfPlaces(fourteen, 3),
+       {"tv-class-1|MENS MEMBER 1-15 OF 17|panel|15",
+        "tv-class-1-2|MENS MEMBER 16-17 OF 17|panel|2"}},
+      {"a tie longer than a screen is a turn of its own in smaller type",
+       classOfPlaces({1, 20, 1}),
+       {"tv-class-1|MENS MEMBER 1 OF 22|panel|1",
+        "tv-class-1-2|MENS MEMBER 2-21 OF 22|panel shrink-75|20",
+        "tv-class-1-3|MENS MEMBER 22 OF 22|panel|1"}},
+      {"a class that is one long tie",
+       classOfPlaces({31}),
+       {"tv-class-1|MENS MEMBER|panel shrink-45|31"}},
+  };
+  for (const Case& c : cases) {
+    std::string page = tvPage(c.file, PageOptions());
+    EXPECT_EQ(c.turns, turnsOf(page)) << c.what;
+    EXPECT_NE(std::string::npos,
+              page.find("<div class=\"turns n-" + std::to_string(c.turns.size()) + "\">"))
+        << c.what;
+  }
 }
 
 TEST(TvPageTest, WithoutCardsAndBeforeTheFirstCard) {
   std::string empty = tvPage(testTournament({}), PageOptions());
   EXPECT_EQ(
       "<body>\n<header>\n<h1>SPRING OPEN</h1>\n<p class=\"facts\">RIVERSIDE \xC2\xB7 0 cards</p>\n"
-      "</header>\n<main>\n<p class=\"empty\">No cards yet.</p>\n</main>\n</body>\n</html>\n",
+      "</header>\n<main class=\"screen\">\n<p class=\"empty\">No cards yet.</p>\n</main>\n"
+      "</body>\n</html>\n",
       empty.substr(empty.find("<body>")));
 
   PageOptions options;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,12 @@ class FileSystem {
   // Replaces the file with `bytes` atomically: on failure the earlier file
   // of that name is as it was and no temporary file is left behind.
   virtual IoStatus replaceFile(const std::string& name, std::string_view bytes) = 0;
+  // The same with the file's bytes in pieces, one after the other: a save
+  // writes the parts it kept from the last one without joining them first.
+  // Here they are joined for replaceFile ("Out of memory" when they cannot
+  // be).
+  virtual IoStatus replaceFileFromPieces(const std::string& name,
+                                         std::span<const std::string_view> pieces);
   // Reads the current directory.
   virtual IoStatus listDirectory(DirectoryContents& contents) = 0;
   // The local time of the file's last change, to the second.

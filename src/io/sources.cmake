@@ -1,6 +1,7 @@
 # Sources of src/io: the device interfaces and the output device, its tests beside them.
 callaway_library(io LINKS text
 SOURCES
+  src/io/devices.cc
   src/io/output_device.cc
   src/io/print_items.cc
   src/io/file_errors.cc

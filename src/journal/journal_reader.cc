@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "model/rounding.h"
 #include "program/journal_entry.h"
 #include "storage/tournament_file.h"
 #include "text/typed_text.h"
@@ -80,16 +79,6 @@ bool apply(const JournalEntry& entry, JournalRecovery& recovery) {
   return false;
 }
 
-int savedCards(const State& state) {
-  const PlayerTable& players = state.players;
-  if (!players.exists()) return 0;
-  int last = static_cast<int>(wholeNumber(state.tournament.lastSlot));
-  if (last > players.slotLimit) last = players.slotLimit;
-  int cards = 0;
-  for (int s = 1; s <= last; ++s) cards += players.holdsCard(s) ? 1 : 0;
-  return cards;
-}
-
 }  // namespace
 
 bool replayJournal(std::string_view bytes, JournalRecovery& recovery) {
@@ -106,6 +95,6 @@ bool replayJournal(std::string_view bytes, JournalRecovery& recovery) {
     ++recovery.entries;
   }
   if (recovery.entries > 0) recovery.wholeBytes = journal.entryEnds[recovery.entries - 1];
-  recovery.cards = savedCards(recovery.state);
+  if (recovery.state.players.exists()) recovery.cards = savedCardCount(recovery.state);
   return true;
 }

@@ -29,6 +29,7 @@ void forEachTable(PlayerTable& players, std::size_t slots, Each each) {
 
 void PlayerTable::clearSlot(int s) {
   forEachTable(*this, 0, [s](auto& table, std::size_t) { table[s] = {}; });
+  changes.mark(s);
 }
 
 Card cardInSlot(const PlayerTable& players, int s) {
@@ -50,6 +51,7 @@ void copyCardInSlot(const PlayerTable& players, int s, Card& card) {
 }
 
 void putCardInSlot(PlayerTable& players, int s, Card card) {
+  players.changes.mark(s);
   players.playerNumber[s] = card.playerNumber;
   players.playerName[s] = std::move(card.playerName);
   players.classCode[s] = card.classCode;
@@ -67,6 +69,7 @@ void allocateTables(const Tournament& tournament, PlayerTable& players) {
     table.assign(size, typename std::decay_t<decltype(table)>::value_type{});
   });
   players.slotLimit = limit;
+  players.changes.markAll();
 }
 
 void growTables(PlayerTable& players, int slotLimit) {

@@ -11,6 +11,7 @@
 
 #include "model/card.h"
 #include "model/holes.h"
+#include "model/slot_changes.h"
 #include "model/tournament.h"
 
 // The names that mark slots: where score entry was stopped, and the slot
@@ -35,6 +36,11 @@ struct PlayerTable {
   std::vector<float> handicap;
   std::vector<float> netScore;
   std::vector<float> classCode;
+  // The slots changed since the last save. Whatever changes a slot marks
+  // it (changes.mark(s)), before or after the change, with no save between
+  // the mark and the change; clearSlot and putCardInSlot do, allocateTables
+  // marks all.
+  SlotChanges changes;
 
   // Whether the tables exist: the one question, asked before any dialogue
   // that needs a tournament, and by setup and retrieve before allocating.
@@ -43,7 +49,8 @@ struct PlayerTable {
   bool hasSlot(int s) const { return s >= 0 && s <= slotLimit; }
   // Whether slot `s` holds a card (holdsCard in card.h).
   bool holdsCard(int s) const { return ::holdsCard(holeScore[s]); }
-  // Gives slot `s` the values of a freshly allocated slot (its name too).
+  // Gives slot `s` the values of a freshly allocated slot (its name too),
+  // and marks it changed.
   void clearSlot(int s);
 };
 
@@ -55,7 +62,8 @@ Card cardInSlot(const PlayerTable& players, int s);
 void copyCardInSlot(const PlayerTable& players, int s, Card& card);
 
 // Puts `card` in slot `s`, one of the tables' slots: every field of the
-// card, the name moved; the capped scores stay as they are.
+// card, the name moved; the capped scores stay as they are. Marks the slot
+// changed.
 void putCardInSlot(PlayerTable& players, int s, Card card);
 
 // Creates the tables for slots 0 to wholeNumber(maxPlayers), every element

@@ -1,29 +1,31 @@
-// What the last save wrote for each slot: the card of the slot's record
-// and the record's text. A save reuses the text of a record whose fields
-// are the same as then, so saving a large tournament formats only what
-// changed. A memo and nothing more: an entry that no longer matches its
-// slot is simply written afresh, so nothing else need ever clear it.
+// What the last save wrote, kept so that the next one makes again only the
+// records of the slots changed since (the tables' SlotChanges) and writes
+// every other byte from here: the records in blocks of slots, each block's
+// bytes one piece of the file.
 #ifndef CALLAWAY_MODEL_SAVED_RECORDS_H_
 #define CALLAWAY_MODEL_SAVED_RECORDS_H_
 
-#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "model/card.h"
+struct PlayerTable;
 
-struct SavedRecord {
-  // The card the record was written from.
-  Card card;
-  // The record's line without its line end; empty while nothing is known.
-  std::string text;
+// The records of the slots from first = index * kSlotsPerBlock on.
+struct SavedBlock {
+  // The records of the slots that held a card, each with its line end.
+  std::string bytes;
+  // For each slot the block went through, in order: where its record ends
+  // in `bytes` (where the one before ends when it had none).
+  std::vector<std::uint32_t> ends;
 };
 
 struct SavedRecords {
-  // Indexed by slot; as long as the last save needed.
-  std::vector<SavedRecord> slots;
-  // The length of the file the last save wrote, to make room for the next.
-  std::size_t fileBytes = 0;
+  static constexpr int kSlotsPerBlock = 512;
+  // The tables the blocks were made from; for any others they are made
+  // afresh.
+  const PlayerTable* tables = nullptr;
+  std::vector<SavedBlock> blocks;
 };
 
 #endif  // CALLAWAY_MODEL_SAVED_RECORDS_H_

@@ -4,6 +4,7 @@ SOURCES
   src/model/rounding.cc
   src/model/card.cc
   src/model/player_table.cc
+  src/model/slot_changes.cc
   src/model/player_class.cc
   src/model/state.cc
 TESTS

@@ -128,6 +128,11 @@ IoStatus PosixFileSystem::readFile(const std::string& name, std::string& bytes) 
 }
 
 IoStatus PosixFileSystem::replaceFile(const std::string& name, std::string_view bytes) {
+  return replaceFileFromPieces(name, std::span<const std::string_view>(&bytes, 1));
+}
+
+IoStatus PosixFileSystem::replaceFileFromPieces(const std::string& name,
+                                                std::span<const std::string_view> pieces) {
   if (name.empty()) return IoStatus::error(kBadFileNameOrNumber);
   // Through a link, the file it names is replaced (in its own directory),
   // so that a backup routed elsewhere gets there and the link stays.
@@ -161,7 +166,7 @@ IoStatus PosixFileSystem::replaceFile(const std::string& name, std::string_view 
 
   int error = 0;
   if (::fchmod(fd, modeFor(target)) != 0) error = errno;
-  if (error == 0) error = writeAll(fd, bytes);
+  if (error == 0) error = writeAllPieces(fd, pieces);
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   // close() can be the first to hear of a failed write on some file systems.
   if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;

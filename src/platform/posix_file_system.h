@@ -3,6 +3,7 @@
 #ifndef CALLAWAY_PLATFORM_POSIX_FILE_SYSTEM_H_
 #define CALLAWAY_PLATFORM_POSIX_FILE_SYSTEM_H_
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,9 @@ class PosixFileSystem : public FileSystem {
   // from its directory the temporary files of saves that were killed
   // (save_leftovers.h).
   IoStatus replaceFile(const std::string& name, std::string_view bytes) override;
+  // The same, the pieces written with writev, never joined in memory.
+  IoStatus replaceFileFromPieces(const std::string& name,
+                                 std::span<const std::string_view> pieces) override;
   // The absolute path of the current directory, its entries sorted by name
   // without the names that begin with ".", and the bytes free for the user
   // on its file system.

@@ -79,6 +79,19 @@ TEST_F(PosixFileSystemTest, ReplaceWritesTheBytesAndLeavesNoTemporaryFile) {
   EXPECT_EQ(second, bytes);
 }
 
+// A file given in pieces is their bytes one after the other, put in place
+// the same way; and a disk too small for them leaves the old file.
+TEST_F(PosixFileSystemTest, ReplaceFromPiecesWritesThemInOrder) {
+  std::string_view pieces[] = {"T, 10 ,C,", "", " 1 ,A\r\n", " 0 ,FINAL, 0 \r\n"};
+  ASSERT_TRUE(files_.replaceFileFromPieces("DAY1", pieces).isOk());
+  EXPECT_EQ("T, 10 ,C, 1 ,A\r\n 0 ,FINAL, 0 \r\n", contents("DAY1"));
+  ASSERT_TRUE(files_.replaceFileFromPieces("DAY1", {}).isOk());
+  EXPECT_EQ("", contents("DAY1"));
+  EXPECT_EQ((std::set<std::string>{"DAY1"}), allNames());
+  std::string_view refused[] = {"x"};
+  EXPECT_EQ("Path/File access error", files_.replaceFileFromPieces(".", refused).text());
+}
+
 TEST_F(PosixFileSystemTest, ReplaceGivesUsualPermissionsAndKeepsThoseOfTheOldFile) {
   mode_t mask = ::umask(022);
   ASSERT_TRUE(files_.replaceFile("NEW.CSV", "1").isOk());
@@ -281,6 +294,10 @@ TEST_F(PosixFileSystemTest, ADiskTooSmallIsDiskFullAndKeepsTheOldFile) {
   mounted_ = (directory_ / "small").string();
   put("small/DAY1.CSV", "old");
   EXPECT_EQ("Disk full", files_.replaceFile("small/DAY1.CSV", std::string(1 << 20, 'x')).text());
+  EXPECT_EQ("old", contents("small/DAY1.CSV"));
+  const std::string half(1 << 19, 'y');
+  std::string_view pieces[] = {half, half};
+  EXPECT_EQ("Disk full", files_.replaceFileFromPieces("small/DAY1.CSV", pieces).text());
   EXPECT_EQ("old", contents("small/DAY1.CSV"));
   EXPECT_EQ((std::set<std::string>{"DAY1.CSV"}), [&] {
     std::set<std::string> names;

@@ -1,10 +1,14 @@
 #include "platform/write_all.h"
 
+#include <limits.h>
 #include <poll.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <vector>
 
 int writeAll(int fd, std::string_view bytes, WhenBusy whenBusy) {
   std::size_t done = 0;
@@ -19,6 +23,34 @@ int writeAll(int fd, std::string_view bytes, WhenBusy whenBusy) {
       ::poll(&ready, 1, 1000);
     } else {
       return n < 0 ? errno : ENOSPC;
+    }
+  }
+  return 0;
+}
+
+int writeAllPieces(int fd, std::span<const std::string_view> pieces, WhenBusy whenBusy) {
+  std::vector<iovec> left;
+  left.reserve(pieces.size());
+  for (std::string_view piece : pieces) {
+    if (!piece.empty()) left.push_back({const_cast<char*>(piece.data()), piece.size()});
+  }
+  std::size_t first = 0;
+  while (first < left.size()) {
+    int count = static_cast<int>(std::min<std::size_t>(left.size() - first, IOV_MAX));
+    ssize_t n = ::writev(fd, left.data() + first, count);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && whenBusy == WhenBusy::kWait) {
+      pollfd ready{fd, POLLOUT, 0};
+      ::poll(&ready, 1, 1000);
+      continue;
+    }
+    if (n <= 0) return n < 0 ? errno : ENOSPC;
+    // Past the pieces written whole, into the one written in part.
+    std::size_t done = static_cast<std::size_t>(n);
+    while (first < left.size() && done >= left[first].iov_len) done -= left[first++].iov_len;
+    if (done > 0) {
+      left[first].iov_base = static_cast<char*>(left[first].iov_base) + done;
+      left[first].iov_len -= done;
     }
   }
   return 0;

@@ -3,6 +3,7 @@
 #ifndef CALLAWAY_PLATFORM_WRITE_ALL_H_
 #define CALLAWAY_PLATFORM_WRITE_ALL_H_
 
+#include <span>
 #include <string_view>
 
 // Whether a descriptor that would block (EAGAIN, left non-blocking by
@@ -14,5 +15,11 @@ enum class WhenBusy { kFail, kWait };
 // descriptor to drain). Returns 0, or the error number; a write that takes
 // nothing without an error number counts as a full disk (ENOSPC).
 int writeAll(int fd, std::string_view bytes, WhenBusy whenBusy = WhenBusy::kFail);
+
+// Writes the bytes of `pieces` one after the other to `fd` with as few
+// writev calls as the system allows, never joining them in memory; goes on
+// and returns as writeAll does.
+int writeAllPieces(int fd, std::span<const std::string_view> pieces,
+                   WhenBusy whenBusy = WhenBusy::kFail);
 
 #endif  // CALLAWAY_PLATFORM_WRITE_ALL_H_

@@ -242,6 +242,8 @@ void enterScores(Program& program) {
   std::optional<SlotBefore> before;
   for (;;) {
     int s = slotOf(state.slot);
+    // Whatever this card does to the slot, the next save writes it again.
+    players.changes.mark(s);
     if (started != s) before.emplace(players, s);
     started = s;
     print(program.screen)

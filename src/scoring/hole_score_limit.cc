@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -73,6 +74,21 @@ int exactTotalDigits(const HoleScores& score, int first, int last) {
 }
 
 bool totalsFitTheFile(const HoleScores& score, int hole) {
+  // The card as it is typed, whole numbers below a million: the file
+  // writes each exactly, so every total is a whole number, and one below
+  // ten million has at most seven digits. This is asked at every hole of
+  // every card; the digits are counted only when this cannot tell.
+  std::int64_t front = 0;
+  std::int64_t back = 0;
+  bool small = true;
+  for (int h = 1; h <= hole && small; ++h) {
+    small = std::fabs(score[h]) < 1e6f && score[h] == std::trunc(score[h]);
+    (h <= 9 ? front : back) += static_cast<std::int64_t>(score[h]);
+  }
+  if (small && std::llabs(front) < 10000000 && std::llabs(back) < 10000000 &&
+      std::llabs(front + back) < 10000000) {
+    return true;
+  }
   auto fits = [&](int first, int last) {
     int digits = exactTotalDigits(score, first, last);
     return digits >= 0 && digits <= 7;

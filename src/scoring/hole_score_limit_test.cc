@@ -87,4 +87,24 @@ TEST(HoleScoreLimitTest, ScoresAtTheLimits) {
   }
 }
 
+// Whole cards of large whole scores, each below a million, whose totals
+// reach ten million or do not.
+TEST(HoleScoreLimitTest, WholeCardsOfLargeScores) {
+  struct Case {
+    float each;  // every hole
+    bool fits;
+  } cases[] = {
+      {4, true},        {555555, true},  // front and back 4999995, gross 9999990
+      {555556, false},                   // gross 10000008
+      {600000, true},                    // gross 1.08E+07: three digits
+      {999999, false},                   // gross 17999982
+      {-555556, false}, {-4, true},
+  };
+  for (const Case& c : cases) {
+    HoleScores score{};
+    for (int h = 1; h <= kHoles; ++h) score[h] = c.each;
+    EXPECT_EQ(c.fits, totalsFitTheFile(score, kHoles)) << c.each;
+  }
+}
+
 }  // namespace

@@ -2,11 +2,12 @@
 
 #include <new>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "input/input_values.h"
 #include "input/notice.h"
 #include "io/file_errors.h"
-#include "io/text_file.h"
 #include "program/journal_writer.h"
 #include "program/tournament_ready.h"
 #include "storage/tournament_file.h"
@@ -17,14 +18,18 @@ void saveTournament(Program& program) {
   State& state = program.state;
   IoStatus status;
   try {
-    TextFileWriter writer;
-    SavedRecords& memo = program.savedRecords;
-    // Room for the last save's length and a little more: the tournament
-    // grows between saves.
-    writer.reserve(memo.fileBytes + memo.fileBytes / 8);
-    writeTournament(writer.device(), state.tournament, state.players, memo);
-    memo.fileBytes = writer.bytes().size();
-    status = writer.closeFile(program.files, name);
+    if (name.empty()) {
+      status = IoStatus::error(kBadFileNameOrNumber);
+    } else {
+      // The header, the records kept from the last save with those
+      // changed since made again, the closing record: written as they
+      // are, never joined.
+      std::string head;
+      std::string tail;
+      std::vector<std::string_view> pieces =
+          savedFilePieces(state.tournament, state.players, program.savedRecords, head, tail);
+      status = program.files.replaceFileFromPieces(name, pieces);
+    }
   } catch (const std::bad_alloc&) {
     // The file is composed in memory before anything is written.
     status = IoStatus::error(kOutOfMemory);

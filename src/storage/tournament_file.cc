@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <new>
 #include <string_view>
 #include <utility>
 
@@ -89,22 +90,6 @@ void composeRecord(const Card& card, bool scores, std::string& line) {
   appendNumberItem(line, card.netScore);
 }
 
-// The memo's text for slot `s`, made afresh when its card has changed
-// (sameCard: equal bits give equal text), with `card` and `line` as
-// scratch room. Running out of memory here leaves the entry empty, never
-// stale.
-const std::string& recordText(const PlayerTable& players, int s, SavedRecord& saved, Card& card,
-                              std::string& line) {
-  copyCardInSlot(players, s, card);
-  if (saved.text.empty() || !sameCard(card, saved.card)) {
-    saved.text.clear();
-    std::swap(saved.card, card);
-    composeRecord(saved.card, true, line);
-    saved.text.swap(line);
-  }
-  return saved.text;
-}
-
 // The header and the 18 pars.
 void writeHeader(OutputDevice& file, std::string_view title, float maxPlayers,
                  std::string_view course, float coursePar, const HoleScores& holePar) {
@@ -145,29 +130,84 @@ IoStatus readScores(TextFileReader& reader, PlayerRecord& record) {
   return status;
 }
 
-// The file of the tables, with the records' texts from `memo` when there
-// is one.
-void writeFile(OutputDevice& file, const Tournament& tournament, const PlayerTable& players,
-               SavedRecords* memo) {
+// The file of the tables.
+void writeFile(OutputDevice& file, const Tournament& tournament, const PlayerTable& players) {
   writeHeader(file, tournament.tournamentTitle, tournament.maxPlayers, tournament.courseName,
               tournament.coursePar, tournament.holePar);
-  int last = lastSavedSlot(tournament, players);
-  if (memo != nullptr && memo->slots.size() <= static_cast<std::size_t>(last)) {
-    memo->slots.resize(last + 1);
-  }
   Card card;
   std::string line;
   forEachSavedCard(tournament, players, [&](int s) {
-    if (memo != nullptr) {
-      file.writeLine(recordText(players, s, memo->slots[s], card, line));
-    } else {
-      copyCardInSlot(players, s, card);
-      composeRecord(card, true, line);
-      file.writeLine(line);
-    }
+    copyCardInSlot(players, s, card);
+    composeRecord(card, true, line);
+    file.writeLine(line);
   });
   composeRecord(closingRecordOf(tournament, players), false, line);
   file.writeLine(line);
+}
+
+// Makes `block` again for the slots from `first` to `last` (within one
+// block), taking from `old` the record of each slot it went through that
+// is not in `changed` (sorted) and making the others anew; `card` and
+// `line` are scratch room. A slot's record is what writeFile writes for
+// it, with its line end.
+void remakeBlock(const PlayerTable& players, int first, int last, const SavedBlock& old,
+                 const std::vector<int>& changed, SavedBlock& block, Card& card,
+                 std::string& line) {
+  block.bytes.clear();
+  block.ends.clear();
+  block.bytes.reserve(old.bytes.size() + 1024);
+  block.ends.reserve(static_cast<std::size_t>(last - first + 1));
+  auto next = std::lower_bound(changed.begin(), changed.end(), first);
+  // The old bytes of the slots taken over since the last one made anew,
+  // appended in one go: in `old` they follow one another in slot order.
+  std::size_t runStart = 0;
+  std::size_t runEnd = 0;
+  for (int s = first; s <= last; ++s) {
+    std::size_t i = static_cast<std::size_t>(s - first);
+    bool isChanged = next != changed.end() && *next == s;
+    if (isChanged) ++next;
+    if (!isChanged && i < old.ends.size()) {
+      runEnd = old.ends[i];
+      block.ends.push_back(static_cast<std::uint32_t>(block.bytes.size() + (runEnd - runStart)));
+      continue;
+    }
+    block.bytes.append(old.bytes, runStart, runEnd - runStart);
+    // The next slot's old record begins where this one's ended.
+    runStart = runEnd = i < old.ends.size() ? old.ends[i] : old.bytes.size();
+    if (s >= 1 && players.holdsCard(s)) {
+      copyCardInSlot(players, s, card);
+      composeRecord(card, true, line);
+      block.bytes.append(line).append("\r\n");
+    }
+    block.ends.push_back(static_cast<std::uint32_t>(block.bytes.size()));
+  }
+  block.bytes.append(old.bytes, runStart, runEnd - runStart);
+}
+
+// Brings `memo` up to date with the tables' slots 1 to `last` and their
+// changes.
+void updateBlocks(const PlayerTable& players, int last, const std::vector<int>& changed,
+                  SavedRecords& memo) {
+  constexpr int kSlots = SavedRecords::kSlotsPerBlock;
+  std::size_t needed = static_cast<std::size_t>(last / kSlots + 1);
+  // A block beyond the last saved slot would miss the changes taken now.
+  memo.blocks.resize(needed);
+  Card card;
+  std::string line;
+  SavedBlock fresh;
+  auto next = changed.begin();
+  for (std::size_t b = 0; b < needed; ++b) {
+    int first = static_cast<int>(b) * kSlots;
+    int blockLast = std::min(last, first + kSlots - 1);
+    SavedBlock& block = memo.blocks[b];
+    next = std::lower_bound(next, changed.end(), first);
+    bool untouched = next == changed.end() || *next > blockLast;
+    if (untouched && block.ends.size() == static_cast<std::size_t>(blockLast - first + 1)) {
+      continue;
+    }
+    remakeBlock(players, first, blockLast, block, changed, fresh, card, line);
+    std::swap(block, fresh);
+  }
 }
 
 }  // namespace
@@ -184,7 +224,7 @@ bool readsBackAsClosingRecord(std::string_view name) {
 }
 
 void writeTournament(OutputDevice& file, const Tournament& tournament, const PlayerTable& players) {
-  writeFile(file, tournament, players, nullptr);
+  writeFile(file, tournament, players);
 }
 
 void writeTournament(OutputDevice& file, const TournamentFile& tournament) {
@@ -195,6 +235,12 @@ void writeTournament(OutputDevice& file, const TournamentFile& tournament) {
     composeRecord(record, record.hasScores, line);
     file.writeLine(line);
   }
+}
+
+int savedCardCount(const State& state) {
+  int cards = 0;
+  forEachSavedCard(state.tournament, state.players, [&cards](int) { ++cards; });
+  return cards;
 }
 
 TournamentFile tournamentFileOf(const State& state) {
@@ -216,9 +262,43 @@ TournamentFile tournamentFileOf(const State& state) {
   return file;
 }
 
-void writeTournament(OutputDevice& file, const Tournament& tournament, const PlayerTable& players,
-                     SavedRecords& memo) {
-  writeFile(file, tournament, players, &memo);
+std::vector<std::string_view> savedFilePieces(const Tournament& tournament, PlayerTable& players,
+                                              SavedRecords& memo, std::string& head,
+                                              std::string& tail) {
+  try {
+    TextFileWriter header;
+    writeHeader(header.device(), tournament.tournamentTitle, tournament.maxPlayers,
+                tournament.courseName, tournament.coursePar, tournament.holePar);
+    header.device().flush();
+    head = header.bytes();
+    std::string line;
+    composeRecord(closingRecordOf(tournament, players), false, line);
+    tail = line + "\r\n";
+
+    const std::vector<int> none;
+    if (memo.tables != &players || players.changes.all()) {
+      memo.blocks.clear();
+      memo.tables = &players;
+    }
+    int last = lastSavedSlot(tournament, players);
+    updateBlocks(players, last, players.changes.all() ? none : players.changes.slots(), memo);
+    players.changes.take();
+
+    std::vector<std::string_view> pieces;
+    std::size_t blocks = static_cast<std::size_t>(last / SavedRecords::kSlotsPerBlock + 1);
+    pieces.reserve(blocks + 2);
+    pieces.push_back(head);
+    for (std::size_t b = 0; b < blocks; ++b) {
+      if (!memo.blocks[b].bytes.empty()) pieces.push_back(memo.blocks[b].bytes);
+    }
+    pieces.push_back(tail);
+    return pieces;
+  } catch (const std::bad_alloc&) {
+    // Some blocks may be of the tables as they are and others not: none
+    // is kept, and the next save makes every record.
+    memo = SavedRecords{};
+    throw;
+  }
 }
 
 IoStatus parseTournament(std::string bytes, TournamentFile& file, std::size_t playerLimit) {

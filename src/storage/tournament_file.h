@@ -54,12 +54,17 @@ int closingSlot(const Tournament& tournament, const PlayerTable& players);
 // between double quotes so that it reads back whole; every other text is
 // written as held.
 void writeTournament(OutputDevice& file, const Tournament& tournament, const PlayerTable& players);
-// The same bytes, taking the text of each record whose fields are as in
-// `memo` from there and keeping in `memo` what every record written was
-// made from. Any memo will do, an empty one or one from other tables.
-void writeTournament(OutputDevice& file, const Tournament& tournament, const PlayerTable& players,
-                     SavedRecords& memo);
-
+// The bytes writeTournament writes, in pieces to be written one after the
+// other: the header (in `head`), the records of blocks of slots, each kept
+// in `memo` from the save before and made again only where the tables mark
+// a slot changed or the last saved slot has moved, and the closing record
+// (in `tail`). Takes the tables' changes. A memo of other tables, or an
+// empty one, is made whole. The pieces stay valid until memo, head or tail
+// next change. Needs existing tables; throws std::bad_alloc, with `memo`
+// emptied, when the memory runs out.
+std::vector<std::string_view> savedFilePieces(const Tournament& tournament, PlayerTable& players,
+                                              SavedRecords& memo, std::string& head,
+                                              std::string& tail);
 // Writes `tournament` on `file` (a text file device): the header and the 18
 // pars, then each record in order, with its scores and totals when it has
 // them (hasScores) and with number, name and class alone otherwise. Texts
@@ -74,6 +79,10 @@ void writeTournament(OutputDevice& file, const TournamentFile& tournament);
 // with blanks at either end loses them and a number keeps the seven digits
 // of its text.
 TournamentFile tournamentFileOf(const State& state);
+
+// The cards a save of `state` writes (tables existing): the records of
+// tournamentFileOf(state) but the closing one, counted without a copy.
+int savedCardCount(const State& state);
 
 // Whether a record saved with the player name `name` would be read back as
 // the closing record, ending the file there: the name as the writer writes

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "io/text_file.h"
+#include "storage/place_tournament.h"
 #include "testing/tournament_fixture.h"
 #include "text/typed_text.h"
 
@@ -17,10 +18,16 @@ std::string writtenBytes(const State& state) {
   return writer.bytes();
 }
 
-std::string writtenBytes(const State& state, SavedRecords& memo) {
-  TextFileWriter writer;
-  writeTournament(writer.device(), state.tournament, state.players, memo);
-  return writer.bytes();
+// A save's bytes from the pieces savedFilePieces gives, joined.
+std::string keptBytes(State& state, SavedRecords& memo) {
+  std::string head;
+  std::string tail;
+  std::string bytes;
+  for (std::string_view piece :
+       savedFilePieces(state.tournament, state.players, memo, head, tail)) {
+    bytes.append(piece);
+  }
+  return bytes;
 }
 
 const std::string kPars = parFields();
@@ -476,6 +483,7 @@ TEST(TournamentFileTest, TheFileOfTheStateIsItsSaveReadBack) {
     State state;
     c.make(state);
     TournamentFile file = tournamentFileOf(state);
+    EXPECT_EQ(file.records.size() - 1, static_cast<std::size_t>(savedCardCount(state))) << c.what;
     TextFileWriter writer;
     writeTournament(writer.device(), file);
     std::string bytes = writtenBytes(state);
@@ -516,35 +524,98 @@ TEST(TournamentFileTest, AFileReadAndWrittenAgainKeepsItsBytes) {
   }
 }
 
-// A save that reuses the memo of an earlier one writes what a save without
-// it writes, whatever changed in between: each field of a record, a card
-// taken away, a slot filled, the end moved, other tables altogether.
-TEST(TournamentFileTest, ASaveWithTheLastSavesMemoWritesTheSameBytes) {
+// A tournament over several of the memo's blocks: 2,000 slots, cards in
+// slots 1 to 1,500 but every seventh, the last slot 1,500.
+State severalBlocks() {
+  State state;
+  makeTournament(state, "LONG DAY", "RIVERSIDE", 1600);
+  for (int s = 1; s <= 1500; ++s) {
+    if (s % 7 != 0) scoreSpringOpenCard(state, s, s % 3);
+  }
+  return state;
+}
+
+// Changes the card in slot `s` as a writer of the tables does: through
+// putCardInSlot, which marks the slot.
+template <typename Change>
+void editCard(State& state, int s, Change change) {
+  Card card = cardInSlot(state.players, s);
+  change(card);
+  putCardInSlot(state.players, s, std::move(card));
+}
+
+// A save from the blocks kept by the saves before writes what the whole
+// writer writes, whatever changed in between, as long as the change went
+// through the tables' marks: each field of a record, a card taken away, a
+// slot filled, the end moved back and on and to a fraction, the tables
+// grown, a retrieve, other tables altogether; in the first block, in the
+// middle and at the edges of blocks.
+TEST(TournamentFileTest, ASaveFromTheKeptBlocksWritesWhatTheWholeWriterWrites) {
   struct Case {
     const char* what;
     void (*change)(State& state);
   } cases[] = {
       {"nothing", [](State&) {}},
-      {"a player number", [](State& s) { s.players.playerNumber[2] = 12; }},
-      {"a name", [](State& s) { s.players.playerName[1] = "ANN LEE-KING"; }},
-      {"a name given a comma", [](State& s) { s.players.playerName[4] = "DIX, CARL"; }},
-      {"a class", [](State& s) { s.players.classCode[4] = 3; }},
-      {"the first hole", [](State& s) { s.players.holeScore[1][1] = 6; }},
-      {"the last hole", [](State& s) { s.players.holeScore[2][18] = 2; }},
-      {"the front nine", [](State& s) { s.players.frontNine[2] += 1; }},
-      {"the back nine", [](State& s) { s.players.backNine[1] += 1; }},
-      {"the gross", [](State& s) { s.players.grossScore[4] += 1; }},
-      {"the handicap", [](State& s) { s.players.handicap[1] = 2.5f; }},
-      {"the net", [](State& s) { s.players.netScore[2] = -0.0f; }},
-      {"a card taken away", [](State& s) { s.players.holeScore[2][1] = 0; }},
-      {"a card in an empty slot", [](State& s) { scoreSpringOpenCard(s, 3, 0); }},
-      {"the end moved back", [](State& s) { s.tournament.lastSlot = 2; }},
+      {"a player number", [](State& s) { editCard(s, 2, [](Card& c) { c.playerNumber = 12; }); }},
+      {"a name", [](State& s) { editCard(s, 1, [](Card& c) { c.playerName = "ANN LEE-KING"; }); }},
+      {"a name given a comma",
+       [](State& s) { editCard(s, 600, [](Card& c) { c.playerName = "DIX, CARL"; }); }},
+      {"a class", [](State& s) { editCard(s, 4, [](Card& c) { c.classCode = 3; }); }},
+      {"the first hole", [](State& s) { editCard(s, 1, [](Card& c) { c.holeScore[1] = 6; }); }},
+      {"the last hole", [](State& s) { editCard(s, 1500, [](Card& c) { c.holeScore[18] = 2; }); }},
+      {"the front nine", [](State& s) { editCard(s, 2, [](Card& c) { c.frontNine += 1; }); }},
+      {"the back nine", [](State& s) { editCard(s, 513, [](Card& c) { c.backNine += 1; }); }},
+      {"the gross", [](State& s) { editCard(s, 4, [](Card& c) { c.grossScore += 1; }); }},
+      {"the handicap", [](State& s) { editCard(s, 1, [](Card& c) { c.handicap = 2.5f; }); }},
+      {"the net", [](State& s) { editCard(s, 2, [](Card& c) { c.netScore = -0.0f; }); }},
+      {"a name four times as long",
+       [](State& s) { editCard(s, 10, [](Card& c) { c.playerName = std::string(60, 'W'); }); }},
+      {"a card taken away", [](State& s) { editCard(s, 2, [](Card& c) { c.holeScore[1] = 0; }); }},
+      {"a card cleared", [](State& s) { s.players.clearSlot(1023); }},
+      {"cards on both sides of a block's edge",
+       [](State& s) {
+         scoreSpringOpenCard(s, 511, 0);
+         scoreSpringOpenCard(s, 512, 1);
+         scoreSpringOpenCard(s, 1024, 2);
+         s.players.clearSlot(1025);
+       }},
+      {"a card in an empty slot", [](State& s) { scoreSpringOpenCard(s, 7, 0); }},
+      {"one slot marked many times",
+       [](State& s) {
+         for (int i = 0; i < 10000; ++i) s.players.changes.mark(3);
+         editCard(s, 3, [](Card& c) { c.handicap = 9; });
+       }},
+      {"every slot marked",
+       [](State& s) {
+         for (int slot = 1; slot <= 1500; ++slot) {
+           editCard(s, slot, [](Card& c) { c.handicap += 1; });
+         }
+       }},
+      {"the end moved back into an earlier block", [](State& s) { s.tournament.lastSlot = 300; }},
       {"the end moved on",
        [](State& s) {
-         scoreSpringOpenCard(s, 6, 1);
-         s.tournament.lastSlot = 7;
+         scoreSpringOpenCard(s, 1700, 1);
+         s.tournament.lastSlot = 1800;
        }},
+      {"the end at a fraction that rounds up", [](State& s) { s.tournament.lastSlot = 699.5f; }},
+      {"the end at a fraction that rounds down", [](State& s) { s.tournament.lastSlot = 699.4f; }},
+      {"the end beyond the tables", [](State& s) { s.tournament.lastSlot = 5000; }},
       {"the settings", [](State& s) { s.tournament.tournamentTitle = "FALL OPEN"; }},
+      {"the tables grown, a card in a new slot",
+       [](State& s) {
+         growTables(s.players, 3000);
+         scoreSpringOpenCard(s, 2500, 2);
+       }},
+      {"a retrieve of another file",
+       [](State& s) {
+         State other;
+         setUpSpringOpen(other);
+         TournamentFile file;
+         TextFileWriter writer;
+         writeTournament(writer.device(), other.tournament, other.players);
+         ASSERT_TRUE(parseTournament(writer.bytes(), file).isOk());
+         ASSERT_TRUE(placeTournament(s, file));
+       }},
       {"other tables",
        [](State& s) {
          s = State{};
@@ -555,15 +626,36 @@ TEST(TournamentFileTest, ASaveWithTheLastSavesMemoWritesTheSameBytes) {
        }},
   };
   for (const Case& c : cases) {
-    State state;
-    setUpSpringOpen(state);
+    State state = severalBlocks();
     SavedRecords memo;
-    ASSERT_EQ(writtenBytes(state), writtenBytes(state, memo)) << c.what;
+    ASSERT_EQ(writtenBytes(state), keptBytes(state, memo)) << c.what;
     c.change(state);
-    EXPECT_EQ(writtenBytes(state), writtenBytes(state, memo)) << c.what;
-    // And once more, from the memo that save left.
-    EXPECT_EQ(writtenBytes(state), writtenBytes(state, memo)) << c.what;
+    EXPECT_EQ(writtenBytes(state), keptBytes(state, memo)) << c.what;
+    // And once more, from the blocks that save left.
+    EXPECT_EQ(writtenBytes(state), keptBytes(state, memo)) << c.what;
   }
+  // And all of them one after the other, each save from the one before.
+  State state = severalBlocks();
+  SavedRecords memo;
+  for (const Case& c : cases) {
+    if (std::string_view(c.what) == "other tables") continue;
+    c.change(state);
+    EXPECT_EQ(writtenBytes(state), keptBytes(state, memo)) << "in turn: " << c.what;
+  }
+}
+
+// A block left behind when the end moved back still has to hear of the
+// changes made there before the end comes back to it.
+TEST(TournamentFileTest, ABlockBeyondTheEndIsMadeAgainWhenTheEndComesBack) {
+  State state = severalBlocks();
+  SavedRecords memo;
+  keptBytes(state, memo);
+  state.tournament.lastSlot = 100;
+  keptBytes(state, memo);
+  editCard(state, 1200, [](Card& c) { c.playerName = "LATE CHANGE"; });
+  keptBytes(state, memo);
+  state.tournament.lastSlot = 1500;
+  EXPECT_EQ(writtenBytes(state), keptBytes(state, memo));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "testing/tournament_fixture.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "model/card.h"
 #include "model/holes.h"
 #include "model/rounding.h"
 
@@ -34,16 +36,17 @@ float SampleCard::backNine() const {
 }
 
 void putCard(PlayerTable& players, const SampleCard& card) {
-  int s = card.slot;
-  players.playerNumber[s] = static_cast<float>(s);
-  players.playerName[s] = card.name;
-  players.classCode[s] = card.classCode;
-  for (int h = 1; h <= kHoles; ++h) players.holeScore[s][h] = card.holes[h - 1];
-  players.frontNine[s] = card.frontNine();
-  players.backNine[s] = card.backNine();
-  players.grossScore[s] = card.grossScore();
-  players.handicap[s] = card.handicap;
-  players.netScore[s] = card.netScore();
+  Card put;
+  put.playerNumber = static_cast<float>(card.slot);
+  put.playerName = card.name;
+  put.classCode = card.classCode;
+  for (int h = 1; h <= kHoles; ++h) put.holeScore[h] = card.holes[h - 1];
+  put.frontNine = card.frontNine();
+  put.backNine = card.backNine();
+  put.grossScore = card.grossScore();
+  put.handicap = card.handicap;
+  put.netScore = card.netScore();
+  putCardInSlot(players, card.slot, std::move(put));
 }
 
 void scoreCard(State& state, const SampleCard& card) {
@@ -53,18 +56,18 @@ void scoreCard(State& state, const SampleCard& card) {
 }
 
 void scoreSpringOpenCard(State& state, int s, int index) {
-  struct Card {
+  struct SpringCard {
     const char* name;
     float classCode;
     std::array<float, kHoles> scores;
     float handicap;
   };
-  static constexpr Card kCards[] = {
+  static constexpr SpringCard kCards[] = {
       {"ANN LEE", 3, {5, 4, 3, 7, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5}, 2},
       {"BOB KING", 1, {5, 5, 4, 8, 5, 4, 3, 4, 6, 5, 4, 3, 6, 4, 5, 3, 6, 5}, 11},
       {"CARL DIX", 2, {4, 5, 7, 5, 4, 9, 3, 4, 6, 4, 7, 3, 6, 4, 5, 3, 9, 5}, 16},
   };
-  const Card& card = kCards[index];
+  const SpringCard& card = kCards[index];
   scoreCard(state, {s, card.name, card.classCode, card.scores, card.handicap});
 }
 

@@ -1,6 +1,8 @@
 #include "text/format_field.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "text/text_columns.h"
@@ -11,11 +13,22 @@ std::string formatField(std::string_view field, float value) {
   double rounded = std::round(static_cast<double>(value));
   if (rounded == 0.0) rounded = 0.0;  // no "-0"
   char digits[64];
-  std::snprintf(digits, sizeof digits, "%.0f", rounded);
-  std::string text(digits);
+  std::string_view text;
+  if (std::fabs(rounded) < 1e15) {
+    // A whole number that an integer holds: its digits are those "%.0f"
+    // gives, without the cost of the format (a listing takes several per
+    // player).
+    auto [end, error] =
+        std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(rounded));
+    text = std::string_view(digits, static_cast<std::size_t>(end - digits));
+  } else {
+    int length = std::snprintf(digits, sizeof digits, "%.0f", rounded);
+    text = std::string_view(digits, static_cast<std::size_t>(length));
+  }
   size_t width = field.size();
-  if (text.size() > width) return "%" + text;
-  return std::string(width - text.size(), ' ') + text;
+  if (text.size() > width) return "%" + std::string(text);
+  std::string padded(width - text.size(), ' ');
+  return padded.append(text);
 }
 
 std::string formatField(std::string_view field, std::string_view text) {

@@ -33,6 +33,12 @@ TEST(FormatFieldTest, NumberFields) {
       {"####", 9999, "9999"},
       {"####", -999, "-999"},
       {"####", -1000, "%-1000"},
+      // Large values, all their digits, on both sides of a 64-bit integer's
+      // reach.
+      {"###", -123456789.0f, "%-123456792"},
+      {"###", 1e15f, "%999999986991104"},
+      {"###", 1e16f, "%10000000272564224"},
+      {"###", -3e38f, "%-300000000549775575777803994281145270272"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.text, formatField(c.field, c.value)) << c.field << " " << c.value;
