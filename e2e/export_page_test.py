@@ -179,26 +179,83 @@ class ExportPageTest(unittest.TestCase):
         self.assertEqual(0, driver.execute_script(
             "return performance.getEntriesByType('resource').length"))
 
-    def test_phone_width_scrolls_only_inside_a_standings_box(self):
-        driver = self.open("DAY1", 390, 844, True)
-        width = driver.execute_script("return window.innerWidth")
-        self.assertEqual(390, width)
-        self.assertLessEqual(
-            driver.execute_script("return document.scrollingElement.scrollWidth"), width)
-        # Whatever is wider than its box is a standings table in its own
-        # scrolling box, and the long name's table is one.
-        overflowing = driver.execute_script("""
-            return Array.from(document.querySelectorAll('body *'))
-                .filter(e => e.scrollWidth > e.clientWidth + 1 &&
-                             getComputedStyle(e).overflowX !== 'visible')
-                .map(e => [e.className, getComputedStyle(e).overflowX,
-                           e.querySelector('table') ? e.querySelector('table').id : '']);""")
-        self.assertIn(["standings scroll", "auto", "class-3"], overflowing)
-        for class_name, overflow, _ in overflowing:
-            self.assertEqual(("standings scroll", "auto"), (class_name, overflow))
-        chart = driver.find_element(By.CSS_SELECTOR, "svg.chart")
-        self.assertLessEqual(chart.rect["x"] + chart.rect["width"], width)
-        self.assertGreater(png_colours(self.save_screenshot("export-390.png")), 16)
+    def test_every_column_of_the_standings_on_a_phone(self):
+        long_name = "MAXIMILIAN ALEXANDER WOLFE-HETHERINGTONS"
+        for fixture in ("FIELD40", "DAY1"):
+            page = export_page(self.directory, fixture)
+            names = {row["name"] for row in support.results_blocks(fixture, self.directory)
+                     .values() for row in row}
+            for width in (320, 360, 390):
+                where = f"{fixture} at {width} px"
+                if self.driver is not None:
+                    self.driver.quit()
+                self.driver = driver = start_browser(width, 740, True)
+                driver.get("file://" + page)
+                self.assertEqual(width, driver.execute_script("return window.innerWidth"))
+                self.assertLessEqual(
+                    driver.execute_script("return document.scrollingElement.scrollWidth"),
+                    width, where)
+                # Nothing scrolls sideways but the holes' own table (the
+                # headings that only a screen reader reads are clipped away).
+                overflowing = driver.execute_script("""
+                    return Array.from(document.querySelectorAll('body *'))
+                        .filter(e => e.scrollWidth > e.clientWidth + 1 &&
+                                     getComputedStyle(e).overflowX !== 'visible' &&
+                                     getComputedStyle(e).clip === 'auto')
+                        .map(e => e.querySelector('table') ? e.querySelector('table').className
+                                                           : e.tagName);""")
+                self.assertTrue(all(name == "holes" for name in overflowing),
+                                f"{where}: {overflowing}")
+                tables = driver.execute_script("""
+                    const box = e => { const r = e.getBoundingClientRect();
+                        return {left: r.left, right: r.right, top: r.top, width: r.width,
+                                height: r.height, text: e.innerText.trim(),
+                                label: getComputedStyle(e, '::before').content,
+                                clipped: e.scrollWidth > e.clientWidth + 1}; };
+                    return Array.from(document.querySelectorAll('.standings table'), t => ({
+                        id: t.id,
+                        caption: box(t.caption),
+                        scrolls: t.parentElement.scrollWidth > t.parentElement.clientWidth,
+                        head: Array.from(t.tHead.rows[0].cells, box),
+                        rows: Array.from(t.tBodies[0].rows, r => Array.from(r.cells, box))}));""")
+                self.assertTrue(tables, where)
+                for table in tables:
+                    what = f"{where}, {table['id']}"
+                    self.assertFalse(table["scrolls"], what)
+                    # The class's name reads across, on one line.
+                    self.assertLess(table["caption"]["height"], 40, (what, table["caption"]))
+                    # Place, Name and Net head the table in view.
+                    for cell in (table["head"][0], table["head"][2], table["head"][5]):
+                        self.assertGreater(cell["width"], 0, what)
+                        self.assertGreaterEqual(cell["left"], 0, (what, cell))
+                        self.assertLessEqual(cell["right"], width, (what, cell))
+                    for row in table["rows"]:
+                        place, number, name, gross, handicap, net, note = row
+                        for cell in row:
+                            if not cell["text"] and cell is note:
+                                continue  # no note: nothing to show
+                            self.assertGreater(cell["width"] * cell["height"], 0, (what, row))
+                            self.assertGreaterEqual(cell["left"], 0, (what, cell))
+                            self.assertLessEqual(cell["right"], width, (what, cell))
+                            self.assertFalse(cell["clipped"], (what, cell))
+                        # Place, name and net on the first line; the rest under
+                        # them, each with its label.
+                        for first in (place, name, net):
+                            for second in (number, gross, handicap):
+                                self.assertLess(first["top"], second["top"], (what, row))
+                        self.assertEqual(['"No. "', '"Gross "', '"Hcp "'],
+                                         [c["label"] for c in (number, gross, handicap)], what)
+                        self.assertTrue(any(name["text"].startswith(n) for n in names),
+                                        (what, name["text"]))
+                shown = [row[2]["text"] for table in tables for row in table["rows"]]
+                if fixture == "FIELD40":
+                    self.assertEqual(40, len(shown))
+                    self.assertIn(long_name, shown)  # whole, wrapped if need be
+                else:
+                    self.assertIn("WOLFESCHLEGELSTEINHAUSENBERGERDORFFWELCHEVORALTERNWAREN",
+                                  shown)
+                self.assertGreater(png_colours(self.save_screenshot(
+                    f"export-{fixture}-{width}.png")), 16)
 
     def test_desktop_width_shows_the_chart_with_its_bars(self):
         driver = self.open("DAY1", 1280, 900, False)
