@@ -11,3 +11,9 @@ foreach(script e2e/export_page_test.py e2e/export_csv_test.py e2e/export_xlsx_te
          ${CMAKE_BINARY_DIR}/export-output
     PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 endforeach()
+# The prize list of the hand-worked prize-giving, on the page, in the
+# prizes' spreadsheet file and in the workbook, against `callaway prizes`.
+callaway_python_tests(e2e/export_prizes_test.py
+  ARGS $<TARGET_FILE:callaway> ${PROJECT_SOURCE_DIR}/e2e/testdata/prizes
+       ${CMAKE_BINARY_DIR}/export-output
+  PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)

@@ -59,7 +59,7 @@ class ExportXlsxTest(unittest.TestCase):
 
             blocks = support.results_blocks("DAY1", directory)
             cards = tournament_cards(os.path.join(directory, "DAY1"))
-            self.assertEqual(list(blocks) + ["Cards"], book.sheetnames)
+            self.assertEqual(list(blocks) + ["Cards", "Prizes"], book.sheetnames)
             for label, lines in blocks.items():
                 sheet = book[label]
                 rows = list(sheet.iter_rows(values_only=True))

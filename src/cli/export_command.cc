@@ -6,8 +6,10 @@
 #include <optional>
 
 #include "cli/command_input.h"
+#include "cli/prize_terms_input.h"
 #include "cli/tie_break_option.h"
 #include "export/long_date.h"
+#include "export/prize_rows.h"
 #include "export/results_csv.h"
 #include "export/results_page.h"
 #include "export/results_workbook.h"
@@ -46,6 +48,11 @@ bool sameFile(const std::string& a, const std::string& b) {
 int runExport(FileSystem& files, const ExportRequest& request, CommandStreams& streams) {
   std::optional<TournamentFile> file = readCommandTournament(files, request.file, streams.err);
   if (!file) return kStatusTrouble;
+  std::optional<LoadedTerms> terms;
+  if (request.html || request.xlsx || request.prizesCsv) {
+    terms = loadPrizeTerms(files, request.terms, streams.err);
+    if (!terms) return kStatusTrouble;
+  }
   if (request.html) {
     LocalTime changed;
     IoStatus status = files.lastChange(request.file, changed);
@@ -56,6 +63,7 @@ int runExport(FileSystem& files, const ExportRequest& request, CommandStreams& s
     PageOptions options;
     options.tieBreak = request.tieBreak;
     options.dateText = longDate(changed);
+    options.prizeTerms = terms->terms;
     auto page = [&] { return resultsPage(*file, options); };
     if (!writeOutput(files, *request.html, page, streams)) return kStatusTrouble;
   }
@@ -67,7 +75,7 @@ int runExport(FileSystem& files, const ExportRequest& request, CommandStreams& s
     std::string bytes;
     IoStatus status = IoStatus::ok();
     try {
-      status = xlsxBytes(resultsWorkbook(*file, request.tieBreak), bytes);
+      status = xlsxBytes(resultsWorkbook(*file, request.tieBreak, terms->terms), bytes);
     } catch (const std::bad_alloc&) {
       status = IoStatus::error(kOutOfMemory);
     }
@@ -77,6 +85,10 @@ int runExport(FileSystem& files, const ExportRequest& request, CommandStreams& s
     }
     auto workbook = [&] { return std::move(bytes); };
     if (!writeOutput(files, *request.xlsx, workbook, streams)) return kStatusTrouble;
+  }
+  if (request.prizesCsv) {
+    auto csv = [&] { return prizesCsv(*file, terms->terms); };
+    if (!writeOutput(files, *request.prizesCsv, csv, streams)) return kStatusTrouble;
   }
   return kStatusDone;
 }
@@ -92,19 +104,26 @@ void addExportCommand(CLI::App& app, CommandAction& chosen) {
       ->type_name("OUT.csv");
   command->add_option("--xlsx", request->xlsx, "write the workbook for a spreadsheet to this file")
       ->type_name("OUT.xlsx");
+  command
+      ->add_option("--prizes-csv", request->prizesCsv,
+                   "write the prize list as a spreadsheet file to this file")
+      ->type_name("OUT.csv");
+  addTermsOption(*command, request->terms);
   addTieBreakOption(*command, request->tieBreak,
                     "how equal nets are told apart (default countback)");
   command->callback([request, &chosen] {
     // Caught by the command line as any refusal of the parser: a usage error.
-    if (!request->html && !request->csv && !request->xlsx) {
-      throw CLI::RequiredError("at least one of --html, --csv and --xlsx");
+    if (!request->html && !request->csv && !request->xlsx && !request->prizesCsv) {
+      throw CLI::RequiredError("at least one of --html, --csv, --xlsx and --prizes-csv");
     }
     struct Output {
       const char* option;
       const std::optional<std::string>& name;
     };
-    const Output outputs[] = {
-        {"--html", request->html}, {"--csv", request->csv}, {"--xlsx", request->xlsx}};
+    const Output outputs[] = {{"--html", request->html},
+                              {"--csv", request->csv},
+                              {"--xlsx", request->xlsx},
+                              {"--prizes-csv", request->prizesCsv}};
     for (std::size_t i = 0; i < std::size(outputs); ++i) {
       if (!outputs[i].name) continue;
       if (sameFile(*outputs[i].name, request->file)) {

@@ -13,6 +13,7 @@
 
 #include "cli/command_line.h"
 #include "export/long_date.h"
+#include "export/prize_rows.h"
 #include "export/results_csv.h"
 #include "export/results_page.h"
 #include "storage/tournament_file.h"
@@ -48,10 +49,14 @@ class ExportCommandTest : public ::testing::Test {
     return {status, out.str(), err.str()};
   }
 
-  std::string page(TieBreak tieBreak = TieBreak::kCountback) {
+  // The page as export writes it: with no terms file, the prize list of
+  // the default terms first.
+  std::string page(TieBreak tieBreak = TieBreak::kCountback,
+                   const PrizeTerms& terms = defaultPrizeTerms()) {
     PageOptions options;
     options.tieBreak = tieBreak;
     options.dateText = "24 December 2026";
+    options.prizeTerms = terms;
     return resultsPage(springOpen_, options);
   }
 
@@ -60,7 +65,8 @@ class ExportCommandTest : public ::testing::Test {
 };
 
 TEST_F(ExportCommandTest, WritesThePageDatedByTheFilesLastChangeAndTheSpreadsheetFile) {
-  Outcome outcome = run({"DAY1", "DAY1.html", "DAY1.csv", TieBreak::kCountback, std::nullopt});
+  Outcome outcome = run({"DAY1", "DAY1.html", "DAY1.csv", TieBreak::kCountback, std::nullopt,
+                         std::nullopt, std::nullopt});
   EXPECT_EQ(0, outcome.status);
   EXPECT_EQ("", outcome.out);
   EXPECT_EQ("", outcome.err);
@@ -72,17 +78,49 @@ TEST_F(ExportCommandTest, WritesThePageDatedByTheFilesLastChangeAndTheSpreadshee
 }
 
 TEST_F(ExportCommandTest, WritesOnlyTheOutputsAskedForWithTheTieBreakAskedFor) {
-  EXPECT_EQ(0, run({"DAY1", std::nullopt, "ONLY.csv", TieBreak::kNone, std::nullopt}).status);
+  EXPECT_EQ(0, run({"DAY1", std::nullopt, "ONLY.csv", TieBreak::kNone, std::nullopt, std::nullopt,
+                    std::nullopt})
+                   .status);
   EXPECT_EQ(resultsCsv(springOpen_, TieBreak::kNone), files_.files["ONLY.csv"]);
   EXPECT_EQ(2u, files_.files.size());
 
-  EXPECT_EQ(0, run({"DAY1", "ONLY.html", std::nullopt, TieBreak::kHandicap, std::nullopt}).status);
+  EXPECT_EQ(0, run({"DAY1", "ONLY.html", std::nullopt, TieBreak::kHandicap, std::nullopt,
+                    std::nullopt, std::nullopt})
+                   .status);
   EXPECT_EQ(page(TieBreak::kHandicap), files_.files["ONLY.html"]);
   EXPECT_EQ(3u, files_.files.size());
 }
 
+// The prizes follow the terms: PRIZES.toml beside the file, or the file
+// --terms names; a fault in them writes nothing.
+TEST_F(ExportCommandTest, ThePrizesOfTheTermsGoOnThePageAndInTheirOwnFile) {
+  const std::string terms = "[[prize]]\nname = \"BEST NET\"\nplaces = 2\n";
+  PrizeTerms read;
+  TermsError error;
+  ASSERT_TRUE(readPrizeTerms(terms, read, error));
+  files_.files["PRIZES.toml"] = terms;
+  ExportRequest request{"DAY1",       "DAY1.html",  std::nullopt, TieBreak::kCountback,
+                        std::nullopt, "PRIZES.csv", std::nullopt};
+  Outcome outcome = run(request);
+  EXPECT_EQ(0, outcome.status) << outcome.err;
+  EXPECT_EQ(page(TieBreak::kCountback, read), files_.files["DAY1.html"]);
+  EXPECT_EQ(prizesCsv(springOpen_, read), files_.files["PRIZES.csv"]);
+  EXPECT_NE(std::string::npos, files_.files["PRIZES.csv"].find("BEST NET,1ST,1,ANN LEE,3,"));
+
+  files_.files["CLUB.toml"] = "[[prize]]\nname = \"X\"\nplaces = 1\nrank = 3\n";
+  files_.files.erase("DAY1.html");
+  files_.files.erase("PRIZES.csv");
+  request.terms = "CLUB.toml";
+  outcome = run(request);
+  EXPECT_EQ(2, outcome.status);
+  EXPECT_EQ("CLUB.toml:4: 'rank' must be \"net\" or \"gross\"\n", outcome.err);
+  EXPECT_EQ(0u, files_.files.count("DAY1.html"));
+  EXPECT_EQ(0u, files_.files.count("PRIZES.csv"));
+}
+
 TEST_F(ExportCommandTest, WritesTheWorkbookBesideTheOtherOutputs) {
-  ExportRequest request{"DAY1", std::nullopt, "DAY1.csv", TieBreak::kCountback, "DAY1.xlsx"};
+  ExportRequest request{"DAY1",      std::nullopt, "DAY1.csv",  TieBreak::kCountback,
+                        "DAY1.xlsx", std::nullopt, std::nullopt};
   Outcome outcome = run(request);
   EXPECT_EQ(0, outcome.status) << outcome.err;
   EXPECT_EQ("", outcome.err);
@@ -95,7 +133,8 @@ TEST_F(ExportCommandTest, WritesTheWorkbookBesideTheOtherOutputs) {
 
   files_.files["OLD.xlsx"] = "earlier workbook";
   files_.failNextReplace(ENOSPC);
-  request = {"DAY1", std::nullopt, std::nullopt, TieBreak::kCountback, "OLD.xlsx"};
+  request = {"DAY1",     std::nullopt, std::nullopt, TieBreak::kCountback,
+             "OLD.xlsx", std::nullopt, std::nullopt};
   outcome = run(request);
   EXPECT_EQ(2, outcome.status);
   EXPECT_EQ("OLD.xlsx: Disk full\n", outcome.err);
@@ -106,12 +145,14 @@ TEST_F(ExportCommandTest, AFileThatCannotBeReadOrWrittenIsNamedWithItsError) {
   files_.files["OLD.html"] = "earlier page";
   files_.files["OLD.csv"] = "earlier file";
 
-  Outcome missing = run({"DAY2", "OLD.html", "OLD.csv", TieBreak::kCountback, std::nullopt});
+  Outcome missing = run({"DAY2", "OLD.html", "OLD.csv", TieBreak::kCountback, std::nullopt,
+                         std::nullopt, std::nullopt});
   EXPECT_EQ(2, missing.status);
   EXPECT_EQ("DAY2: File not found\n", missing.err);
 
   files_.failNextReplace(EACCES);
-  Outcome refused = run({"DAY1", "OLD.html", "OLD.csv", TieBreak::kCountback, std::nullopt});
+  Outcome refused = run({"DAY1", "OLD.html", "OLD.csv", TieBreak::kCountback, std::nullopt,
+                         std::nullopt, std::nullopt});
   EXPECT_EQ(2, refused.status);
   EXPECT_EQ("OLD.html: Path/File access error\n", refused.err);
   EXPECT_EQ("", refused.out);
@@ -120,7 +161,8 @@ TEST_F(ExportCommandTest, AFileThatCannotBeReadOrWrittenIsNamedWithItsError) {
 
   // A file cut short writes nothing: the earlier page stays.
   files_.files["CUT"] = "SPRING OPEN, 10 ,RIVERSIDE, 72 , 4 , 4 ";
-  Outcome cut = run({"CUT", "OLD.html", std::nullopt, TieBreak::kCountback, std::nullopt});
+  Outcome cut = run({"CUT", "OLD.html", std::nullopt, TieBreak::kCountback, std::nullopt,
+                     std::nullopt, std::nullopt});
   EXPECT_EQ(2, cut.status);
   EXPECT_EQ("CUT: Input past end of file\n", cut.err);
   EXPECT_EQ("earlier page", files_.files["OLD.html"]);
@@ -141,13 +183,16 @@ TEST_F(ExportCommandTest, AFailedSecondOutputLeavesTheFirstWritten) {
   std::ostringstream out;
   std::ostringstream err;
   CommandStreams streams{out, err};
-  EXPECT_EQ(2, runExport(files, {"DAY1", "NEW.html", "OLD.csv", TieBreak::kCountback, std::nullopt},
+  EXPECT_EQ(2, runExport(files,
+                         {"DAY1", "NEW.html", "OLD.csv", TieBreak::kCountback, std::nullopt,
+                          std::nullopt, std::nullopt},
                          streams));
   EXPECT_EQ("OLD.csv: Disk full\n", err.str());
   EXPECT_EQ(resultsPage(springOpen_,
                         [] {
                           PageOptions options;
                           options.dateText = longDate(FakeFileSystem::kLastChange);
+                          options.prizeTerms = defaultPrizeTerms();
                           return options;
                         }()),
             files.files["NEW.html"]);
@@ -181,7 +226,8 @@ TEST_F(ExportCommandLineTest, UsageErrorsExitTwoAndWriteNothing) {
     std::string reason;
   };
   const Case cases[] = {
-      {{"export", "DAY1"}, "callaway: at least one of --html, --csv and --xlsx is required\n"},
+      {{"export", "DAY1"},
+       "callaway: at least one of --html, --csv, --xlsx and --prizes-csv is required\n"},
       {{"export", "DAY1", "--xlsx", "DAY1"}, "callaway: DAY1 is the tournament file itself\n"},
       {{"export", "DAY1", "--csv", "A", "--xlsx", "A"},
        "callaway: --csv and --xlsx name the same file\n"},

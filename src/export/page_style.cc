@@ -12,11 +12,14 @@ h1,h3,p,dd,caption{overflow-wrap:anywhere}
 h2{font-size:1.3rem;margin:1.75rem 0 .5rem;color:#2e6b3a}
 h3{font-size:1.05rem;margin:0 0 .4rem}
 .facts{margin:0 0 .75rem;color:#444}
-.winners{display:grid;grid-template-columns:repeat(auto-fill,minmax(15rem,1fr));gap:.75rem}
-.winners section{border:1px solid #c9d6cb;border-radius:.4rem;padding:.6rem .8rem}
-.winners dl{margin:0}
-.winners dt{font-weight:600;margin-top:.3rem;color:#2e6b3a}
-.winners dd{margin:0}
+.prizes{display:grid;grid-template-columns:repeat(auto-fill,minmax(17rem,1fr));gap:.75rem}
+.prizes section{border:1px solid #c9d6cb;border-radius:.4rem;padding:.6rem .8rem}
+.prizes .rule,.prizes .left,.prizes .none{margin:0 0 .3rem;font-size:.85rem;color:#444}
+.prizes ol{list-style:none;margin:0;padding:0}
+.prizes li{margin-top:.3rem;overflow-wrap:anywhere}
+.prizes .place{font-weight:600;color:#2e6b3a;display:inline-block;min-width:3.2rem}
+.prizes .reasons{margin:0 0 0 3.2rem;padding:0;list-style:none;font-size:.85rem;color:#444}
+.prizes .reasons li{margin:0}
 .scroll{overflow-x:auto;max-width:100%}
 table{border-collapse:collapse;font-variant-numeric:tabular-nums}
 .standings{margin:0 0 1.25rem}
@@ -68,16 +71,16 @@ footer{max-width:64rem;margin:2rem auto 1rem;padding:0 1rem;font-size:.85rem;col
 body{font-size:10pt;color:#000;background:#fff}
 header,main,footer{max-width:none;padding:0}
 header{border-bottom:1.5pt solid #000}
-h2,.winners dt,thead th,.facts,figcaption,tr.nr td{color:#000}
+h2,.prizes .place,.prizes .rule,.prizes .reasons,thead th,.facts,figcaption,tr.nr td{color:#000}
 h2,h3{break-after:avoid;page-break-after:avoid}
 .scroll{overflow:visible}
 .standings td,.standings th{white-space:normal;overflow-wrap:anywhere}
-tr,.winners section,figure{break-inside:avoid;page-break-inside:avoid}
+tr,.prizes li,figure{break-inside:avoid;page-break-inside:avoid}
 thead{display:table-header-group}
 th,td{border-bottom:.5pt solid #000}
 thead th{border-bottom:1.5pt solid #000}
 tbody tr:nth-child(even){background:none}
-.winners section{border:.5pt solid #000}
+.prizes section{border:.5pt solid #000}
 .chart .bar,.chart .bar.under{fill:#000}
 .chart .bar.hardest{fill:#fff;stroke:#000;stroke-width:2}
 .chart .grid{stroke:#999}

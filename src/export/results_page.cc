@@ -8,32 +8,13 @@
 #include "export/html_text.h"
 #include "export/page_style.h"
 #include "export/plain_decimal.h"
+#include "export/prize_list_html.h"
 #include "export/standings_table.h"
 #include "model/holes.h"
 #include "results/cards.h"
 #include "text/fixed_decimals.h"
 
 namespace {
-
-// The standings three ways: the results, and the lowest gross and net with
-// every card that shares them (no tie-break), block for block.
-struct PageStandings {
-  Standings byNet;
-  Standings lowGross;
-  Standings lowNet;
-};
-
-PageStandings pageStandings(const TournamentFile& file, TieBreak tieBreak) {
-  StandingsOptions net;
-  net.tieBreak = tieBreak;
-  StandingsOptions gross;
-  gross.byGross = true;
-  gross.tieBreak = TieBreak::kNone;
-  StandingsOptions netTies;
-  netTies.tieBreak = TieBreak::kNone;
-  return {computeStandings(file, net), computeStandings(file, gross),
-          computeStandings(file, netTies)};
-}
 
 std::string_view methodText(TieBreak tieBreak) {
   switch (tieBreak) {
@@ -55,10 +36,6 @@ std::string blockId(const StandingsBlock& block) {
   return block.classCode == 0 ? "class-other" : "class-" + std::to_string(block.classCode);
 }
 
-bool hasRanked(const StandingsBlock& block) {
-  return !block.lines.empty() && block.lines.front().ranked;
-}
-
 void appendTitle(std::string& page, const TournamentFile& file, const PageOptions& options,
                  int cards) {
   page += "<header>\n<h1>";
@@ -73,42 +50,6 @@ void appendTitle(std::string& page, const TournamentFile& file, const PageOption
     page += facts[i];
   }
   page += "</p>\n</header>\n";
-}
-
-// One result of the winners: its heading and every card that holds it.
-void appendWinners(std::string& page, std::string_view heading, const StandingsBlock& block,
-                   bool gross) {
-  page += "<dt>";
-  page += heading;
-  page += "</dt>";
-  for (const StandingLine& line : block.lines) {
-    if (!line.ranked || line.placeNumber != 1) break;
-    page += "<dd>";
-    appendHtmlText(page, line.playerName);
-    page += gross ? ", gross " : ", net ";
-    page += plainDecimal(gross ? line.grossScore : line.netScore);
-    page += "</dd>";
-  }
-}
-
-void appendWinnersSection(std::string& page, const PageStandings& standings) {
-  page += "<section id=\"winners\">\n<h2>Winners</h2>\n";
-  bool any = false;
-  for (std::size_t b = 0; b < standings.byNet.blocks.size(); ++b) {
-    const StandingsBlock& block = standings.byNet.blocks[b];
-    if (!hasRanked(block)) continue;
-    if (!any) page += "<div class=\"winners\">\n";
-    any = true;
-    page += "<section><h3>";
-    appendHtmlText(page, block.label);
-    page += "</h3><dl>";
-    appendWinners(page, "First place", block, false);
-    appendWinners(page, "Low gross", standings.lowGross.blocks[b], true);
-    appendWinners(page, "Low net", standings.lowNet.blocks[b], false);
-    page += "</dl></section>\n";
-  }
-  page += any ? "</div>\n" : "<p>No complete cards yet.</p>\n";
-  page += "</section>\n";
 }
 
 void appendStandingsTable(std::string& page, const StandingsBlock& block) {
@@ -168,15 +109,20 @@ void appendHolesSection(std::string& page, const TournamentFile& file) {
 }  // namespace
 
 std::string resultsPage(const TournamentFile& file, const PageOptions& options) {
-  PageStandings standings = pageStandings(file, options.tieBreak);
+  StandingsOptions byNet;
+  byNet.tieBreak = options.tieBreak;
+  Standings standings = computeStandings(file, byNet);
   std::string page;
-  page.reserve(8192 + 160 * static_cast<std::size_t>(standings.byNet.cards));
+  page.reserve(8192 + 160 * static_cast<std::size_t>(standings.cards));
   appendPageHead(page, file.tournamentTitle, resultsPageStyle(), options);
   page += "<body>\n";
-  appendTitle(page, file, options, standings.byNet.cards);
+  appendTitle(page, file, options, standings.cards);
   page += "<main>\n";
-  appendWinnersSection(page, standings);
-  appendStandingsSection(page, standings.byNet, options.tieBreak);
+  std::optional<PrizeList> prizes;
+  if (options.prizeTerms) prizes = allocatePrizes(file, *options.prizeTerms);
+  if (prizes && !options.prizesAfterStandings) appendPrizeList(page, *options.prizeTerms, *prizes);
+  appendStandingsSection(page, standings, options.tieBreak);
+  if (prizes && options.prizesAfterStandings) appendPrizeList(page, *options.prizeTerms, *prizes);
   appendHolesSection(page, file);
   page += "</main>\n</body>\n</html>\n";
   return page;

@@ -5,9 +5,11 @@
 #ifndef CALLAWAY_EXPORT_RESULTS_PAGE_H_
 #define CALLAWAY_EXPORT_RESULTS_PAGE_H_
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "prizes/prize_terms.h"
 #include "results/standings.h"
 #include "storage/tournament_file.h"
 
@@ -24,13 +26,18 @@ struct PageOptions {
   // the caller's own, such as a script for live updates). Never text from a
   // file: it is not escaped.
   std::string extraHead;
+  // The club's terms: the page shows the prize list they give (the one
+  // allocation of `callaway prizes`), first or, with prizesAfterStandings,
+  // after the standings; without terms the page has no prize list.
+  std::optional<PrizeTerms> prizeTerms;
+  bool prizesAfterStandings = false;
 };
 
 // The page's bytes for `file`: the head (lang, charset, viewport, the
 // tournament's title as <title>, the inline style, no script and nothing
-// fetched); the title, course, date and number of cards; the winners of
-// each class with cards (first place of the standings, low gross and low
-// net with every card that shares them; NR cards never win); the standings
+// fetched); the title, course, date and number of cards; the prize list
+// of options.prizeTerms (appendPrizeList), before the standings or after
+// them as the options say; the standings
 // of computeStandings by net, one table per class with cards, NR cards
 // last; the holes' par, average and counts from every card, and their
 // chart. Every text from the file is made valid UTF-8 and escaped, so

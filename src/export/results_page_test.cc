@@ -130,25 +130,67 @@ TEST(ResultsPageTest, TheTieBreakMethodDecidesThePlacesAndTheNote) {
   EXPECT_NE(std::string::npos, page.find("Equal scores share the place."));
 }
 
-TEST(ResultsPageTest, WinnersShowEveryCardThatSharesAResultAndNoNrCard) {
-  std::string page = resultsPage(dayWithTies(), PageOptions());
-  std::string winners = between(page, "<section id=\"winners\">", "</div>\n</section>");
-  EXPECT_NE(std::string::npos,
-            winners.find("<section><h3>MENS MEMBER</h3><dl>"
-                         "<dt>First place</dt><dd>BOB KING, net 75</dd>"
-                         "<dt>Low gross</dt><dd>BOB KING, gross 82</dd><dd>CARL DIX, gross 82</dd>"
-                         "<dt>Low net</dt><dd>BOB KING, net 75</dd><dd>CARL DIX, net 75</dd>"
-                         "</dl></section>"))
-      << winners;
-  EXPECT_NE(std::string::npos, winners.find("<h3>LADIES MEMBER</h3>"));
-  EXPECT_NE(std::string::npos, winners.find("<h3>OTHER CODES</h3>"));
-  EXPECT_EQ(std::string::npos, winners.find("DAN NOLL"));
-  EXPECT_EQ(std::string::npos, winners.find("MENS GUEST"));
+// The prize list of the terms, in the words of `callaway prizes`: first,
+// or after the standings for the live board; none without terms.
+TEST(ResultsPageTest, ThePrizeListOfTheTermsWithTheReasonOfEachAward) {
+  PageOptions options;
+  options.prizeTerms = defaultPrizeTerms();
+  std::string page = resultsPage(dayWithTies(), options);
+  EXPECT_EQ(
+      "<section id=\"prizes\">\n<h2>Prizes</h2>\n<div class=\"prizes\">\n"
+      "<section class=\"prize\"><h3>MENS MEMBER</h3><p class=\"rule\">BY NET, CLASS 1, 3 PLACES, "
+      "TIES ON COUNTBACK</p>\n<ol class=\"awards\">\n"
+      "<li class=\"award\"><span class=\"place\">1ST</span> <span class=\"no\">2</span> "
+      "<span class=\"name\">BOB KING</span> <span class=\"class\">MENS MEMBER</span> "
+      "<span class=\"score\">NET 75</span><ul class=\"reasons\"><li>ON COUNTBACK: BACK 9 36.5 "
+      "AGAINST 38.5</li></ul></li>\n"
+      "<li class=\"award\"><span class=\"place\">2ND</span> <span class=\"no\">3</span> "
+      "<span class=\"name\">CARL DIX</span> <span class=\"class\">MENS MEMBER</span> "
+      "<span class=\"score\">NET 75</span></li>\n</ol></section>\n"
+      "<section class=\"prize\"><h3>MENS GUEST</h3><p class=\"rule\">BY NET, CLASS 2, 3 PLACES, "
+      "TIES ON COUNTBACK</p>\n<p class=\"none\">Not awarded: no complete card.</p></section>\n"
+      "<section class=\"prize\"><h3>LADIES MEMBER</h3><p class=\"rule\">BY NET, CLASS 3, 3 "
+      "PLACES, TIES ON COUNTBACK</p>\n<ol class=\"awards\">\n"
+      "<li class=\"award\"><span class=\"place\">1ST</span> <span class=\"no\">1</span> "
+      "<span class=\"name\">ANN LEE</span> <span class=\"class\">LADIES MEMBER</span> "
+      "<span class=\"score\">NET 73</span></li>\n</ol></section>\n"
+      "<section class=\"prize\"><h3>LADIES GUEST</h3><p class=\"rule\">BY NET, CLASS 4, 3 "
+      "PLACES, TIES ON COUNTBACK</p>\n<p class=\"none\">Not awarded: no complete card.</p>"
+      "</section>\n</div>\n</section>\n<section id=\"standings\">",
+      between(page, "<section id=\"prizes\">", "<section id=\"standings\">"));
+  EXPECT_LT(page.find("<section id=\"prizes\">"), page.find("<section id=\"standings\">"));
 
-  std::string empty = resultsPage(testTournament({}), PageOptions());
+  options.prizesAfterStandings = true;
+  page = resultsPage(dayWithTies(), options);
+  EXPECT_LT(page.find("<section id=\"standings\">"), page.find("<section id=\"prizes\">"));
+  EXPECT_LT(page.find("<section id=\"prizes\">"), page.find("<section id=\"holes\">"));
+
+  EXPECT_EQ(std::string::npos, resultsPage(dayWithTies(), PageOptions()).find("id=\"prizes\""));
+}
+
+// Side prizes and the twos, and terms that give nothing.
+TEST(ResultsPageTest, SidePrizesAndTwosFollowThePrizes) {
+  PageOptions options;
+  options.prizeTerms = PrizeTerms();
+  options.prizeTerms->sidePrizes = {{"NEAREST & DEAR", 4, 1}, {"LONG", 9, 2}};
+  options.prizeTerms->twos = {true, 1000};
+  std::string page = resultsPage(dayWithTies(), options);
+  EXPECT_EQ(
+      "<div class=\"prizes\">\n"
+      "<section class=\"prize\" id=\"side-prizes\"><h3>Side prizes</h3>\n<ol class=\"sides\">\n"
+      "<li class=\"side\"><span class=\"prize\">NEAREST &amp; DEAR</span> <span class=\"no\">4"
+      "</span> <span class=\"name\">DAN NOLL</span> <span class=\"class\">MENS MEMBER</span> "
+      "<span class=\"nr\">NR</span></li>\n"
+      "<li class=\"side\"><span class=\"prize\">LONG</span> <span class=\"refused\">NO CARD FOR "
+      "PLAYER 9 - NOT GIVEN</span></li>\n</ol></section>\n"
+      "<section class=\"prize\" id=\"twos\"><h3>Twos</h3><p class=\"rule\">TWOS: POOL 10.00, NO "
+      "TWOS SCORED</p>\n<p class=\"left\">10.00 LEFT IN THE POOL</p></section>\n</div>\n</section>",
+      between(page, "<div class=\"prizes\">\n", "</div>\n</section>"));
+
+  options.prizeTerms = PrizeTerms();
+  page = resultsPage(dayWithTies(), options);
   EXPECT_NE(std::string::npos,
-            empty.find("<h2>Winners</h2>\n<p>No complete cards yet.</p>\n</section>"));
-  EXPECT_EQ(std::string::npos, empty.find("<table id=\"class-"));
+            page.find("<div class=\"prizes\">\n<p>The terms give no prizes.</p>\n</div>"));
 }
 
 TEST(ResultsPageTest, TextsFromTheFileNeverBecomeMarkupAndThePageIsValidUtf8) {
@@ -162,6 +204,8 @@ TEST(ResultsPageTest, TextsFromTheFileNeverBecomeMarkupAndThePageIsValidUtf8) {
   file.courseName = "<i>PINE</i>";
   PageOptions options;
   options.dateText = "<u>";
+  options.prizeTerms = defaultPrizeTerms();
+  options.prizeTerms->sidePrizes = {{"<b>PIN</b>", 2, 1}};
   std::string page = resultsPage(file, options);
 
   EXPECT_NE(std::string::npos, page.find("<title>CUP &amp; PLATE &lt;2026&gt;</title>"));

@@ -6,6 +6,7 @@
 
 #include "export/html_text.h"
 #include "export/plain_decimal.h"
+#include "export/prize_rows.h"
 #include "model/holes.h"
 #include "model/player_class.h"
 #include "text/text_columns.h"
@@ -92,6 +93,29 @@ WorkbookSheet cardsSheet(const TournamentFile& file, const Standings& standings)
   return sheet;
 }
 
+WorkbookSheet prizesSheet(const TournamentFile& file, const PrizeTerms& terms) {
+  WorkbookSheet sheet;
+  sheet.name = kPrizesSheetName;
+  std::vector<WorkbookCell> head;
+  for (const std::string& name : prizeRowHeader()) {
+    std::string title = name;
+    title[0] = static_cast<char>(title[0] - 'a' + 'A');
+    head.push_back(WorkbookCell::ofText(title));
+  }
+  sheet.rows.push_back(std::move(head));
+  for (const PrizeRow& row : prizeRows(terms, allocatePrizes(file, terms))) {
+    WorkbookCell none;
+    sheet.rows.push_back(
+        {text(row.prize), text(row.place), number(row.playerNumber), text(row.playerName),
+         row.hasCard ? number(row.classCode) : none, text(row.className), text(row.decidedOn),
+         row.decidedOn.empty() ? none : number(row.score),
+         row.paid ? WorkbookCell::ofNumber(static_cast<double>(row.cents) / 100) : none,
+         text(row.reasons)});
+  }
+  fitColumns(sheet);
+  return sheet;
+}
+
 }  // namespace
 
 double fittingWidth(const std::vector<std::vector<WorkbookCell>>& rows, std::size_t column) {
@@ -109,7 +133,8 @@ double fittingWidth(const std::vector<std::vector<WorkbookCell>>& rows, std::siz
   return std::clamp(widest + 2.0, kNarrowest, kWidest);
 }
 
-Workbook resultsWorkbook(const TournamentFile& file, TieBreak tieBreak) {
+Workbook resultsWorkbook(const TournamentFile& file, TieBreak tieBreak,
+                         const std::optional<PrizeTerms>& terms) {
   StandingsOptions options;
   options.tieBreak = tieBreak;
   Standings standings = computeStandings(file, options);
@@ -118,5 +143,6 @@ Workbook resultsWorkbook(const TournamentFile& file, TieBreak tieBreak) {
     if (!block.lines.empty()) workbook.sheets.push_back(standingsSheet(block));
   }
   workbook.sheets.push_back(cardsSheet(file, standings));
+  if (terms) workbook.sheets.push_back(prizesSheet(file, *terms));
   return workbook;
 }

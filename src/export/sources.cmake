@@ -1,5 +1,5 @@
 # Sources of src/export: the results page and the spreadsheet file.
-callaway_library(export LINKS io model results storage text
+callaway_library(export LINKS io model prizes results storage text
 SOURCES
   src/export/csv_text.cc
   src/export/hole_chart.cc
@@ -8,6 +8,8 @@ SOURCES
   src/export/long_date.cc
   src/export/page_style.cc
   src/export/plain_decimal.cc
+  src/export/prize_list_html.cc
+  src/export/prize_rows.cc
   src/export/results_csv.cc
   src/export/results_page.cc
   src/export/results_workbook.cc

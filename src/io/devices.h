@@ -95,6 +95,8 @@ class FileSystem {
   virtual IoStatus lastChange(const std::string& name, LocalTime& when) = 0;
 };
 
+struct JournalStamp;
+
 // The card journal: the file in the tournament's directory that every
 // confirmed card, setup, retrieve and save is appended to, and the journals
 // of earlier runs kept beside it.
@@ -125,6 +127,17 @@ class Journal {
   // The highest n of an earlier journal there is (0 when there is none);
   // journals below it may be missing.
   virtual int lastEarlier() = 0;
+  // Reads journal `n` a piece at a time, in order, handing each piece to
+  // `take`, which returns false to stop the reading there; a journal of
+  // any size costs no more memory than a piece. Errors as for read().
+  virtual IoStatus readPieces(int n, const std::function<bool(std::string_view)>& take) {
+    std::string bytes;
+    IoStatus status = read(n, bytes);
+    if (status.isOk()) take(bytes);
+    return status;
+  }
+  // The stamp of journal `n` now; "File not found" when there is none.
+  virtual IoStatus stamp(int n, JournalStamp& stamp) = 0;
 };
 
 // A moment of local time, already rounded to the whole second.
@@ -135,6 +148,21 @@ struct LocalTime {
   int hour = 0;   // 0 to 23
   int minute = 0;
   int second = 0;
+};
+
+// Which state of a journal a reader saw: the file that holds it, its size
+// and the moment of its last change. The same stamp twice means the same
+// bytes, as far as a reader can tell without reading them.
+struct JournalStamp {
+  std::uint64_t device = 0;
+  std::uint64_t file = 0;
+  std::int64_t size = 0;
+  std::int64_t changedNanoseconds = 0;  // since the epoch
+  LocalTime changed;                    // the same moment in local time
+  bool sameAs(const JournalStamp& other) const {
+    return device == other.device && file == other.file && size == other.size &&
+           changedNanoseconds == other.changedNanoseconds;
+  }
 };
 
 class Clock {

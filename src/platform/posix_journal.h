@@ -49,6 +49,10 @@ class PosixJournal : public Journal {
   bool isCurrent() override;
   IoStatus read(int n, std::string& bytes) override;
   int lastEarlier() override;
+  // 64 KB at a time, from a plain file only (anything else in a journal's
+  // place is "Path/File access error", found without waiting on it).
+  IoStatus readPieces(int n, const std::function<bool(std::string_view)>& take) override;
+  IoStatus stamp(int n, JournalStamp& stamp) override;
 
   // The path of journal `n` (0 the current one).
   std::string pathOf(int n) const;

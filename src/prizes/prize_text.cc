@@ -86,26 +86,10 @@ void appendSidePrizes(std::vector<std::string>& lines, const PrizeTerms& terms,
   }
 }
 
-std::string holesWords(const std::vector<int>& holes) {
-  std::string words = holes.size() == 1 ? "HOLE " : "HOLES ";
-  for (std::size_t i = 0; i < holes.size(); ++i) {
-    if (i > 0) words += ", ";
-    words += std::to_string(holes[i]);
-  }
-  return words;
-}
-
 void appendTwos(std::vector<std::string>& lines, const TwosTerms& terms, const TwosAwards& twos) {
   if (!terms.paid) return;
   lines.emplace_back();
-  std::string pool = "POOL " + moneyText(terms.poolCents);
-  if (twos.twos == 0) {
-    lines.push_back("TWOS: " + pool + ", NO TWOS SCORED");
-  } else {
-    lines.push_back("TWOS: " + pool + " OVER " + std::to_string(twos.twos) +
-                    (twos.twos == 1 ? " TWO, " : " TWOS, ") + moneyText(twos.shareCents) +
-                    " A TWO");
-  }
+  lines.push_back(twosLine(terms, twos));
   for (const TwosShare& share : twos.shares) {
     std::string amount = holesWords(share.holes);
     std::string money = moneyText(share.cents);
@@ -115,7 +99,7 @@ void appendTwos(std::vector<std::string>& lines, const TwosTerms& terms, const T
                           : 1;
     lines.push_back(cardLine("", share.card, amount + std::string(gap, ' ') + money));
   }
-  if (twos.leftCents > 0) lines.push_back(moneyText(twos.leftCents) + " LEFT IN THE POOL");
+  if (twos.leftCents > 0) lines.push_back(leftInPool(twos));
 }
 
 }  // namespace
@@ -124,6 +108,30 @@ std::string prizeRule(const PrizeTerm& prize) {
   return std::string(prize.byGross ? "BY GROSS, " : "BY NET, ") + classesWords(prize.classes) +
          ", " + std::to_string(prize.places) + (prize.places == 1 ? " PLACE, " : " PLACES, ") +
          std::string(tiesWords(prize.tieBreak));
+}
+
+std::string holesWords(const std::vector<int>& holes) {
+  std::string words = holes.size() == 1 ? "HOLE " : "HOLES ";
+  for (std::size_t i = 0; i < holes.size(); ++i) {
+    if (i > 0) words += ", ";
+    words += std::to_string(holes[i]);
+  }
+  return words;
+}
+
+std::string twosLine(const TwosTerms& terms, const TwosAwards& twos) {
+  std::string pool = "TWOS: POOL " + moneyText(terms.poolCents);
+  if (twos.twos == 0) return pool + ", NO TWOS SCORED";
+  return pool + " OVER " + std::to_string(twos.twos) + (twos.twos == 1 ? " TWO, " : " TWOS, ") +
+         moneyText(twos.shareCents) + " A TWO";
+}
+
+std::string sidePrizeNotGiven(const SidePrize& side) {
+  return "NO CARD FOR PLAYER " + numberWord(side.playerNumber) + " - NOT GIVEN";
+}
+
+std::string leftInPool(const TwosAwards& twos) {
+  return moneyText(twos.leftCents) + " LEFT IN THE POOL";
 }
 
 std::string classWords(float code) {

@@ -26,6 +26,19 @@ std::vector<std::string> prizeText(const TournamentFile& file, const PrizeTerms&
 // How a prize is decided: "BY GROSS, ALL CLASSES, 1 PLACE, TIES SHARED".
 std::string prizeRule(const PrizeTerm& prize);
 
+// "HOLE 7", "HOLES 3, 12": the holes of a card's twos.
+std::string holesWords(const std::vector<int>& holes);
+
+// The twos' first line: "TWOS: POOL 45.50 OVER 4 TWOS, 11.37 A TWO", or
+// "TWOS: POOL 45.50, NO TWOS SCORED".
+std::string twosLine(const TwosTerms& terms, const TwosAwards& twos);
+
+// "NO CARD FOR PLAYER 99 - NOT GIVEN": a side prize that no card can take.
+std::string sidePrizeNotGiven(const SidePrize& side);
+
+// "0.02 LEFT IN THE POOL": what the even split of the twos leaves.
+std::string leftInPool(const TwosAwards& twos);
+
 // The class of a card as the list names it: "MENS MEMBER", or "CLASS 2.5"
 // for a code outside 1 to 4.
 std::string classWords(float code);

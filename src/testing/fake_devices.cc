@@ -136,6 +136,7 @@ IoStatus FakeJournal::start(std::string_view bytes, const JournalMayGo& mayGo) {
   }
   journals.insert(journals.begin(), std::string(bytes));
   started_ = true;
+  ++changes_;
   return status;
 }
 
@@ -144,10 +145,34 @@ IoStatus FakeJournal::append(std::string_view bytes) {
   if (!status.isOk()) return status;
   if (journals.empty() || !started_) return statusFromErrno(ENOENT, FileAction::kWrite);
   journals.front().append(bytes);
+  ++changes_;
   return status;
 }
 
+IoStatus FakeJournal::readPieces(int n, const std::function<bool(std::string_view)>& take) {
+  std::string bytes;
+  IoStatus status = read(n, bytes);
+  if (!status.isOk()) return status;
+  for (std::size_t at = 0; at < bytes.size(); at += pieceSize) {
+    if (!take(std::string_view(bytes).substr(at, pieceSize))) break;
+  }
+  return status;
+}
+
+IoStatus FakeJournal::stamp(int n, JournalStamp& stamp) {
+  if (n < 0 || static_cast<std::size_t>(n) >= journals.size()) {
+    return statusFromErrno(ENOENT, FileAction::kRead);
+  }
+  stamp = JournalStamp();
+  stamp.file = static_cast<std::uint64_t>(journals.size() - static_cast<std::size_t>(n));
+  stamp.size = static_cast<std::int64_t>(journals[static_cast<std::size_t>(n)].size());
+  stamp.changedNanoseconds = changes_;
+  stamp.changed = changedAt;
+  return IoStatus::ok();
+}
+
 IoStatus FakeJournal::read(int n, std::string& bytes) {
+  if (readError_ != 0) return statusFromErrno(readError_, FileAction::kRead);
   if (n < 0 || static_cast<std::size_t>(n) >= journals.size()) {
     return statusFromErrno(ENOENT, FileAction::kRead);
   }
