@@ -4,7 +4,9 @@
 #include <string>
 
 #include "cli/command_input.h"
+#include "cli/tie_break_option.h"
 #include "explain/explain_text.h"
+#include "explain/place_text.h"
 #include "results/cards.h"
 #include "text/number_syntax.h"
 
@@ -14,6 +16,7 @@ struct ExplainArguments {
   std::string file;
   std::string playerNumber;
   bool print = false;
+  TieBreak tieBreak = TieBreak::kCountback;
 };
 
 // Whether `text` is a whole number as the program reads typed numbers and
@@ -40,6 +43,8 @@ void addExplainCommand(CLI::App& app, CommandAction& chosen) {
             return "takes a decimal number, as 4 or 12, not " + text;
           },
           ""));
+  addTieBreakOption(*command, arguments->tieBreak,
+                    "how equal nets are told apart for the place (default countback)");
   command->add_flag("--print", arguments->print, "print the working on PRINTER.TXT too");
   chooseWhenParsed(*command, chosen, [arguments](CommandStreams& streams) {
     std::optional<TournamentFile> file = readCommandTournament(arguments->file, streams.err);
@@ -55,6 +60,11 @@ void addExplainCommand(CLI::App& app, CommandAction& chosen) {
       if (!lines.empty()) lines.emplace_back();
       std::vector<std::string> working = explainText(*file, file->records[card]);
       lines.insert(lines.end(), working.begin(), working.end());
+      StandingsOptions options;
+      options.tieBreak = arguments->tieBreak;
+      std::vector<std::string> place = placeText(*file, card, options);
+      if (!place.empty()) lines.emplace_back();
+      lines.insert(lines.end(), place.begin(), place.end());
     }
     return writeLines(lines, streams, arguments->print);
   });

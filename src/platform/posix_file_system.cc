@@ -156,7 +156,7 @@ IoStatus PosixFileSystem::replaceFileFromPieces(const std::string& name,
     return IoStatus::error(kPathFileAccessError);
   }
   std::string directory = directoryOf(target);
-  removeSaveLeftovers(directory);
+  if (cleared_.insert(directory).second) removeSaveLeftovers(directory);
   std::string temporary = temporaryPattern(directory);
   int fd = ::mkstemp(temporary.data());
   if (fd < 0) return fileStatus(errno, FileAction::kWrite, name);
