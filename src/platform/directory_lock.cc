@@ -6,13 +6,16 @@
 
 #include <cerrno>
 
+#include "platform/retry_interrupted.h"
+
 DirectoryLock::DirectoryLock(std::string directory)
     : path_(std::move(directory) + "/" + std::string(kLockName)) {
   // A program that ends removes the file while it holds the lock; one that
   // opened the file just before may then lock a file no longer under the
   // name, so the lock counts only when the name still leads to it.
   for (int attempt = 0; attempt < 100; ++attempt) {
-    int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    int fd = retryInterrupted(
+        [&] { return ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644); });
     if (fd < 0) return;
     struct flock whole {};
     whole.l_type = F_WRLCK;
