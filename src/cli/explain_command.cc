@@ -4,7 +4,10 @@
 #include <string>
 
 #include "cli/command_input.h"
+#include "cli/prize_terms_input.h"
 #include "explain/explain_text.h"
+#include "prizes/prize_allocation.h"
+#include "prizes/prize_explanation.h"
 #include "results/cards.h"
 #include "text/number_syntax.h"
 
@@ -13,6 +16,7 @@ namespace {
 struct ExplainArguments {
   std::string file;
   std::string playerNumber;
+  std::optional<std::string> terms;
   bool print = false;
 };
 
@@ -40,6 +44,7 @@ void addExplainCommand(CLI::App& app, CommandAction& chosen) {
             return "takes a decimal number, as 4 or 12, not " + text;
           },
           ""));
+  addTermsOption(*command, arguments->terms);
   command->add_flag("--print", arguments->print, "print the working on PRINTER.TXT too");
   chooseWhenParsed(*command, chosen, [arguments](CommandStreams& streams) {
     std::optional<TournamentFile> file = readCommandTournament(arguments->file, streams.err);
@@ -50,12 +55,19 @@ void addExplainCommand(CLI::App& app, CommandAction& chosen) {
       streams.err << "NO CARD FOR PLAYER " << numberWord(playerNumber) << "\n";
       return kStatusTrouble;
     }
+    std::optional<LoadedTerms> terms = loadPrizeTerms(arguments->terms, streams.err);
+    if (!terms) return kStatusTrouble;
     std::vector<std::string> lines;
     for (std::size_t card : cards) {
       if (!lines.empty()) lines.emplace_back();
       std::vector<std::string> working = explainText(*file, file->records[card]);
       lines.insert(lines.end(), working.begin(), working.end());
     }
+    // Which prize the player takes, after how the card was scored.
+    lines.emplace_back();
+    std::vector<std::string> prizes = prizeExplanation(
+        *file, terms->terms, allocatePrizes(*file, terms->terms), playerNumber, terms->fileName);
+    lines.insert(lines.end(), prizes.begin(), prizes.end());
     return writeLines(lines, streams, arguments->print);
   });
 }
