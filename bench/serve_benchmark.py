@@ -14,12 +14,16 @@ and the version polls and the pages apart), the server's memory (peak, and
 its resident size before the clients and every 10 seconds of the load), and
 the day's wall time with and without the server, with the machine's state.
 
+The clients run on event loops, 250 to a process, 16 to an address of
+127.0.0.0/8 (the server's limit for one address), so that 10,000 of them
+fit on one machine beside the server.
+
 Usage: bench/serve_benchmark.py [PROGRAM] [--clients 200] [--seconds 60] [--cards 250]
 Build the program in Release for it (see README, "Speed and memory").
 """
 
 import argparse
-import http.client
+import asyncio
 import multiprocessing
 import os
 import shutil
@@ -35,7 +39,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import day_script  # noqa: E402
 
-THREADS_PER_PROCESS = 25
+CLIENTS_PER_PROCESS = 250
 
 
 def free_port():
@@ -44,49 +48,80 @@ def free_port():
         return s.getsockname()[1]
 
 
-def poll_clients(port, clients, until, first, results):
-    """One process's share of the clients, each a thread: polls until the
-    monotonic time `until`; puts (path kind, seconds) of every request and
-    the count of failures on `results`."""
-    times = []
-    failures = [0]
-    lock = threading.Lock()
+async def poll_one(port, index, until, page, source, times, counts):
+    """One client on a connection of its own from `source`: as the page's
+    script, "/version" once a second and its page again when it changed."""
+    host = f"Host: 127.0.0.1:{port}\r\n".encode()
 
-    def client(index):
-        page = "/tv" if (first + index) % 4 == 0 else "/"
-        connection = http.client.HTTPConnection("127.0.0.1", port, timeout=10)
-        shown = None
-        next_poll = time.monotonic() + (index % 10) / 10  # spread over the second
-        while next_poll < until:
-            time.sleep(max(0, next_poll - time.monotonic()))
-            next_poll += 1
-            mine = []
-            try:
+    async def fetch(reader, writer, path):
+        writer.write(b"GET " + path.encode() + b" HTTP/1.1\r\n" + host + b"\r\n")
+        await writer.drain()
+        head = await reader.readuntil(b"\r\n\r\n")
+        status = int(head.split(b" ", 2)[1])
+        length = 0
+        for line in head.split(b"\r\n"):
+            if line.lower().startswith(b"content-length:"):
+                length = int(line.split(b":", 1)[1])
+        body = await reader.readexactly(length)
+        if b"connection: close" in head.lower():
+            raise ConnectionResetError("closed by the server")
+        return status, body
+
+    connection = None
+    shown = None
+    next_poll = time.monotonic() + (index % 100) / 100  # spread over the second
+    while next_poll < until:
+        await asyncio.sleep(max(0, next_poll - time.monotonic()))
+        next_poll += 1
+        try:
+            if connection is None:
+                connection = await asyncio.open_connection("127.0.0.1", port,
+                                                           local_addr=(source, 0))
+            start = time.perf_counter()
+            status, version = await fetch(*connection, "/version")
+            times.append(("version", time.perf_counter() - start))
+            if status != 200:
+                counts["refused"] += 1
+                continue
+            if version != shown:
                 start = time.perf_counter()
-                connection.request("GET", "/version")
-                version = connection.getresponse().read()
-                mine.append(("version", time.perf_counter() - start))
-                if version != shown:
-                    start = time.perf_counter()
-                    connection.request("GET", page)
-                    connection.getresponse().read()
-                    mine.append(("page", time.perf_counter() - start))
-                    shown = version
-            except (OSError, http.client.HTTPException):
-                with lock:
-                    failures[0] += 1
-                connection.close()
-                connection = http.client.HTTPConnection("127.0.0.1", port, timeout=10)
-            with lock:
-                times.extend(mine)
-        connection.close()
+                status, _ = await fetch(*connection, page)
+                times.append(("page", time.perf_counter() - start))
+                if status != 200:
+                    counts["refused"] += 1
+                    continue
+                shown = version
+        except (OSError, asyncio.IncompleteReadError, ValueError):
+            counts["failed"] += 1
+            if connection is not None:
+                connection[1].close()
+            connection = None
+    if connection is not None:
+        connection[1].close()
 
-    threads = [threading.Thread(target=client, args=(i,)) for i in range(clients)]
-    for t in threads:
-        t.start()
-    for t in threads:
-        t.join()
-    results.put((times, failures[0]))
+
+def poll_clients(port, clients, until, first, results):
+    """One process's share of the clients, on one event loop: polls until
+    the monotonic time `until`; puts (path kind, seconds) of every request,
+    the count of failed requests (no answer) and of refused ones (an answer
+    other than 200) on `results`. The server takes 16 connections from one
+    address, so every 16 clients have an address of 127.0.0.0/8 of their
+    own, as phones on the club's network do."""
+    times = []
+    counts = {"failed": 0, "refused": 0}
+
+    async def run():
+        tasks = []
+        for index in range(clients):
+            number = first + index
+            page = "/tv" if number % 4 == 0 else "/"
+            group = number // 16
+            source = f"127.2.{group // 250}.{1 + group % 250}"
+            tasks.append(poll_one(port, index, until, page, source, times, counts))
+        await asyncio.gather(*tasks)
+
+    asyncio.run(run())
+    results.put((times, counts["failed"], counts["refused"]))
 
 
 def resident_kb(pid, field):
@@ -199,8 +234,8 @@ def main():
         results = multiprocessing.Queue()
         load_end = time.monotonic() + args.seconds
         workers = []
-        for first in range(0, args.clients, THREADS_PER_PROCESS):
-            count = min(THREADS_PER_PROCESS, args.clients - first)
+        for first in range(0, args.clients, CLIENTS_PER_PROCESS):
+            count = min(CLIENTS_PER_PROCESS, args.clients - first)
             worker = multiprocessing.Process(target=poll_clients,
                                              args=(port, count, load_end, first, results))
             worker.start()
@@ -216,11 +251,12 @@ def main():
         sampler.start()
         paced_day(program, served, args.cards, args.seconds - 5)
         sampler.join()
-        times, failures = [], 0
+        times, failures, refusals = [], 0, 0
         for worker in workers:
-            got, failed = results.get()
+            got, failed, refused = results.get()
             times += got
             failures += failed
+            refusals += refused
         for worker in workers:
             worker.join()
         end_kb = resident_kb(server.pid, "VmRSS")
@@ -229,8 +265,8 @@ def main():
         busy_end = time.monotonic() + 3600
         busy = []
         busy_results = multiprocessing.Queue()
-        for first in range(0, args.clients, THREADS_PER_PROCESS):
-            count = min(THREADS_PER_PROCESS, args.clients - first)
+        for first in range(0, args.clients, CLIENTS_PER_PROCESS):
+            count = min(CLIENTS_PER_PROCESS, args.clients - first)
             worker = multiprocessing.Process(target=poll_clients,
                                              args=(port, count, busy_end, first, busy_results))
             worker.daemon = True
@@ -255,7 +291,7 @@ def main():
 
         print(f"load: {args.clients} clients polling once a second for {args.seconds} s "
               f"while {args.cards} cards were typed; {len(every)} requests, "
-              f"{failures} failed")
+              f"{failures} failed, {refusals} refused")
         print(f"  all requests:  {shown(every)}")
         print(f"  /version:      {shown(versions)} ({len(versions)})")
         print(f"  / and /tv:     {shown(pages)} ({len(pages)})")

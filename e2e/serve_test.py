@@ -425,9 +425,9 @@ class ServeTest(unittest.TestCase):
             # One response for one request: nothing of a body is answered.
             self.assertEqual(1, response.count(b"HTTP/1.1 "), shown)
             head = response.split(b"\r\n\r\n")[0].decode()
-            # Beyond the memory of a connection (32 KB) the library refuses
+            # Beyond the memory of a connection (6 KB) the library refuses
             # the head itself, with its own short response.
-            if len(request) < 32 * 1024:
+            if len(request) < 6 * 1024:
                 self.assertIn("\r\nX-Content-Type-Options: nosniff", head, shown)
                 self.assertIn("\r\nCache-Control: no-store", head, shown)
                 self.assertIn("\r\nContent-Security-Policy: default-src 'none';", head, shown)

@@ -35,15 +35,14 @@ bool isMissing(const IoStatus& status) {
 int listJournals(Journal& journals, CommandStreams& streams) {
   std::vector<std::string> lines;
   for (int n = 0; n <= kEarlierJournals; ++n) {
-    std::string bytes;
-    IoStatus status = journals.read(n, bytes);
+    JournalRecovery recovery;
+    bool isJournal = false;
+    IoStatus status = readJournal(journals, n, recovery, isJournal);
     if (isMissing(status)) continue;
     if (!status.isOk()) {
       lines.push_back(std::to_string(n + 1) + "  " + journalName(n) + ": " + status.text());
       continue;
     }
-    JournalRecovery recovery;
-    bool isJournal = replayJournal(bytes, recovery);
     lines.push_back(journalListLine(n + 1, isJournal, recovery));
   }
   // A title is long enough to need the screen's 80-column breaks.
@@ -62,8 +61,9 @@ int runRecover(const RecoverOptions& options, Journal& journals, FileSystem& fil
     return kStatusTrouble;
   }
   const int n = options.from - 1;
-  std::string bytes;
-  IoStatus status = journals.read(n, bytes);
+  JournalRecovery recovery;
+  bool isJournal = false;
+  IoStatus status = readJournal(journals, n, recovery, isJournal);
   if (isMissing(status)) {
     streams.err << kCommand
                 << (n == 0 ? std::string("no journal in this directory")
@@ -76,8 +76,7 @@ int runRecover(const RecoverOptions& options, Journal& journals, FileSystem& fil
     streams.err << kCommand << journalName(n) << ": " << status.text() << "\n";
     return kStatusTrouble;
   }
-  JournalRecovery recovery;
-  if (!replayJournal(bytes, recovery)) {
+  if (!isJournal) {
     streams.err << kCommand << journalName(n) << ": not a journal\n";
     return kStatusTrouble;
   }

@@ -5,6 +5,7 @@
 #define CALLAWAY_IO_DEVICES_H_
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -94,6 +95,8 @@ class FileSystem {
   virtual IoStatus lastChange(const std::string& name, LocalTime& when) = 0;
 };
 
+struct JournalStamp;
+
 // The card journal: the file in the tournament's directory that every
 // confirmed card, setup, retrieve and save is appended to, and the journals
 // of earlier runs kept beside it.
@@ -111,6 +114,17 @@ class Journal {
   // Reads journal `n` whole: 0 the current one, 1 the one before it, and
   // so on. "File not found" when there is no such journal.
   virtual IoStatus read(int n, std::string& bytes) = 0;
+  // Reads journal `n` a piece at a time, in order, handing each piece to
+  // `take`, which returns false to stop the reading there; a journal of
+  // any size costs no more memory than a piece. Errors as for read().
+  virtual IoStatus readPieces(int n, const std::function<bool(std::string_view)>& take) {
+    std::string bytes;
+    IoStatus status = read(n, bytes);
+    if (status.isOk()) take(bytes);
+    return status;
+  }
+  // The stamp of journal `n` now; "File not found" when there is none.
+  virtual IoStatus stamp(int n, JournalStamp& stamp) = 0;
 };
 
 // A moment of local time, already rounded to the whole second.
@@ -121,6 +135,21 @@ struct LocalTime {
   int hour = 0;   // 0 to 23
   int minute = 0;
   int second = 0;
+};
+
+// Which state of a journal a reader saw: the file that holds it, its size
+// and the moment of its last change. The same stamp twice means the same
+// bytes, as far as a reader can tell without reading them.
+struct JournalStamp {
+  std::uint64_t device = 0;
+  std::uint64_t file = 0;
+  std::int64_t size = 0;
+  std::int64_t changedNanoseconds = 0;  // since the epoch
+  LocalTime changed;                    // the same moment in local time
+  bool sameAs(const JournalStamp& other) const {
+    return device == other.device && file == other.file && size == other.size &&
+           changedNanoseconds == other.changedNanoseconds;
+  }
 };
 
 class Clock {

@@ -1,5 +1,6 @@
 #include "journal/journal_reader.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -81,20 +82,70 @@ bool apply(const JournalEntry& entry, JournalRecovery& recovery) {
 
 }  // namespace
 
-bool replayJournal(std::string_view bytes, JournalRecovery& recovery) {
-  recovery = JournalRecovery();
-  JournalEntries journal = decodeJournal(bytes);
-  if (!journal.isJournal) return false;
-  recovery.wholeBytes = kJournalFirstLine.size();
-  recovery.cutAtEnd = journal.cutAtEnd;
-  for (const JournalEntry& entry : journal.entries) {
-    if (!apply(entry, recovery)) {
-      recovery.cutAtEnd = true;
+bool JournalReplay::take(std::string_view bytes) {
+  if (ended_) return false;
+  pending_.append(bytes);
+  if (!isJournal_) {
+    std::size_t compared = std::min(pending_.size(), kJournalFirstLine.size());
+    if (std::string_view(pending_).substr(0, compared) != kJournalFirstLine.substr(0, compared)) {
+      ended_ = true;
+      return false;
+    }
+    if (compared < kJournalFirstLine.size()) return true;
+    isJournal_ = true;
+    recovery_.wholeBytes = kJournalFirstLine.size();
+    pending_.erase(0, kJournalFirstLine.size());
+  }
+  replay();
+  return !ended_;
+}
+
+void JournalReplay::replay() {
+  std::string_view rest = pending_;
+  std::size_t used = 0;
+  while (!rest.empty()) {
+    JournalEntry entry;
+    std::size_t length = 0;
+    JournalEntryRead read = decodeEntry(rest, entry, length);
+    if (read == JournalEntryRead::kMore) break;
+    if (read == JournalEntryRead::kDamaged || !apply(entry, recovery_)) {
+      recovery_.cutAtEnd = true;
+      ended_ = true;
       break;
     }
-    ++recovery.entries;
+    ++recovery_.entries;
+    recovery_.wholeBytes += length;
+    used += length;
+    rest.remove_prefix(length);
   }
-  if (recovery.entries > 0) recovery.wholeBytes = journal.entryEnds[recovery.entries - 1];
-  if (recovery.state.players.exists()) recovery.cards = savedCardCount(recovery.state);
+  pending_.erase(0, used);
+  // Whatever the journal held before, only this much is kept.
+  if (ended_) std::string().swap(pending_);
+}
+
+bool JournalReplay::finish(JournalRecovery& recovery) {
+  if (!isJournal_) {
+    recovery = JournalRecovery();
+    return false;
+  }
+  // An entry begun and not ended: still being written, or cut by a crash.
+  if (!pending_.empty()) recovery_.cutAtEnd = true;
+  if (recovery_.state.players.exists()) recovery_.cards = savedCardCount(recovery_.state);
+  recovery = std::move(recovery_);
   return true;
+}
+
+bool replayJournal(std::string_view bytes, JournalRecovery& recovery) {
+  JournalReplay replay;
+  replay.take(bytes);
+  return replay.finish(recovery);
+}
+
+IoStatus readJournal(Journal& journals, int n, JournalRecovery& recovery, bool& isJournal) {
+  JournalReplay replay;
+  IoStatus status =
+      journals.readPieces(n, [&replay](std::string_view piece) { return replay.take(piece); });
+  isJournal = status.isOk() && replay.finish(recovery);
+  if (!isJournal && !status.isOk()) recovery = JournalRecovery();
+  return status;
 }

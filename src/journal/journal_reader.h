@@ -25,6 +25,8 @@
 #include <string>
 #include <string_view>
 
+#include "io/devices.h"
+#include "io/io_status.h"
 #include "model/state.h"
 
 // What a journal gives.
@@ -49,6 +51,29 @@ struct JournalRecovery {
   bool cutAtEnd = false;
 };
 
+// Replays a journal given a piece at a time, as it is read: it keeps the
+// tournament and the bytes of the one entry not yet whole, never the
+// entries before it, so its memory follows the tournament, not the
+// journal's size.
+class JournalReplay {
+ public:
+  // Takes the next bytes of the journal. False once nothing after them can
+  // count (the bytes are not a journal, or an entry is damaged or does not
+  // fit the tournament): the rest of the journal need not be read.
+  bool take(std::string_view bytes);
+  // The end of the journal: `recovery` and the result as replayJournal
+  // gives them for all the bytes taken. Once only.
+  bool finish(JournalRecovery& recovery);
+
+ private:
+  void replay();
+
+  JournalRecovery recovery_;
+  std::string pending_;  // bytes taken and not yet replayed
+  bool isJournal_ = false;
+  bool ended_ = false;
+};
+
 // Replays the journal `bytes` into `recovery`. Returns false, with
 // `recovery` as at program start, when the bytes are not a journal (they
 // do not begin with its first line). An entry that does not fit the
@@ -56,6 +81,14 @@ struct JournalRecovery {
 // retrieve) is taken as damage: it and what follows are left out. A control
 // character in a text of the journal comes back as "?", as from a
 // tournament file.
+// The same as one JournalReplay given all the bytes at once.
 bool replayJournal(std::string_view bytes, JournalRecovery& recovery);
+
+// Reads journal `n` of `journals` (0 the current one) a piece at a time
+// into a JournalReplay: `isJournal` and `recovery` as replayJournal gives
+// them, in memory for the tournament whatever the journal's size. Returns
+// the read's error ("File not found" when there is no such journal), with
+// `isJournal` false.
+IoStatus readJournal(Journal& journals, int n, JournalRecovery& recovery, bool& isJournal);
 
 #endif  // CALLAWAY_JOURNAL_JOURNAL_READER_H_

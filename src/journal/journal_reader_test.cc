@@ -61,6 +61,57 @@ TEST(JournalReaderTest, RecoversTheDayAsASaveWritesIt) {
   expectSameState(expected, recovery.state);
 }
 
+// Given a piece at a time, of any size, the journal gives what it gives
+// whole; bytes that no entry begins with (a hole of zeros left by a crash,
+// say) end the reading at once, the pieces after them unread.
+TEST(JournalReaderTest, AJournalReadInPiecesGivesWhatItGivesWhole) {
+  ScriptedSession session;
+  session.keyboard.type(springOpenKeys());
+  session.keyboard.type({"4", "DAY1"});
+  session.run();
+  const std::string journal = session.journal.journals.at(0);
+  JournalRecovery whole;
+  ASSERT_TRUE(replayJournal(journal, whole));
+  struct Case {
+    std::string bytes;
+    std::size_t piece;
+    bool cut;        // the last entry was left out
+    bool readToEnd;  // every piece was taken
+  } cases[] = {
+      {journal, 1, false, true},
+      {journal, 7, false, true},
+      {journal, 4096, false, true},
+      {journal + std::string(100000, '\0'), 1000, true, false},
+      {journal + std::string(30, '\0'), 1000, true, true},
+      {journal + "CARD 12", 5, true, true},
+  };
+  for (const Case& c : cases) {
+    std::string shown = std::to_string(c.bytes.size()) + " bytes by " + std::to_string(c.piece);
+    JournalReplay replay;
+    bool taken = true;
+    for (std::size_t at = 0; at < c.bytes.size() && taken; at += c.piece) {
+      taken = replay.take(std::string_view(c.bytes).substr(at, c.piece));
+      if (!taken) {
+        EXPECT_LT(at + c.piece, c.bytes.size()) << shown;
+      }
+    }
+    EXPECT_EQ(c.readToEnd, taken) << shown;
+    JournalRecovery recovery;
+    ASSERT_TRUE(replay.finish(recovery)) << shown;
+    EXPECT_EQ(savedBytes(whole.state), savedBytes(recovery.state)) << shown;
+    expectSameState(whole.state, recovery.state);
+    EXPECT_EQ(whole.entries, recovery.entries) << shown;
+    EXPECT_EQ(whole.wholeBytes, recovery.wholeBytes) << shown;
+    EXPECT_EQ(whole.lastCardTime, recovery.lastCardTime) << shown;
+    EXPECT_EQ(c.cut, recovery.cutAtEnd) << shown;
+  }
+  // Not a journal: known from its first bytes.
+  JournalReplay other;
+  EXPECT_FALSE(other.take("CALLAWAY TOURNAMENT\n"));
+  JournalRecovery recovery;
+  EXPECT_FALSE(other.finish(recovery));
+}
+
 // Cut anywhere, the journal gives the tournament as a save after its last
 // whole entry would have written it.
 TEST(JournalReaderTest, ACutJournalRecoversEverythingBeforeItsLastWholeEntry) {

@@ -212,8 +212,6 @@ IoStatus PosixFileSystem::lastChange(const std::string& name, LocalTime& when) {
   if (name.empty()) return IoStatus::error(kBadFileNameOrNumber);
   struct stat info;
   if (::stat(name.c_str(), &info) != 0) return fileStatus(errno, FileAction::kRead, name);
-  auto moment = std::chrono::system_clock::from_time_t(info.st_mtim.tv_sec) +
-                std::chrono::nanoseconds(info.st_mtim.tv_nsec);
-  when = localTimeOf(std::chrono::time_point_cast<std::chrono::system_clock::duration>(moment));
+  when = localTimeOf(info.st_mtim);
   return IoStatus::ok();
 }

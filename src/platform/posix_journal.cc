@@ -10,8 +10,10 @@
 #include "io/file_errors.h"
 #include "platform/file_status.h"
 #include "platform/posix_file_system.h"
+#include "platform/retry_interrupted.h"
 #include "platform/sync_directory.h"
 #include "platform/sync_file.h"
+#include "platform/system_clock.h"
 #include "platform/write_all.h"
 
 namespace {
@@ -91,4 +93,43 @@ IoStatus PosixJournal::append(std::string_view bytes) {
 IoStatus PosixJournal::read(int n, std::string& bytes) {
   PosixFileSystem files;
   return files.readFile(pathOf(n), bytes);
+}
+
+IoStatus PosixJournal::readPieces(int n, const std::function<bool(std::string_view)>& take) {
+  std::string path = pathOf(n);
+  // Not blocking: a FIFO put in the journal's place must not hang a reader.
+  int fd =
+      retryInterrupted([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); });
+  if (fd < 0) return fileStatus(errno, FileAction::kRead, path);
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return IoStatus::error(kPathFileAccessError);
+  }
+  static constexpr std::size_t kPiece = 65536;
+  std::string piece(kPiece, '\0');
+  for (;;) {
+    ssize_t got = retryInterrupted([&] { return ::read(fd, piece.data(), kPiece); });
+    if (got < 0) {
+      int error = errno;
+      ::close(fd);
+      return fileStatus(error, FileAction::kRead, path);
+    }
+    if (got == 0 || !take(std::string_view(piece.data(), static_cast<std::size_t>(got)))) break;
+  }
+  ::close(fd);
+  return IoStatus::ok();
+}
+
+IoStatus PosixJournal::stamp(int n, JournalStamp& stamp) {
+  std::string path = pathOf(n);
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0) return fileStatus(errno, FileAction::kRead, path);
+  stamp.device = static_cast<std::uint64_t>(info.st_dev);
+  stamp.file = static_cast<std::uint64_t>(info.st_ino);
+  stamp.size = static_cast<std::int64_t>(info.st_size);
+  stamp.changedNanoseconds =
+      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+  stamp.changed = localTimeOf(info.st_mtim);
+  return IoStatus::ok();
 }

@@ -33,6 +33,10 @@ class PosixJournal : public Journal {
   // fdatasync. On failure the file is truncated to its earlier size.
   IoStatus append(std::string_view bytes) override;
   IoStatus read(int n, std::string& bytes) override;
+  // 64 KB at a time, from a plain file only (anything else in a journal's
+  // place is "Path/File access error", found without waiting on it).
+  IoStatus readPieces(int n, const std::function<bool(std::string_view)>& take) override;
+  IoStatus stamp(int n, JournalStamp& stamp) override;
 
   // The path of journal `n` (0 the current one).
   std::string pathOf(int n) const;

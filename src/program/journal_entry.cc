@@ -17,6 +17,9 @@ namespace {
 // No entry is larger than a tournament of kMaxSlots players could make;
 // a size beyond this is damage, not an entry still being written.
 constexpr std::size_t kMostEntryBytes = std::size_t{1} << 30;
+// The longest first line of an entry: its kind, a size below
+// kMostEntryBytes and the checksum, with the blanks between them.
+constexpr std::size_t kLongestEntryLine = 40;
 
 // CRC-32 (the polynomial of zip and PNG): a torn or damaged entry is found
 // by its checksum, not only by its size. zlib's, many times quicker than a
@@ -386,6 +389,33 @@ void appendJournalEntry(std::string& bytes, const State& state, const JournalCha
               [&](FieldWriter& out) { writePayload(out, state, change, date, time); });
 }
 
+JournalEntryRead decodeEntry(std::string_view bytes, JournalEntry& entry, std::size_t& length) {
+  std::size_t lineEnd = bytes.find('\n');
+  if (lineEnd == std::string_view::npos) {
+    // No entry's first line is this long: bytes that are no entry (a hole
+    // of zeros, say), not one still being written.
+    return bytes.size() > kLongestEntryLine ? JournalEntryRead::kDamaged : JournalEntryRead::kMore;
+  }
+  std::string_view kindText;
+  std::size_t size = 0;
+  std::uint32_t checksum = 0;
+  if (!readEntryLine(bytes.substr(0, lineEnd), kindText, size, checksum) ||
+      size > kMostEntryBytes) {
+    return JournalEntryRead::kDamaged;
+  }
+  if (bytes.size() - lineEnd - 1 < size + 1) return JournalEntryRead::kMore;
+  std::string_view payload = bytes.substr(lineEnd + 1, size);
+  std::optional<JournalEntryKind> kind = kindOf(kindText);
+  if (!kind || bytes[lineEnd + 1 + size] != '\n' || crc32(payload) != checksum) {
+    return JournalEntryRead::kDamaged;
+  }
+  entry = JournalEntry();
+  entry.kind = *kind;
+  if (!readPayload(payload, entry)) return JournalEntryRead::kDamaged;
+  length = lineEnd + 1 + size + 1;
+  return JournalEntryRead::kWhole;
+}
+
 JournalEntries decodeJournal(std::string_view bytes) {
   JournalEntries result;
   if (bytes.substr(0, kJournalFirstLine.size()) != kJournalFirstLine) return result;
@@ -393,30 +423,14 @@ JournalEntries decodeJournal(std::string_view bytes) {
   std::size_t pos = kJournalFirstLine.size();
   result.wholeBytes = pos;
   while (pos < bytes.size()) {
-    std::size_t lineEnd = bytes.find('\n', pos);
-    std::string_view kindText;
-    std::size_t size = 0;
-    std::uint32_t checksum = 0;
-    if (lineEnd == std::string_view::npos ||
-        !readEntryLine(bytes.substr(pos, lineEnd - pos), kindText, size, checksum) ||
-        size > kMostEntryBytes || bytes.size() - lineEnd - 1 < size + 1) {
-      result.cutAtEnd = true;
-      break;
-    }
-    std::string_view payload = bytes.substr(lineEnd + 1, size);
-    std::optional<JournalEntryKind> kind = kindOf(kindText);
     JournalEntry entry;
-    if (!kind || bytes[lineEnd + 1 + size] != '\n' || crc32(payload) != checksum) {
-      result.cutAtEnd = true;
-      break;
-    }
-    entry.kind = *kind;
-    if (!readPayload(payload, entry)) {
+    std::size_t length = 0;
+    if (decodeEntry(bytes.substr(pos), entry, length) != JournalEntryRead::kWhole) {
       result.cutAtEnd = true;
       break;
     }
     result.entries.push_back(std::move(entry));
-    pos = lineEnd + 1 + size + 1;
+    pos += length;
     result.entryEnds.push_back(pos);
     result.wholeBytes = pos;
   }

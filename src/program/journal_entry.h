@@ -95,6 +95,17 @@ struct JournalEntries {
   bool cutAtEnd = false;
 };
 
+// How reading one entry from the bytes at hand ended.
+enum class JournalEntryRead {
+  kWhole,    // the entry was read whole
+  kMore,     // the bytes end before it does: still being written, or cut
+  kDamaged,  // no entry begins here (a wrong checksum, size, field or kind)
+};
+
+// Reads the entry that begins at the start of `bytes` into `entry`, and on
+// kWhole sets `length` to the bytes it takes. Holds nothing of the bytes.
+JournalEntryRead decodeEntry(std::string_view bytes, JournalEntry& entry, std::size_t& length);
+
 // Splits `bytes` into entries. An entry that is cut, whose checksum or
 // fields do not match, or whose kind is unknown ends the reading: it and
 // everything after it are left out, and cutAtEnd is set. Never fails

@@ -5,13 +5,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "platform/posix_journal.h"
 #include "program/journal_entry.h"
+#include "testing/fake_devices.h"
 #include "testing/tournament_fixture.h"
 
 namespace {
@@ -49,7 +52,8 @@ TEST_F(JournalFollowerTest, ReadsTheJournalOnlyWhenItChangedAndNeverACutEntry) {
   ASSERT_EQ(4u, entries.entryEnds.size());
   const std::size_t twoCards = entries.entryEnds[2];
 
-  JournalFollower follower(path_);
+  PosixJournal journals(directory_);
+  JournalFollower follower(journals);
   // No journal yet: nothing to show, and nothing new until one comes.
   std::optional<JournalReading> reading = follower.look();
   ASSERT_TRUE(reading.has_value());
@@ -97,10 +101,41 @@ TEST_F(JournalFollowerTest, ReadsTheJournalOnlyWhenItChangedAndNeverACutEntry) {
 
 TEST_F(JournalFollowerTest, AFifoInTheJournalsPlaceIsNoJournalAndNoHang) {
   ASSERT_EQ(0, ::mkfifo(path_.c_str(), 0600));
-  JournalFollower follower(path_);
+  PosixJournal journals(directory_);
+  JournalFollower follower(journals);
   std::optional<JournalReading> reading = follower.look();
   ASSERT_TRUE(reading.has_value());
   EXPECT_FALSE(reading->found);
+  EXPECT_EQ("Path/File access error", reading->error.text());
+}
+
+// Read a piece at a time, the journal gives what it gives whole, and a
+// journal that cannot be read is its error, shown until it can be read.
+TEST(JournalFollowerPiecesTest, ReadsInPiecesAndTellsAReadError) {
+  FakeJournal journals;
+  journals.journals.push_back(springOpenJournal());
+  journals.pieceSize = 7;
+  journals.changedAt = {2026, 12, 24, 9, 30, 0};
+  JournalFollower follower(journals);
+  std::optional<JournalReading> reading = follower.look();
+  ASSERT_TRUE(reading.has_value());
+  ASSERT_TRUE(reading->found);
+  EXPECT_TRUE(reading->error.isOk());
+  EXPECT_EQ(3, reading->recovery.cards);
+  EXPECT_EQ(30, reading->changed.minute);
+
+  journals.failReads(EIO);
+  journals.journals[0] += "X";  // a change, so that it reads again
+  reading = follower.look();
+  ASSERT_TRUE(reading.has_value());
+  EXPECT_FALSE(reading->found);
+  EXPECT_EQ("Device I/O error", reading->error.text());
+  journals.failReads(0);
+  journals.journals[0].pop_back();
+  reading = follower.look();
+  ASSERT_TRUE(reading.has_value());
+  EXPECT_TRUE(reading->found);
+  EXPECT_TRUE(reading->error.isOk());
 }
 
 }  // namespace

@@ -20,10 +20,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kHtml = "text/html; charset=utf-8";
 constexpr const char* kPlainText = "text/plain; charset=utf-8";
-// The longest request line (its target, as the library gives it) and the
-// most bytes of header fields a request may have.
-constexpr std::size_t kMaxTarget = 8192;
-constexpr std::size_t kMaxHeader = 8192;
 // How often the deadline for a request's head is looked at.
 constexpr std::chrono::milliseconds kDeadlineLook{250};
 
@@ -71,15 +67,12 @@ struct HeadFacts {
   int contentLengths = 0;
   bool bodyless = true;  // every Content-Length is "0"
   bool transferEncoding = false;
-  std::size_t headerBytes = 0;
 };
 
 MHD_Result countField(void* cls, MHD_ValueKind, const char* key, size_t keySize, const char* value,
                       size_t valueSize) {
   auto* facts = static_cast<HeadFacts*>(cls);
   std::string_view name(key, keySize);
-  // A field's line: its name, ": ", its value and its line end.
-  facts->headerBytes += keySize + valueSize + 4;
   auto is = [&name](std::string_view other) {
     return name.size() == other.size() &&
            ::strncasecmp(name.data(), other.data(), name.size()) == 0;
@@ -187,7 +180,7 @@ struct LeaderboardServer::Callbacks {
         tracked->waiting = false;
       }
     }
-    int refused = server->refusal(connection, url, version);
+    int refused = server->refusal(connection, version);
     if (refused == 0) {
       *requestContext = &kAccepted;
       return MHD_YES;
@@ -266,6 +259,7 @@ bool LeaderboardServer::serve() {
   unsigned int connectionLimit = static_cast<unsigned int>(limits_.maxConnections + 16);
   MHD_Daemon* daemon = MHD_start_daemon(
       MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ITC, 0, nullptr, nullptr, &Callbacks::request, this,
+      MHD_OPTION_THREAD_POOL_SIZE, static_cast<unsigned int>(limits_.threads),
       MHD_OPTION_LISTEN_SOCKET, listening_, MHD_OPTION_CONNECTION_LIMIT, connectionLimit,
       MHD_OPTION_PER_IP_CONNECTION_LIMIT, static_cast<unsigned int>(limits_.maxPerAddress),
       MHD_OPTION_CONNECTION_TIMEOUT, idleSeconds, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
@@ -282,6 +276,7 @@ bool LeaderboardServer::serve() {
     closeOverdue();
   }
   MHD_stop_daemon(daemon);
+  std::lock_guard<std::mutex> lock(servedMutex_);
   served_.reset();
   return true;
 }
@@ -310,8 +305,7 @@ void LeaderboardServer::closeOverdue() {
   }
 }
 
-int LeaderboardServer::refusal(MHD_Connection* connection, const char* url,
-                               const char* version) const {
+int LeaderboardServer::refusal(MHD_Connection* connection, const char* version) const {
   HeadFacts facts;
   MHD_get_connection_values_n(connection, MHD_HEADER_KIND, &countField, &facts);
   // One reading of every request: a body, or a length that could be read
@@ -320,8 +314,6 @@ int LeaderboardServer::refusal(MHD_Connection* connection, const char* url,
   bool http11 = std::string_view(version) != MHD_HTTP_VERSION_1_0;
   if (facts.hosts > 1 || (http11 && facts.hosts == 0)) return 400;
   if (facts.hosts == 1 && !hosts_.allows(facts.host)) return 421;
-  if (std::strlen(url) > kMaxTarget) return 414;
-  if (facts.headerBytes > kMaxHeader) return 431;
   return 0;
 }
 
@@ -336,6 +328,7 @@ int LeaderboardServer::answer(MHD_Connection* connection, const char* url, const
   }
   std::shared_ptr<const LivePages> pages = pages_();
   if (pages == nullptr) return queueError(connection, 503, true);
+  std::lock_guard<std::mutex> lock(servedMutex_);
   if (served_ == nullptr || served_->pages != pages) {
     auto served = std::make_shared<Served>();
     served->pages = pages;

@@ -1,11 +1,12 @@
-// The HTTP server of the live leaderboard, on GNU libmicrohttpd (one event
-// loop for every connection): "/", "/tv" and "/version" by GET or HEAD,
+// The HTTP server of the live leaderboard, on GNU libmicrohttpd (a few
+// event loops for all connections): "/", "/tv" and "/version" by GET or HEAD,
 // every other path 404 and every other method 405, each request read one
 // way only (no body, one Content-Length of 0 at most, no Transfer-Encoding:
 // otherwise 400 and the connection closed), a Host of the server's own
-// (otherwise 421; HTTP/1.1 without one 400), a request line or header over
-// 8 KB refused with 414 or 431, and the headers of response_headers.h on
-// every response. No client can hold up the others: a few connections per
+// (otherwise 421; HTTP/1.1 without one 400), a head larger than a
+// connection's memory refused by the library itself with 414 or 431, and
+// the headers of response_headers.h on every response of the server's
+// own. No client can hold up the others: a few connections per
 // address, a deadline for a whole request head, idle connections closed
 // after a few seconds, and the one idle longest closed for a new one when
 // the server is full.
@@ -38,9 +39,13 @@ struct ServerLimits {
   // The whole head of a request must come within this, counted from the
   // connection's start or the end of the response before it.
   std::chrono::milliseconds head{10000};
-  // The memory of one connection for its request's head; a head beyond it
-  // is refused by the library itself.
-  std::size_t connectionMemory = 32 * 1024;
+  // The memory of one connection for its request's head, the bound on a
+  // request line (414) and its header fields (431), which the library
+  // refuses itself. Browsers send heads of one or two kilobytes.
+  std::size_t connectionMemory = 6 * 1024;
+  // The threads of the event loops, each with its share of the
+  // connections.
+  std::size_t threads = 4;
 };
 
 class LeaderboardServer {
@@ -78,8 +83,8 @@ class LeaderboardServer {
   void forget(Tracked* tracked);
   void closeOverdue();
   // The status that refuses a request whose head has come before anything
-  // else is read (400, 421, 414, 431), or 0 when it may be answered.
-  int refusal(MHD_Connection* connection, const char* url, const char* version) const;
+  // else is read (400, 421), or 0 when it may be answered.
+  int refusal(MHD_Connection* connection, const char* version) const;
   // Queues the response to a whole request; the library's MHD_YES or MHD_NO.
   int answer(MHD_Connection* connection, const char* url, const char* method);
 
@@ -99,6 +104,7 @@ class LeaderboardServer {
 
   // The responses of the pages now served, made once for each pages.
   struct Served;
+  std::mutex servedMutex_;
   std::shared_ptr<Served> served_;
 };
 

@@ -264,12 +264,15 @@ TEST_F(ServerFixture, RefusesWhatItDoesNotServeAndReadsEveryRequestOneWay) {
       {"GET / HTTP/1.1\r\nHost: attacker.example:" + port + "\r\n\r\n", "421 Misdirected Request",
        true, true},
       {"GET / HTTP/1.1\r\nHost: 127.0.0.1:1\r\n\r\n", "421 Misdirected Request", true, true},
-      // Heads too long: within the connection's memory the server's own
-      // refusal, beyond it the library's.
+      // Heads beyond the connection's memory: the library's own refusal.
       {"GET /" + std::string(9000, 'a') + " HTTP/1.1\r\n" + own + "\r\n", "414 URI Too Long", true,
-       true},
+       false},
       {"GET / HTTP/1.1\r\n" + own + "X-Long: " + std::string(9000, 'v') + "\r\n\r\n",
-       "431 Request Header Fields Too Large", true, true},
+       "431 Request Header Fields Too Large", true, false},
+      // A head of the size browsers send is read.
+      {"GET /version HTTP/1.1\r\n" + own + "X-Long: " + std::string(3000, 'v') + "\r\n" + kClose +
+           "\r\n",
+       "200 OK", true, true},
       {"GET /" + std::string(100 * 1024, 'a') + " HTTP/1.1\r\n" + own + "\r\n", "414 URI Too Long",
        true, false},
       {"GET / HTTP/1.1\r\n" + own + flood + "\r\n", "431 Request Header Fields Too Large", true,
@@ -402,6 +405,7 @@ TEST_F(ServerFixture, AHeadTooSlowOrAConnectionIdleTooLongIsClosed) {
 TEST_F(ServerFixture, AFullServerClosesTheConnectionIdleLongestForANewOne) {
   ServerLimits limits;
   limits.maxConnections = 3;
+  limits.threads = 1;
   limits.idle = std::chrono::seconds(600);
   limits.head = std::chrono::seconds(600);
   start(limits);

@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
+#include "platform/posix_journal.h"
 #include "serve/stop_switch.h"
 
 namespace {
@@ -19,17 +21,19 @@ class LiveBoardTest : public ::testing::Test {
     ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
     directory_ = pattern;
     path_ = directory_ + "/.callaway.journal";
+    journals_ = std::make_unique<PosixJournal>(directory_);
   }
   void TearDown() override { std::filesystem::remove_all(directory_); }
 
   std::string directory_;
   std::string path_;
+  std::unique_ptr<PosixJournal> journals_;
 };
 
 TEST_F(LiveBoardTest, BuildsAgainOnlyWhenTheJournalChangedAndVersionsFollowTheBytes) {
   int builds = 0;
   std::string shown = "waiting";
-  LiveBoard board(JournalFollower(path_), [&](const JournalReading& reading) {
+  LiveBoard board(JournalFollower(*journals_), [&](const JournalReading& reading) {
     ++builds;
     LivePages pages;
     pages.page = reading.found ? shown : "waiting";
@@ -60,7 +64,7 @@ TEST_F(LiveBoardTest, BuildsAgainOnlyWhenTheJournalChangedAndVersionsFollowTheBy
 }
 
 TEST_F(LiveBoardTest, FollowEndsWhenTheSwitchIsPulled) {
-  LiveBoard board(JournalFollower(path_), [](const JournalReading&) { return LivePages(); });
+  LiveBoard board(JournalFollower(*journals_), [](const JournalReading&) { return LivePages(); });
   StopSwitch stop;
   stop.pull();
   // Returns at once: the switch was pulled before the first wait.

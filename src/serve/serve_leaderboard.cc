@@ -2,7 +2,6 @@
 
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -52,8 +51,8 @@ int serveLeaderboard(const ListenAddress& address, const std::string& directory,
   // A client that goes away must not end the server.
   ::signal(SIGPIPE, SIG_IGN);
 
-  std::string journal = directory + "/" + std::string(kJournalName);
-  LiveBoard board(JournalFollower(journal), makeLivePages);
+  PosixJournal journals(directory);
+  LiveBoard board(JournalFollower(journals), makeLivePages);
   ServerLimits limits;
   allowDescriptors(limits.maxConnections);
   LeaderboardServer server([&board] { return board.current(); }, limits);
@@ -66,8 +65,8 @@ int serveLeaderboard(const ListenAddress& address, const std::string& directory,
   }
   ListenAddress bound{address.host, server.port()};
   for (const std::string& url : servedUrls(bound, machine)) out << url << "\n";
-  struct stat status {};
-  if (::stat(journal.c_str(), &status) != 0) {
+  JournalStamp stamp;
+  if (!journals.stamp(0, stamp).isOk()) {
     out << "callaway serve: no journal in this directory yet: waiting for the first card typed "
            "in this directory\n";
   }

@@ -123,6 +123,7 @@ IoStatus FakeJournal::failure() {
 IoStatus FakeJournal::start(std::string_view bytes) {
   IoStatus status = failure();
   if (status.isOk()) journals.insert(journals.begin(), std::string(bytes));
+  if (status.isOk()) ++changes_;
   return status;
 }
 
@@ -131,10 +132,34 @@ IoStatus FakeJournal::append(std::string_view bytes) {
   if (!status.isOk()) return status;
   if (journals.empty()) return statusFromErrno(ENOENT, FileAction::kWrite);
   journals.front().append(bytes);
+  ++changes_;
   return status;
 }
 
+IoStatus FakeJournal::readPieces(int n, const std::function<bool(std::string_view)>& take) {
+  std::string bytes;
+  IoStatus status = read(n, bytes);
+  if (!status.isOk()) return status;
+  for (std::size_t at = 0; at < bytes.size(); at += pieceSize) {
+    if (!take(std::string_view(bytes).substr(at, pieceSize))) break;
+  }
+  return status;
+}
+
+IoStatus FakeJournal::stamp(int n, JournalStamp& stamp) {
+  if (n < 0 || static_cast<std::size_t>(n) >= journals.size()) {
+    return statusFromErrno(ENOENT, FileAction::kRead);
+  }
+  stamp = JournalStamp();
+  stamp.file = static_cast<std::uint64_t>(journals.size() - static_cast<std::size_t>(n));
+  stamp.size = static_cast<std::int64_t>(journals[static_cast<std::size_t>(n)].size());
+  stamp.changedNanoseconds = changes_;
+  stamp.changed = changedAt;
+  return IoStatus::ok();
+}
+
 IoStatus FakeJournal::read(int n, std::string& bytes) {
+  if (readError_ != 0) return statusFromErrno(readError_, FileAction::kRead);
   if (n < 0 || static_cast<std::size_t>(n) >= journals.size()) {
     return statusFromErrno(ENOENT, FileAction::kRead);
   }

@@ -110,6 +110,14 @@ class FakeJournal : public Journal {
   IoStatus start(std::string_view bytes) override;
   IoStatus append(std::string_view bytes) override;
   IoStatus read(int n, std::string& bytes) override;
+  // In pieces of `pieceSize` bytes.
+  IoStatus readPieces(int n, const std::function<bool(std::string_view)>& take) override;
+  // The size and `changes` (a count of the starts and appends) for the
+  // moment of the last change, and `changedAt` as its local time.
+  IoStatus stamp(int n, JournalStamp& stamp) override;
+
+  // Every read fails with `errorNumber` until this is called again with 0.
+  void failReads(int errorNumber) { readError_ = errorNumber; }
 
   // The next start or append fails with `errorNumber`.
   void failNextWrite(int errorNumber) { nextError_ = errorNumber; }
@@ -119,11 +127,15 @@ class FakeJournal : public Journal {
 
   // journals[0] is the current journal, journals[1] the one before it ...
   std::vector<std::string> journals;
+  std::size_t pieceSize = 4096;
+  LocalTime changedAt{2026, 12, 22, 14, 5, 9};
 
  private:
   IoStatus failure();
   int nextError_ = 0;
   int error_ = 0;
+  int readError_ = 0;
+  std::int64_t changes_ = 0;
 };
 
 class FakeClock : public Clock {
