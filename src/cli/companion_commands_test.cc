@@ -153,7 +153,10 @@ TEST_F(CompanionCommandsTest, ExplainShowsTheWorkingOfOnePlayer) {
       "ADJUSTMENT -2\n"
       "HANDICAP 16\n"
       "NET 77\n"
-      "IN THE FILE: HANDICAP 16, NET 77\n",
+      "IN THE FILE: HANDICAP 16, NET 77\n"
+      "\n"
+      "PRIZES BY THE DEFAULT TERMS\n"
+      "TAKES MENS GUEST: 1ST, NET 77\n",
       out_.str());
   EXPECT_EQ("", err_.str());
   // The other ways the program's number syntax writes 4 name the same player.
