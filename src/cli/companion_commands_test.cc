@@ -155,6 +155,8 @@ TEST_F(CompanionCommandsTest, ExplainShowsTheWorkingOfOnePlayer) {
       "NET 77\n"
       "IN THE FILE: HANDICAP 16, NET 77\n"
       "\n"
+      "PLACE 1 OF 1 IN MENS GUEST, NET 77\n"
+      "\n"
       "PRIZES BY THE DEFAULT TERMS\n"
       "TAKES MENS GUEST: 1ST, NET 77\n",
       out_.str());

@@ -5,7 +5,9 @@
 
 #include "cli/command_input.h"
 #include "cli/prize_terms_input.h"
+#include "cli/tie_break_option.h"
 #include "explain/explain_text.h"
+#include "explain/place_text.h"
 #include "prizes/prize_allocation.h"
 #include "prizes/prize_explanation.h"
 #include "results/cards.h"
@@ -18,6 +20,7 @@ struct ExplainArguments {
   std::string playerNumber;
   std::optional<std::string> terms;
   bool print = false;
+  TieBreak tieBreak = TieBreak::kCountback;
 };
 
 // Whether `text` is a whole number as the program reads typed numbers and
@@ -45,6 +48,8 @@ void addExplainCommand(CLI::App& app, CommandAction& chosen) {
           },
           ""));
   addTermsOption(*command, arguments->terms);
+  addTieBreakOption(*command, arguments->tieBreak,
+                    "how equal nets are told apart for the place (default countback)");
   command->add_flag("--print", arguments->print, "print the working on PRINTER.TXT too");
   chooseWhenParsed(*command, chosen, [arguments](CommandStreams& streams) {
     std::optional<TournamentFile> file = readCommandTournament(arguments->file, streams.err);
@@ -62,6 +67,11 @@ void addExplainCommand(CLI::App& app, CommandAction& chosen) {
       if (!lines.empty()) lines.emplace_back();
       std::vector<std::string> working = explainText(*file, file->records[card]);
       lines.insert(lines.end(), working.begin(), working.end());
+      StandingsOptions options;
+      options.tieBreak = arguments->tieBreak;
+      std::vector<std::string> place = placeText(*file, card, options);
+      if (!place.empty()) lines.emplace_back();
+      lines.insert(lines.end(), place.begin(), place.end());
     }
     // Which prize the player takes, after how the card was scored.
     lines.emplace_back();

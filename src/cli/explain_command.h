@@ -1,5 +1,5 @@
-// `callaway explain FILE PLAYER_NUMBER [--print]`: the working of one
-// player's handicap.
+// `callaway explain FILE PLAYER [--tie-break countback|handicap|none]
+// [--print]`: the working of one player's handicap, and the player's place.
 #ifndef CALLAWAY_CLI_EXPLAIN_COMMAND_H_
 #define CALLAWAY_CLI_EXPLAIN_COMMAND_H_
 
@@ -7,8 +7,9 @@
 
 #include "cli/command.h"
 
-// Registers `explain`; when it is parsed, `chosen` shows explainText for
-// each card of the player (a blank line between two cards of one number),
+// Registers `explain`; when it is parsed, `chosen` shows explainText and,
+// after a blank line, placeText (ties broken as --tie-break says) for each
+// card of the player (a blank line between two cards of one number),
 // and with --print appends it to PRINTER.TXT. A player without a card is
 // "NO CARD FOR PLAYER n" on standard error. Exit status 0, or 2 for no
 // card, a file that cannot be read or a printer error.

@@ -21,13 +21,15 @@ struct CountbackStep {
   std::string_view name;
   int firstHole;
   int handicapDivisor;
+  std::string_view byNet;    // what the step compares when ranking by net
+  std::string_view byGross;  // and by gross
 };
 
 constexpr CountbackStep kCountback[] = {
-    {"BACK 9", 10, 2},
-    {"LAST 6", 13, 3},
-    {"LAST 3", 16, 6},
-    {"HOLE 18", 18, 18},
+    {"BACK 9", 10, 2, "HOLES 10-18 LESS 1/2 HCP", "HOLES 10-18"},
+    {"LAST 6", 13, 3, "HOLES 13-18 LESS 1/3 HCP", "HOLES 13-18"},
+    {"LAST 3", 16, 6, "HOLES 16-18 LESS 1/6 HCP", "HOLES 16-18"},
+    {"HOLE 18", 18, 18, "HOLE 18 LESS 1/18 HCP", "HOLE 18"},
 };
 
 // Countback values are compared in eighteenths of a stroke, so that values
@@ -37,6 +39,7 @@ constexpr CountbackStep kCountback[] = {
 constexpr double kEighteenths = 18;
 
 constexpr std::string_view kLowerHandicap = "LOWER HCP";
+constexpr std::string_view kTheHandicap = "THE HANDICAP";
 
 // A card being ranked: its score and the values of the tie-break steps in
 // the order they are compared.
@@ -65,10 +68,12 @@ class Ranking {
     if (options.tieBreak == TieBreak::kNone) return;
     if (options.tieBreak == TieBreak::kHandicap) {
       scales_[steps_] = 1;
+      compared_[steps_] = kTheHandicap;
       names_[steps_++] = kLowerHandicap;
     }
     for (const CountbackStep& step : kCountback) {
       scales_[steps_] = kEighteenths;
+      compared_[steps_] = options.byGross ? step.byGross : step.byNet;
       names_[steps_++] = step.name;
     }
   }
@@ -105,6 +110,7 @@ class Ranking {
 
   int steps() const { return steps_; }
   std::string_view stepName(int step) const { return names_[step]; }
+  std::string_view compared(int step) const { return compared_[step]; }
   float value(const Entry& e, int step) const {
     return static_cast<float>(e.key[step] / scales_[step]);
   }
@@ -116,6 +122,7 @@ class Ranking {
  private:
   StandingsOptions options_;
   std::array<std::string_view, kMaxSteps> names_{};
+  std::array<std::string_view, kMaxSteps> compared_{};
   std::array<double, kMaxSteps> scales_{};  // a key over its scale is its value
   int steps_ = 0;
 };
@@ -258,4 +265,16 @@ std::optional<TieBreakStep> decidingStep(const PlayerRecord& first, const Player
   if (before(b.key[step], a.key[step])) std::swap(a, b);
   return TieBreakStep{std::string(ranking.stepName(step)), ranking.value(a, step),
                       ranking.value(b, step)};
+}
+
+std::vector<TieBreakFigure> tieBreakFigures(const PlayerRecord& card,
+                                            const StandingsOptions& options) {
+  Ranking ranking(options);
+  Entry e = ranking.entry(card, 0);
+  std::vector<TieBreakFigure> figures;
+  for (int step = 0; step < ranking.steps(); ++step) {
+    figures.push_back(
+        {ranking.stepName(step), ranking.compared(step), ranking.value(e, step), e.key[step]});
+  }
+  return figures;
 }

@@ -108,4 +108,24 @@ struct TieBreakStep {
 std::optional<TieBreakStep> decidingStep(const PlayerRecord& first, const PlayerRecord& second,
                                          const StandingsOptions& options);
 
+// A card's figure at one step of the tie-break.
+struct TieBreakFigure {
+  // The step as the notes name it ("BACK 9", "LOWER HCP") and what it
+  // compares ("HOLES 10-18 LESS 1/2 HCP"; by gross "HOLES 10-18"; "THE
+  // HANDICAP").
+  std::string_view name;
+  std::string_view compared;
+  // The figure as the notes show it (noteNumber of it), and the value the
+  // ranking compares: two cards are level at the step when their keys are
+  // equal, whatever the rounding of the figures.
+  float figure = 0;
+  double key = 0;
+};
+
+// The figures of `card` at each step of options.tieBreak, in the order the
+// ranking compares them; empty with TieBreak::kNone. The standings decide
+// a tie by these same keys, lowest first.
+std::vector<TieBreakFigure> tieBreakFigures(const PlayerRecord& card,
+                                            const StandingsOptions& options);
+
 #endif  // CALLAWAY_RESULTS_STANDINGS_H_
