@@ -27,8 +27,7 @@ int main(int argc, char** argv) {
   // to the same journal. The companion commands only read, and run beside.
   DirectoryLock lock;
   if (lock.holder() != 0) {
-    std::fprintf(stderr,
-                 "callaway: another callaway (process %ld) is running in this directory\n",
+    std::fprintf(stderr, "callaway: another callaway (process %ld) is running in this directory\n",
                  static_cast<long>(lock.holder()));
     return 2;
   }
