@@ -44,8 +44,10 @@ IoStatus PosixJournal::start(std::string_view bytes) {
   // A file left by a run that died here is not ours to append to, and a
   // link planted under the name must not be followed.
   ::unlink(fresh.c_str());
-  int fd =
-      ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0666);
+  int fd = retryInterrupted([&] {
+    return ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC | O_NOFOLLOW,
+                  0666);
+  });
   if (fd < 0) return failure(errno, current);
   int error = writeAll(fd, bytes);
   if (error == 0) error = syncFileData(fd);

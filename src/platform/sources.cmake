@@ -13,6 +13,7 @@ SOURCES
   src/platform/file_status.cc
   src/platform/sync_directory.cc
   src/platform/sync_file.cc
+  src/platform/system_error.cc
   src/platform/helper_program.cc
   src/platform/xlsx_writer.cc
 TESTS
@@ -24,6 +25,7 @@ TESTS
   src/platform/posix_journal_test.cc
   src/platform/file_status_test.cc
   src/platform/write_all_test.cc
+  src/platform/retry_interrupted_test.cc
   src/platform/helper_program_test.cc
   src/platform/xlsx_writer_test.cc
 )

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/retry_interrupted.h"
+
 std::string pagesVersion(const LivePages& pages) {
   // FNV-1a over both pages: the same bytes give the same version in every
   // run, so a page left open across a restart of the server does not fetch
@@ -43,7 +45,8 @@ void LiveBoard::refresh() {
 void LiveBoard::follow(std::chrono::milliseconds interval, int stopFd) {
   for (;;) {
     pollfd stop{stopFd, POLLIN, 0};
-    int ready = ::poll(&stop, 1, static_cast<int>(interval.count()));
+    int ready =
+        retryInterrupted([&] { return ::poll(&stop, 1, static_cast<int>(interval.count())); });
     if (ready > 0) return;
     refresh();
   }

@@ -6,10 +6,10 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <thread>
 
 #include "platform/posix_journal.h"
+#include "platform/system_error.h"
 #include "serve/journal_follower.h"
 #include "serve/leaderboard_server.h"
 #include "serve/live_board.h"
@@ -59,8 +59,8 @@ int serveLeaderboard(const ListenAddress& address, const std::string& directory,
   std::vector<std::string> machine = machineAddresses(address.host.find(':') != std::string::npos);
   int error = server.bind(address, ownHostNames(address, machine, hostName()));
   if (error != 0) {
-    err << "callaway serve: cannot listen on " << address.text() << ": " << std::strerror(error)
-        << "\n";
+    err << "callaway serve: cannot listen on " << address.text() << ": "
+        << systemError(error).text() << "\n";
     return 2;
   }
   ListenAddress bound{address.host, server.port()};
@@ -84,7 +84,7 @@ int serveLeaderboard(const ListenAddress& address, const std::string& directory,
   follower.join();
   if (!stopped) {
     err << "callaway serve: the server could not start on " << address.text() << ": "
-        << std::strerror(errno) << "\n";
+        << systemError(errno).text() << "\n";
     return 2;
   }
   return 0;
