@@ -573,8 +573,9 @@ class ServeTest(unittest.TestCase):
         self.assertEqual(0, program.finish())
 
         # A new run's setup starts a new journal: the server follows it.
+        # ANN LEE's card is in no save, so the run first says so: Enter.
         program = self.start_program()
-        program.type(setup_lines("SECOND OPEN") + card_lines("BOB KING", 2, [2]))
+        program.type([""] + setup_lines("SECOND OPEN") + card_lines("BOB KING", 2, [2]))
         for page in ("/", "/tv"):
             body = self.wait_for_page(server, page, "BOB KING")
             self.assertIn(b"SECOND OPEN", body, page)
