@@ -2,16 +2,22 @@
 // a file of commas with more records than any tables, and tables too large
 // for the machine. None may end the program; the tournament in memory
 // stays and can still be saved.
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "e2e/program_process.h"
@@ -19,6 +25,7 @@
 #include "program/journal_entry.h"
 #include "storage/tournament_file.h"
 #include "testing/screen_texts.h"
+#include "testing/scripted_session.h"
 #include "testing/tournament_fixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -42,14 +49,12 @@ struct LimitedRun {
   std::string out;
 };
 
-// Runs the program with `arguments` in `directory`, with `lines` as its
-// piped keyboard and at most `limit` bytes of address space.
-LimitedRun runWithMemoryLimit(const std::string& directory, const std::vector<std::string>& lines,
-                              std::size_t limit, const std::vector<std::string>& arguments = {}) {
-  fs::path input = fs::path(directory) / ".input";
-  fs::path output = fs::path(directory) / ".output";
-  std::ofstream(input, std::ios::binary) << typedLines(lines);
-  LimitedRun run;
+// Starts the program with `arguments` in `directory`, with `input` as its
+// piped keyboard, `output` for both its output and errors, and at most
+// `limit` bytes of address space; its process id, or -1.
+pid_t startWithMemoryLimit(const std::string& directory, const fs::path& input,
+                           const fs::path& output, std::size_t limit,
+                           const std::vector<std::string>& arguments) {
   pid_t pid = ::fork();
   if (pid == 0) {
     int in = ::open(input.c_str(), O_RDONLY);
@@ -67,6 +72,18 @@ LimitedRun runWithMemoryLimit(const std::string& directory, const std::vector<st
     ::execv(CALLAWAY_BINARY, argv.data());
     ::_exit(127);
   }
+  return pid;
+}
+
+// Runs the program with `arguments` in `directory`, with `lines` as its
+// piped keyboard and at most `limit` bytes of address space.
+LimitedRun runWithMemoryLimit(const std::string& directory, const std::vector<std::string>& lines,
+                              std::size_t limit, const std::vector<std::string>& arguments = {}) {
+  fs::path input = fs::path(directory) / ".input";
+  fs::path output = fs::path(directory) / ".output";
+  std::ofstream(input, std::ios::binary) << typedLines(lines);
+  LimitedRun run;
+  pid_t pid = startWithMemoryLimit(directory, input, output, limit, arguments);
   if (pid < 0) return run;
   std::optional<int> status = waitForExit(pid);
   if (!status) {
@@ -189,6 +206,157 @@ TEST(MemoryLimitTest, EveryCompanionCommandShortOfMemorySaysSoWithStatusTwo) {
       EXPECT_FALSE(fs::exists(fs::path(directory.path()) / "OUT")) << shown;
     }
   }
+}
+
+// A port of 127.0.0.1 that nothing listens on just now.
+int freePort() {
+  int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof(address);
+  ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  ::close(fd);
+  return ntohs(address.sin_port);
+}
+
+// The whole response to GET `path` from the server on `port`, once it
+// listens ("" when it never does within the program's time).
+std::string fetch(int port, const std::string& path) {
+  auto deadline = std::chrono::steady_clock::now() + kProgramTimeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+      ::close(fd);
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      continue;
+    }
+    std::string request = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                          "\r\nConnection: close\r\n\r\n";
+    ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string response;
+    char buffer[65536];
+    for (ssize_t got; (got = ::recv(fd, buffer, sizeof(buffer), 0)) > 0;) {
+      response.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return response;
+  }
+  return "";
+}
+
+// Entries of the smallest kind, a save's, `count` times: 48 bytes each.
+void appendSaves(const fs::path& name, const State& state, std::size_t count) {
+  std::string save;
+  appendJournalEntry(save, state, JournalChange::save("D"), "12-22-2026", "14:05:09");
+  std::string block;
+  for (int i = 0; i < 20000; ++i) block += save;
+  std::ofstream file(name, std::ios::binary | std::ios::app);
+  for (std::size_t written = 0; written < count; written += 20000) file << block;
+}
+
+// The server and recover keep the tournament, not the journal: a journal
+// of a quarter of a gigabyte of tiny entries, or a gigabyte with a hole in
+// it, is read in a sixth of that. recover writes the same file as for the
+// journal's first entries alone, and the board shows the same cards.
+TEST(MemoryLimitTest, TheJournalIsReadInTheMemoryOfItsTournamentWhateverItsSize) {
+#ifdef CALLAWAY_UNDER_ASAN
+  GTEST_SKIP() << "AddressSanitizer cannot run under a limit on the address space";
+#endif
+  constexpr std::size_t kLimit = 200 * kMiB;
+  // SPRING OPEN's three cards and a save, as a run of the program left it.
+  ScriptedSession session;
+  session.clock.time = {2026, 12, 24, 14, 2, 11};
+  session.keyboard.type(springOpenKeys());
+  session.keyboard.type({"4", "D"});
+  session.run();
+  const std::string saved = session.journal.journals.at(0);
+  const State& state = session.program.state;
+
+  WorkDirectory small;
+  std::ofstream(fs::path(small.path()) / ".callaway.journal", std::ios::binary) << saved;
+  LimitedRun plain = runWithMemoryLimit(small.path(), {}, kLimit, {"recover", "OUT"});
+  ASSERT_TRUE(exitedWith(plain.status, 0)) << plain.out;
+  const std::string expected = fileBytes((fs::path(small.path()) / "OUT").string());
+  ASSERT_NE(std::string::npos, expected.find("ANN LEE")) << expected;
+
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    std::string said;  // what recover says, the whole of it
+  } cases[] = {
+      {"250 MB of tiny entries",
+       [&](const fs::path& name) {
+         std::ofstream(name, std::ios::binary) << saved;
+         appendSaves(name, state, 250 * kMiB / 48);
+       },
+       "RECOVERED 3 CARDS OF SPRING OPEN, LAST CARD PLAYER 4 AT 14:02:11\n"},
+      {"1 GB with a hole after its entries",
+       [&](const fs::path& name) {
+         std::ofstream(name, std::ios::binary) << saved;
+         fs::resize_file(name, 1024 * kMiB);
+       },
+       "callaway recover: .callaway.journal: the last entry, cut short, is left out\n"
+       "RECOVERED 3 CARDS OF SPRING OPEN, LAST CARD PLAYER 4 AT 14:02:11\n"},
+  };
+  for (const Case& c : cases) {
+    WorkDirectory directory;
+    fs::path name = fs::path(directory.path()) / ".callaway.journal";
+    c.make(name);
+    LimitedRun run = runWithMemoryLimit(directory.path(), {}, kLimit, {"recover", "OUT"});
+    EXPECT_TRUE(exitedWith(run.status, 0)) << c.what << ": status " << run.status << "\n"
+                                           << run.out;
+    EXPECT_EQ(c.said, run.out) << c.what;
+    EXPECT_EQ(expected, fileBytes((fs::path(directory.path()) / "OUT").string())) << c.what;
+
+    int port = freePort();
+    fs::path output = fs::path(directory.path()) / ".served";
+    pid_t server = startWithMemoryLimit(directory.path(), "/dev/null", output, kLimit,
+                                        {"serve", "--listen", "127.0.0.1:" + std::to_string(port)});
+    ASSERT_GT(server, 0);
+    std::string page = fetch(port, "/");
+    ::kill(server, SIGTERM);
+    std::optional<int> status = waitForExit(server);
+    EXPECT_TRUE(status && exitedWith(*status, 0)) << c.what << "\n" << fileBytes(output.string());
+    EXPECT_EQ(0u, page.find("HTTP/1.1 200 OK\r\n")) << c.what << ": " << page.substr(0, 200);
+    for (const char* name : {"ANN LEE", "BOB KING", "CARL DIX"}) {
+      EXPECT_NE(std::string::npos, page.find(name)) << c.what << ": " << name;
+    }
+  }
+}
+
+// The server given a journal whose tournament the memory left cannot
+// hold says so on the board and goes on serving; it never aborts.
+TEST(MemoryLimitTest, TheServerShortOfMemorySaysSoOnTheBoard) {
+#ifdef CALLAWAY_UNDER_ASAN
+  GTEST_SKIP() << "AddressSanitizer cannot run under a limit on the address space";
+#endif
+  WorkDirectory directory;
+  State state;
+  putBigTournament(state, fs::path(directory.path()) / "BIG", kMaxSlots);
+  std::string journal(kJournalFirstLine);
+  appendJournalEntry(journal, state, JournalChange::tournament("BIG"), "12-22-2026", "14:05:09");
+  std::ofstream(fs::path(directory.path()) / ".callaway.journal", std::ios::binary) << journal;
+  int port = freePort();
+  fs::path output = fs::path(directory.path()) / ".served";
+  pid_t server = startWithMemoryLimit(directory.path(), "/dev/null", output, 100 * kMiB,
+                                      {"serve", "--listen", "127.0.0.1:" + std::to_string(port)});
+  ASSERT_GT(server, 0);
+  std::string page = fetch(port, "/");
+  std::string again = fetch(port, "/version");
+  ::kill(server, SIGTERM);
+  std::optional<int> status = waitForExit(server);
+  EXPECT_TRUE(status && exitedWith(*status, 0)) << fileBytes(output.string());
+  EXPECT_EQ(0u, page.find("HTTP/1.1 200 OK\r\n")) << page.substr(0, 300);
+  EXPECT_NE(std::string::npos,
+            page.find("<p class=\"notice\">THE CARD JOURNAL CANNOT BE READ: Out of memory</p>"))
+      << page.substr(0, 2000);
+  EXPECT_EQ(0u, again.find("HTTP/1.1 200 OK\r\n"));
 }
 
 }  // namespace

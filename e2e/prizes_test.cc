@@ -118,4 +118,62 @@ TEST_F(PrizesProcessTest, BadTermsAndFilesExitTwoWithTheirMessage) {
   }
 }
 
+// explain ends with which prize the player takes and why, or why none,
+// after the working of the handicap.
+TEST_F(PrizesProcessTest, ExplainSaysWhichPrizeAPlayerTakesOrWhyNot) {
+  struct Case {
+    std::string player;
+    std::string expected;  // the lines from "PRIZES BY" to the end
+  } cases[] = {
+      {"1",
+       "PRIZES BY PRIZES.toml\n"
+       "TAKES BEST NET OF THE DAY: 1ST, NET 66\n"
+       "    ON COUNTBACK: HOLE 18 2.44 AGAINST 3.44\n"
+       "1ST IN MENS MEMBER, BUT TAKES BEST NET OF THE DAY, A HIGHER PRIZE\n"},
+      {"2",
+       "PRIZES BY PRIZES.toml\n"
+       "TAKES MENS MEMBER: 1ST, NET 68\n"
+       "    ON COUNTBACK: BACK 9 32 AGAINST 34\n"
+       "    MOVES UP: 1 ALAN ASH TAKES BEST NET OF THE DAY\n"},
+      // Eighth of all by net; fifth by gross once ALAN ASH, who holds the
+      // best net, is passed over; fourth of the men after DAVE DUNN on
+      // the last six.
+      {"5",
+       "PRIZES BY PRIZES.toml\n"
+       "NOT PLACED IN BEST NET OF THE DAY: 8TH WHERE 1 PLACE IS GIVEN\n"
+       "NOT PLACED IN BEST GROSS: 5TH WHERE 1 PLACE IS GIVEN\n"
+       "NOT PLACED IN MENS MEMBER: 4TH WHERE 3 PLACES ARE GIVEN\n"},
+      {"8",
+       "PRIZES BY PRIZES.toml\n"
+       "TAKES THE SIDE PRIZE NEAREST THE PIN, 7TH\n"
+       "NO PLACE PRIZE: AN NR CARD (HOLE 14 LEFT EMPTY) IS NEVER PLACED\n"},
+      {"25",
+       "PRIZES BY PRIZES.toml\n"
+       "TAKES 22.74 OF THE TWOS: HOLES 3, 12\n"
+       "NOT PLACED IN BEST NET OF THE DAY: 16TH WHERE 1 PLACE IS GIVEN\n"
+       "NOT PLACED IN BEST GROSS: 10TH WHERE 1 PLACE IS GIVEN\n"
+       "NOT PLACED IN LADIES MEMBER: 5TH WHERE 2 PLACES ARE GIVEN\n"},
+      {"41",
+       "PRIZES BY PRIZES.toml\n"
+       "TAKES GUESTS: T1ST, NET 69\n"
+       "    SHARED WITH 31 GARY GILL\n"},
+  };
+  for (const Case& c : cases) {
+    PipedRun result = run({"explain", "DAY", c.player});
+    EXPECT_TRUE(exitedWith(result.status, 0)) << c.player << result.err;
+    std::size_t at = result.out.find("\n\nPRIZES BY ");
+    ASSERT_NE(std::string::npos, at) << result.out;
+    EXPECT_EQ(c.expected, result.out.substr(at + 2)) << c.player;
+    // The working of the handicap comes first, as before.
+    EXPECT_EQ(0u, result.out.find("PLAYER " + c.player + " ")) << result.out;
+  }
+  fs::remove(fs::path(directory_.path()) / "PRIZES.toml");
+  PipedRun result = run({"explain", "DAY", "4"});
+  // By the default terms ALAN ASH keeps the first men's place.
+  EXPECT_NE(std::string::npos,
+            result.out.find("\n\nPRIZES BY THE DEFAULT TERMS\n"
+                            "NOT PLACED IN MENS MEMBER: 4TH WHERE 3 PLACES ARE GIVEN\n"))
+      << result.out;
+}
+
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <locale>
 #include <map>
 #include <stdexcept>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "io/output_device.h"
@@ -155,18 +155,45 @@ void checkCard(const TournamentFile& file, const PlayerRecord& card, Findings& f
   }
 }
 
+// The cards (indices in file order) that share a key with another, as
+// groups of two or more in file order, the groups in the order of their
+// first card. `keyOf(i)` gives card i's key and `less` orders the keys;
+// `joins(i)` says whether card i may share at all. Sorted rather than
+// hashed: a hash of vectors costs a hundred thousand allocations.
+template <typename KeyOf, typename Less, typename Joins>
+std::vector<std::vector<std::size_t>> sharedKeys(const std::vector<std::size_t>& cards, KeyOf keyOf,
+                                                 Less less, Joins joins) {
+  std::vector<std::size_t> order;
+  order.reserve(cards.size());
+  for (std::size_t i : cards) {
+    if (joins(i)) order.push_back(i);
+  }
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return less(keyOf(a), keyOf(b)); });
+  std::vector<std::vector<std::size_t>> groups;
+  for (std::size_t begin = 0, end; begin < order.size(); begin = end) {
+    end = begin + 1;
+    while (end < order.size() && !less(keyOf(order[begin]), keyOf(order[end]))) ++end;
+    if (end - begin > 1) groups.emplace_back(order.begin() + begin, order.begin() + end);
+  }
+  std::sort(groups.begin(), groups.end(),
+            [](const auto& a, const auto& b) { return a.front() < b.front(); });
+  return groups;
+}
+
 void checkSharedNumbers(const TournamentFile& file, const std::vector<std::size_t>& cards,
                         Findings& findings) {
-  std::unordered_map<float, std::vector<std::size_t>> byNumber;
-  for (std::size_t i : cards) byNumber[file.records[i].playerNumber].push_back(i);
-  for (std::size_t i : cards) {
-    const std::vector<std::size_t>& same = byNumber[file.records[i].playerNumber];
-    if (same.size() < 2 || same.front() != i) continue;
+  // A number shares with an equal one (0 with -0); NaN, equal to nothing,
+  // with none.
+  auto groups = sharedKeys(
+      cards, [&](std::size_t i) { return file.records[i].playerNumber; }, std::less<float>(),
+      [&](std::size_t i) { return !std::isnan(file.records[i].playerNumber); });
+  for (const std::vector<std::size_t>& same : groups) {
     std::string others;
     for (std::size_t k = 1; k < same.size(); ++k) {
       others += (k == 1 ? "" : ", ") + file.records[same[k]].playerName;
     }
-    findings.add(file.records[i], "NUMBER ALSO ON THE CARD OF " + others);
+    findings.add(file.records[same.front()], "NUMBER ALSO ON THE CARD OF " + others);
   }
 }
 
@@ -175,14 +202,12 @@ void checkSharedNames(const TournamentFile& file, const std::vector<std::size_t>
   std::locale locale = capitalsLocale();
   const auto& capitals = std::use_facet<std::ctype<wchar_t>>(locale);
   std::vector<std::string> keys(file.records.size());
-  std::unordered_map<std::string, std::vector<std::size_t>> byName;
-  for (std::size_t i : cards) {
-    keys[i] = nameKey(file.records[i].playerName, capitals);
-    byName[keys[i]].push_back(i);
-  }
-  for (std::size_t i : cards) {
-    const std::vector<std::size_t>& same = byName[keys[i]];
-    if (same.front() != i) continue;
+  for (std::size_t i : cards) keys[i] = nameKey(file.records[i].playerName, capitals);
+  auto groups = sharedKeys(
+      cards, [&](std::size_t i) -> const std::string& { return keys[i]; }, std::less<std::string>(),
+      [](std::size_t) { return true; });
+  for (const std::vector<std::size_t>& same : groups) {
+    std::size_t i = same.front();
     // The other numbers the name is on, each once, in file order.
     std::vector<float> numbers;
     for (std::size_t k : same) {

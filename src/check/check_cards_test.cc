@@ -118,6 +118,14 @@ TEST(CheckCardsTest, EachFindingFromAFileOfItsOwn) {
         "PLAYER 3.5 GUS HILL: PLAYER NUMBER IS NOT A WHOLE NUMBER FROM 1 UP",
         "PLAYER 2 BOB KING: NUMBER ALSO ON THE CARD OF DAN FOX, EVE ROE",
         "3 PROBLEMS FOUND IN 6 CARDS"}},
+      {"two shared numbers, the first in the file the larger",
+       [](TournamentFile& f) {
+         f.records[0].playerNumber = 4;
+         f.records.insert(f.records.end() - 1, entered(3, "DAN FOX", 1, "443544345/443544345"));
+         f.records.insert(f.records.end() - 1, entered(4, "EVE ROE", 1, "443544345/443544345"));
+       },
+       {"PLAYER 4 ANN LEE: NUMBER ALSO ON THE CARD OF EVE ROE",
+        "PLAYER 3 CARL DIX: NUMBER ALSO ON THE CARD OF DAN FOX", "2 PROBLEMS FOUND IN 5 CARDS"}},
       {"numbers without a card between the first and the last",
        [](TournamentFile& f) {
          for (float n : {5, 6, 8, 12, 17}) {

@@ -155,7 +155,10 @@ TEST_F(CompanionCommandsTest, ExplainShowsTheWorkingOfOnePlayer) {
       "NET 77\n"
       "IN THE FILE: HANDICAP 16, NET 77\n"
       "\n"
-      "PLACE 1 OF 1 IN MENS GUEST, NET 77\n",
+      "PLACE 1 OF 1 IN MENS GUEST, NET 77\n"
+      "\n"
+      "PRIZES BY THE DEFAULT TERMS\n"
+      "TAKES MENS GUEST: 1ST, NET 77\n",
       out_.str());
   EXPECT_EQ("", err_.str());
   // The other ways the program's number syntax writes 4 name the same player.

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "cli/command_input.h"
+#include "cli/prize_terms_input.h"
 #include "cli/tie_break_option.h"
 #include "explain/explain_text.h"
 #include "explain/place_text.h"
+#include "prizes/prize_allocation.h"
+#include "prizes/prize_explanation.h"
 #include "results/cards.h"
 #include "text/number_syntax.h"
 
@@ -15,6 +18,7 @@ namespace {
 struct ExplainArguments {
   std::string file;
   std::string playerNumber;
+  std::optional<std::string> terms;
   bool print = false;
   TieBreak tieBreak = TieBreak::kCountback;
 };
@@ -43,6 +47,7 @@ void addExplainCommand(CLI::App& app, CommandAction& chosen) {
             return "takes a decimal number, as 4 or 12, not " + text;
           },
           ""));
+  addTermsOption(*command, arguments->terms);
   addTieBreakOption(*command, arguments->tieBreak,
                     "how equal nets are told apart for the place (default countback)");
   command->add_flag("--print", arguments->print, "print the working on PRINTER.TXT too");
@@ -55,6 +60,8 @@ void addExplainCommand(CLI::App& app, CommandAction& chosen) {
       streams.err << "NO CARD FOR PLAYER " << numberWord(playerNumber) << "\n";
       return kStatusTrouble;
     }
+    std::optional<LoadedTerms> terms = loadPrizeTerms(arguments->terms, streams.err);
+    if (!terms) return kStatusTrouble;
     std::vector<std::string> lines;
     for (std::size_t card : cards) {
       if (!lines.empty()) lines.emplace_back();
@@ -66,6 +73,11 @@ void addExplainCommand(CLI::App& app, CommandAction& chosen) {
       if (!place.empty()) lines.emplace_back();
       lines.insert(lines.end(), place.begin(), place.end());
     }
+    // Which prize the player takes, after how the card was scored.
+    lines.emplace_back();
+    std::vector<std::string> prizes = prizeExplanation(
+        *file, terms->terms, allocatePrizes(*file, terms->terms), playerNumber, terms->fileName);
+    lines.insert(lines.end(), prizes.begin(), prizes.end());
     return writeLines(lines, streams, arguments->print);
   });
 }

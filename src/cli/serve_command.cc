@@ -1,11 +1,11 @@
 #include "cli/serve_command.h"
 
-#include <cstring>
 #include <memory>
 #include <ostream>
 #include <string>
 
 #include "platform/helper_program.h"
+#include "platform/system_error.h"
 #include "serve/listen_address.h"
 
 namespace {
@@ -42,7 +42,7 @@ void addServeCommand(CLI::App& app, CommandAction& chosen) {
     // Comes back only when the server could not be started.
     HelperFailure failure = execHelperProgram(kServerProgram, {"--listen", *listen});
     streams.err << "callaway serve: cannot start " << failure.tried << ": "
-                << std::strerror(failure.error) << "\n";
+                << systemError(failure.error).text() << "\n";
     return 2;
   });
 }

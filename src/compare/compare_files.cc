@@ -23,6 +23,9 @@ CardsByNumber cardsByNumber(const TournamentFile& file) {
   return cards;
 }
 
+// Whether two numbers of a field differ: NaN is the same as NaN here.
+bool differs(float x, float y) { return x != y && !(std::isnan(x) && std::isnan(y)); }
+
 class Differences {
  public:
   void add(std::string line) { lines_.push_back(std::move(line)); }
@@ -30,7 +33,7 @@ class Differences {
     if (x != y) add(what + ": " + x + " -> " + y);
   }
   void number(const std::string& what, float x, float y) {
-    if (x != y && !(std::isnan(x) && std::isnan(y))) {
+    if (differs(x, y)) {
       add(what + ": " + numberWord(x) + " -> " + numberWord(y));
     }
   }
@@ -41,17 +44,28 @@ class Differences {
 };
 
 void compareCards(const PlayerRecord& x, const PlayerRecord& y, Differences& out) {
-  std::string who = playerTitle(x) + ": ";
-  out.text(who + "NAME", x.playerName, y.playerName);
-  out.number(who + "CLASS", x.classCode, y.classCode);
+  // The texts are made only for a field that differs: nearly every field
+  // of a second typing is the same, and a file holds a hundred thousand.
+  std::string who;
+  auto title = [&]() -> const std::string& {
+    if (who.empty()) who = playerTitle(x) + ": ";
+    return who;
+  };
+  if (x.playerName != y.playerName) out.text(title() + "NAME", x.playerName, y.playerName);
+  auto number = [&](const char* what, float a, float b) {
+    if (differs(a, b)) out.number(title() + what, a, b);
+  };
+  number("CLASS", x.classCode, y.classCode);
   for (int h = 1; h <= kHoles; ++h) {
-    out.number(who + "HOLE " + std::to_string(h), x.holeScore[h], y.holeScore[h]);
+    if (differs(x.holeScore[h], y.holeScore[h])) {
+      out.number(title() + "HOLE " + std::to_string(h), x.holeScore[h], y.holeScore[h]);
+    }
   }
-  out.number(who + "FRONT NINE", x.frontNine, y.frontNine);
-  out.number(who + "BACK NINE", x.backNine, y.backNine);
-  out.number(who + "GROSS", x.grossScore, y.grossScore);
-  out.number(who + "HANDICAP", x.handicap, y.handicap);
-  out.number(who + "NET", x.netScore, y.netScore);
+  number("FRONT NINE", x.frontNine, y.frontNine);
+  number("BACK NINE", x.backNine, y.backNine);
+  number("GROSS", x.grossScore, y.grossScore);
+  number("HANDICAP", x.handicap, y.handicap);
+  number("NET", x.netScore, y.netScore);
 }
 
 void reportShared(const CardsByNumber& cards, const std::string& name, Differences& out) {

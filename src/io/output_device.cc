@@ -1,5 +1,6 @@
 #include "io/output_device.h"
 
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -30,8 +31,12 @@ void OutputDevice::write(std::string_view text) {
     // are characters (text_columns.h), so a break never falls inside a
     // letter of several bytes.
     int room = columnsLeft();
+    // ASCII first, a column a byte, as nearly all output is; then
+    // character by character.
     std::size_t bytes = 0;
-    int columns = 0;
+    std::size_t plain = std::min(text.size(), static_cast<std::size_t>(std::max(room, 0)));
+    while (bytes < plain && static_cast<unsigned char>(text[bytes]) < 0x80) ++bytes;
+    int columns = static_cast<int>(bytes);
     while (bytes < text.size() && columns < room) {
       bytes += characterLength(text.substr(bytes));
       ++columns;

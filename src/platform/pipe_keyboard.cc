@@ -6,21 +6,21 @@
 #include <cerrno>
 
 #include "io/output_device.h"
+#include "platform/retry_interrupted.h"
 
 void PipeKeyboard::readMore() {
   char buffer[4096];
   for (;;) {
-    ssize_t n = ::read(fd_, buffer, sizeof buffer);
+    ssize_t n = retryInterrupted([&] { return ::read(fd_, buffer, sizeof buffer); });
     if (n > 0) {
       input_.append(std::string_view(buffer, static_cast<std::size_t>(n)));
       return;
     }
-    if (n < 0 && errno == EINTR) continue;
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
       // An input left non-blocking by whoever started the program: nothing
       // has come yet, which is not its end. Wait until something does.
       pollfd ready{fd_, POLLIN, 0};
-      ::poll(&ready, 1, -1);
+      retryInterrupted([&] { return ::poll(&ready, 1, -1); });
       continue;
     }
     // End of input, or an input that can no longer be read: either way no

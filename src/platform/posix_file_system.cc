@@ -16,6 +16,7 @@
 
 #include "platform/file_status.h"
 #include "platform/posix_journal.h"
+#include "platform/retry_interrupted.h"
 #include "platform/save_leftovers.h"
 #include "platform/sync_directory.h"
 #include "platform/system_clock.h"
@@ -92,7 +93,8 @@ IoStatus PosixFileSystem::readFile(const std::string& name, std::string& bytes) 
   // O_NONBLOCK: a FIFO of that name must not hang the open; it is refused
   // below with everything else that is not a plain file (a device such as
   // /dev/zero would never end).
-  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  int fd =
+      retryInterrupted([&] { return ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); });
   if (fd < 0) return fileStatus(errno, FileAction::kRead, name);
   ClosedAtExit closer{fd};
   struct stat info;
@@ -107,7 +109,7 @@ IoStatus PosixFileSystem::readFile(const std::string& name, std::string& bytes) 
     content.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     for (;;) {
-      ssize_t n = ::read(fd, buffer, sizeof buffer);
+      ssize_t n = retryInterrupted([&] { return ::read(fd, buffer, sizeof buffer); });
       if (n > 0) {
         content.append(buffer, static_cast<std::size_t>(n));
         if (content.size() > kLargestFile) {  // grew while being read
@@ -115,7 +117,7 @@ IoStatus PosixFileSystem::readFile(const std::string& name, std::string& bytes) 
         }
       } else if (n == 0) {
         break;
-      } else if (errno != EINTR) {
+      } else {
         int error = errno;  // EISDIR for a directory
         return fileStatus(error, FileAction::kRead, name);
       }
@@ -154,7 +156,7 @@ IoStatus PosixFileSystem::replaceFileFromPieces(const std::string& name,
     return IoStatus::error(kPathFileAccessError);
   }
   std::string directory = directoryOf(target);
-  removeSaveLeftovers(directory);
+  if (cleared_.insert(directory).second) removeSaveLeftovers(directory);
   std::string temporary = temporaryPattern(directory);
   int fd = ::mkstemp(temporary.data());
   if (fd < 0) return fileStatus(errno, FileAction::kWrite, name);
@@ -167,14 +169,16 @@ IoStatus PosixFileSystem::replaceFileFromPieces(const std::string& name,
   int error = 0;
   if (::fchmod(fd, modeFor(target)) != 0) error = errno;
   if (error == 0) error = writeAllPieces(fd, pieces);
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (error == 0 && retryInterrupted([&] { return ::fsync(fd); }) != 0) error = errno;
   // close() can be the first to hear of a failed write on some file systems.
   if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
   if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
   if (error != 0) ::unlink(temporary.c_str());
   if (lock >= 0) ::close(lock);
   if (error != 0) return fileStatus(error, FileAction::kWrite, name);
-  syncDirectory(directory);
+  if (int synced = syncDirectory(directory); synced != 0) {
+    return fileStatus(synced, FileAction::kWrite, name);
+  }
   return IoStatus::ok();
 }
 

@@ -3,6 +3,7 @@
 #ifndef CALLAWAY_PLATFORM_POSIX_FILE_SYSTEM_H_
 #define CALLAWAY_PLATFORM_POSIX_FILE_SYSTEM_H_
 
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,9 +26,12 @@ class PosixFileSystem : public FileSystem {
   // (or leads to) a device, a FIFO, a socket or a directory is refused
   // with "Path/File access error" and left alone, as is a card journal
   // (a name, or a link's target, beginning with ".callaway.journal"; see
-  // posix_journal.h). Each save first removes
-  // from its directory the temporary files of saves that were killed
-  // (save_leftovers.h).
+  // posix_journal.h). The first save of the run in a directory first
+  // removes from it the temporary files of saves that were killed
+  // (save_leftovers.h): those of this program's own saves it removes as
+  // they fail, and no other program saves in the day's directory while it
+  // runs, so the later saves need not read the directory again (a backup
+  // at every twentieth card would read it as often as there are backups).
   IoStatus replaceFile(const std::string& name, std::string_view bytes) override;
   // The same, the pieces written with writev, never joined in memory.
   IoStatus replaceFileFromPieces(const std::string& name,
@@ -39,6 +43,10 @@ class PosixFileSystem : public FileSystem {
   // The file's modification time in the local time zone; a missing file is
   // "File not found".
   IoStatus lastChange(const std::string& name, LocalTime& when) override;
+
+ private:
+  // The directories whose leftovers have been removed in this run.
+  std::set<std::string> cleared_;
 };
 
 #endif  // CALLAWAY_PLATFORM_POSIX_FILE_SYSTEM_H_

@@ -283,6 +283,14 @@ TEST_F(PosixFileSystemTest, ASaveRemovesTheLeftoversOfKilledSaves) {
   // The save in BACKUP clears that directory's leftover.
   ASSERT_TRUE(files_.replaceFile("BACKUP/DAY1.CSV", "new").isOk());
   EXPECT_FALSE(fs::exists("BACKUP/.callaway-save-" + dead + "-q9Q9q9"));
+  // A directory is read once a run: a leftover that turns up later waits
+  // for the next run's first save there.
+  put(".callaway-save-" + dead + "-later0", "partial");
+  ASSERT_TRUE(files_.replaceFile("DAY1.CSV", "again").isOk());
+  EXPECT_TRUE(fs::exists(".callaway-save-" + dead + "-later0"));
+  PosixFileSystem nextRun;
+  ASSERT_TRUE(nextRun.replaceFile("DAY1.CSV", "next").isOk());
+  EXPECT_FALSE(fs::exists(".callaway-save-" + dead + "-later0"));
 }
 
 TEST_F(PosixFileSystemTest, ADiskTooSmallIsDiskFullAndKeepsTheOldFile) {

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "platform/file_status.h"
+#include "platform/retry_interrupted.h"
 #include "platform/sync_file.h"
 #include "platform/write_all.h"
 
@@ -26,7 +27,9 @@ IoStatus PrinterFile::write(std::string_view bytes) {
     // reader it fails with ENXIO); it is refused with everything else that
     // is not a plain file (a device would swallow the printout or fail it).
     // On a plain file the flag changes nothing.
-    int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0644);
+    int fd = retryInterrupted([&] {
+      return ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0644);
+    });
     if (fd < 0) return errno == ENXIO ? IoStatus::error(kPathFileAccessError) : failure(errno);
     struct stat info;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {

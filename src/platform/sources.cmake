@@ -12,7 +12,9 @@ SOURCES
   src/platform/posix_journal.cc
   src/platform/file_status.cc
   src/platform/sync_directory.cc
+  src/platform/directory_lock.cc
   src/platform/sync_file.cc
+  src/platform/system_error.cc
   src/platform/helper_program.cc
   src/platform/xlsx_writer.cc
 TESTS
@@ -22,8 +24,10 @@ TESTS
   src/platform/pipe_keyboard_test.cc
   src/platform/system_clock_test.cc
   src/platform/posix_journal_test.cc
+  src/platform/directory_lock_test.cc
   src/platform/file_status_test.cc
   src/platform/write_all_test.cc
+  src/platform/retry_interrupted_test.cc
   src/platform/helper_program_test.cc
   src/platform/xlsx_writer_test.cc
 )

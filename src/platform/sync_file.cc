@@ -4,8 +4,10 @@
 
 #include <cerrno>
 
+#include "platform/retry_interrupted.h"
+
 int syncFileData(int fd) {
-  if (::fdatasync(fd) == 0) return 0;
-  if (errno == EINVAL && ::fsync(fd) == 0) return 0;
+  if (retryInterrupted([fd] { return ::fdatasync(fd); }) == 0) return 0;
+  if (errno == EINVAL && retryInterrupted([fd] { return ::fsync(fd); }) == 0) return 0;
   return errno;
 }

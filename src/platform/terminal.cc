@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "io/output_device.h"
+#include "platform/retry_interrupted.h"
 
 namespace {
 
@@ -45,11 +46,7 @@ sigset_t endingSignals() {
 constexpr int kPollMilliseconds = 100;
 
 int setAttributes(int fd, const termios& settings) {
-  int result;
-  do {
-    result = ::tcsetattr(fd, TCSANOW, &settings);
-  } while (result != 0 && errno == EINTR);
-  return result;
+  return retryInterrupted([&] { return ::tcsetattr(fd, TCSANOW, &settings); });
 }
 
 // Holds the ending signals back for as long as it lives; the ones the
@@ -144,12 +141,12 @@ bool Terminal::readMore(RawMode& raw) {
     if (polled == 0 || (polled < 0 && errno == EINTR)) continue;
     if (polled < 0) return false;
     char buffer[1024];
-    ssize_t n = ::read(inFd_, buffer, sizeof buffer);
+    ssize_t n = retryInterrupted([&] { return ::read(inFd_, buffer, sizeof buffer); });
     if (n > 0) {
       pending_.append(buffer, static_cast<std::size_t>(n));
       return true;
     }
-    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n < 0 && errno == EAGAIN) continue;
     return false;  // 0 or EIO: the terminal hung up
   }
 }
@@ -167,10 +164,7 @@ void Terminal::interrupt() {
 
 void Terminal::ringBell() {
   // Straight to the terminal: the bell takes no column.
-  ssize_t written;
-  do {
-    written = ::write(outFd_, "\a", 1);
-  } while (written < 0 && errno == EINTR);
+  retryInterrupted([&] { return ::write(outFd_, "\a", 1); });
 }
 
 std::optional<std::string> Terminal::readLine(OutputDevice& echo) {

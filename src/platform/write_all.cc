@@ -10,14 +10,15 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/retry_interrupted.h"
+
 int writeAll(int fd, std::string_view bytes, WhenBusy whenBusy) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    ssize_t n =
+        retryInterrupted([&] { return ::write(fd, bytes.data() + done, bytes.size() - done); });
     if (n > 0) {
       done += static_cast<std::size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
-      continue;
     } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && whenBusy == WhenBusy::kWait) {
       pollfd ready{fd, POLLOUT, 0};
       ::poll(&ready, 1, 1000);
@@ -37,8 +38,7 @@ int writeAllPieces(int fd, std::span<const std::string_view> pieces, WhenBusy wh
   std::size_t first = 0;
   while (first < left.size()) {
     int count = static_cast<int>(std::min<std::size_t>(left.size() - first, IOV_MAX));
-    ssize_t n = ::writev(fd, left.data() + first, count);
-    if (n < 0 && errno == EINTR) continue;
+    ssize_t n = retryInterrupted([&] { return ::writev(fd, left.data() + first, count); });
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && whenBusy == WhenBusy::kWait) {
       pollfd ready{fd, POLLOUT, 0};
       ::poll(&ready, 1, 1000);

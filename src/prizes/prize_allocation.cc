@@ -41,10 +41,7 @@ class Rankings {
     if (found != made_.end()) return found->second;
     std::vector<std::size_t> records;
     for (std::size_t i : cards_) {
-      float code = file_.records[i].classCode;
-      bool competes = classes.empty();
-      for (int c : classes) competes = competes || code == static_cast<float>(c);
-      if (competes) records.push_back(i);
+      if (competesFor(prize, file_.records[i].classCode)) records.push_back(i);
     }
     return made_.emplace(key, rankRecords(file_, records, optionsOf(prize))).first->second;
   }
@@ -203,6 +200,19 @@ PrizeList allocatePrizes(const TournamentFile& file, const PrizeTerms& terms) {
   }
   if (terms.twos.paid) list.twos = countTwos(file, terms.twos);
   return list;
+}
+
+bool competesFor(const PrizeTerm& prize, float classCode) {
+  if (prize.classes.empty()) return true;
+  for (int c : prize.classes) {
+    if (classCode == static_cast<float>(c)) return true;
+  }
+  return false;
+}
+
+StandingsBlock prizeRanking(const TournamentFile& file, const PrizeTerm& prize) {
+  Rankings rankings(file);
+  return rankings.of(prize);
 }
 
 std::string listedName(std::string_view name) {

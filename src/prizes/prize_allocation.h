@@ -82,6 +82,13 @@ struct PrizeList {
 // the prizes ask for.
 PrizeList allocatePrizes(const TournamentFile& file, const PrizeTerms& terms);
 
+// Whether a card of class `classCode` competes for `prize`.
+bool competesFor(const PrizeTerm& prize, float classCode);
+
+// The ranking of the cards that compete for `prize` (holdsCard and
+// competesFor), by its score and tie-break, as the allocation goes down it.
+StandingsBlock prizeRanking(const TournamentFile& file, const PrizeTerm& prize);
+
 // The first 19 characters of a player's name, blanks after them dropped:
 // the name as the prize list and its reasons show it.
 std::string listedName(std::string_view name);

@@ -7,8 +7,10 @@ SOURCES
   src/prizes/prize_terms.cc
   src/prizes/prize_allocation.cc
   src/prizes/prize_text.cc
+  src/prizes/prize_explanation.cc
 TESTS
   src/prizes/prize_terms_test.cc
   src/prizes/prize_allocation_test.cc
+  src/prizes/prize_explanation_test.cc
 )
 target_include_directories(callaway_prizes SYSTEM PRIVATE ${TOMLPLUSPLUS_INCLUDE_DIR})

@@ -10,9 +10,11 @@
 #include <optional>
 #include <utility>
 
-#include "program/journal_number.h"
-
 namespace {
+
+// Room enough for the text of any float (at most 15 characters, as in
+// "-1.00000005e-38") or of a text's size.
+constexpr std::size_t kJournalNumberRoom = 24;
 
 // No entry is larger than a tournament of kMaxSlots players could make;
 // a size beyond this is damage, not an entry still being written.
@@ -71,7 +73,10 @@ class FieldWriter {
   }
   void number(float value) {
     char* at = room(1 + kJournalNumberRoom);
-    pos_ = static_cast<std::size_t>(writeJournalNumber(at, value) - out_.data());
+    // The shortest text that reads back as the same float, in fixed or
+    // scientific form, whichever is shorter.
+    pos_ = static_cast<std::size_t>(std::to_chars(at, at + kJournalNumberRoom, value).ptr -
+                                    out_.data());
   }
   void number(int value) { number(static_cast<float>(value)); }
   void text(std::string_view value) {

@@ -6,10 +6,10 @@ callaway_library(program LINKS input io model ZLIB::ZLIB
 SOURCES
   src/program/tournament_ready.cc
   src/program/journal_entry.cc
-  src/program/journal_number.cc
   src/program/journal_writer.cc
+  src/program/unsaved_cards.cc
 TESTS
   src/program/journal_entry_test.cc
-  src/program/journal_number_test.cc
   src/program/journal_writer_test.cc
+  src/program/unsaved_cards_test.cc
 )

@@ -82,8 +82,11 @@ bool totalsFitTheFile(const HoleScores& score, int hole) {
   std::int64_t back = 0;
   bool small = true;
   for (int h = 1; h <= hole && small; ++h) {
-    small = std::fabs(score[h]) < 1e6f && score[h] == std::trunc(score[h]);
-    (h <= 9 ? front : back) += static_cast<std::int64_t>(score[h]);
+    float value = score[h];
+    small = value > -1e6f && value < 1e6f;
+    int whole = small ? static_cast<int>(value) : 0;
+    small = small && static_cast<float>(whole) == value;
+    (h <= 9 ? front : back) += whole;
   }
   if (small && std::llabs(front) < 10000000 && std::llabs(back) < 10000000 &&
       std::llabs(front + back) < 10000000) {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/retry_interrupted.h"
 #include "serve/response_headers.h"
 
 namespace {
@@ -271,7 +272,10 @@ bool LeaderboardServer::serve() {
   listening_ = -1;
   for (;;) {
     pollfd stop{stop_.fd(), POLLIN, 0};
-    if (::poll(&stop, 1, static_cast<int>(kDeadlineLook.count())) > 0) break;
+    if (retryInterrupted(
+            [&] { return ::poll(&stop, 1, static_cast<int>(kDeadlineLook.count())); }) > 0) {
+      break;
+    }
     std::lock_guard<std::mutex> lock(mutex_);
     closeOverdue();
   }

@@ -6,15 +6,16 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <thread>
 
 #include "platform/posix_journal.h"
+#include "platform/system_error.h"
 #include "serve/journal_follower.h"
 #include "serve/leaderboard_server.h"
 #include "serve/live_board.h"
 #include "serve/live_page_maker.h"
 #include "serve/network_notice.h"
+#include "serve/qr_code.h"
 #include "serve/request_host.h"
 #include "serve/stop_signals.h"
 #include "serve/stop_switch.h"
@@ -52,15 +53,29 @@ int serveLeaderboard(const ListenAddress& address, const std::string& directory,
   ::signal(SIGPIPE, SIG_IGN);
 
   PosixJournal journals(directory);
-  LiveBoard board(JournalFollower(journals), makeLivePages);
+  std::vector<std::string> machine = machineAddresses(address.host.find(':') != std::string::npos);
+  // The television shows phones the first address beyond this machine.
+  PhoneCorner corner;
+  std::vector<std::string> urls = servedUrls(address, machine);
+  if (!address.loopback()) {
+    for (const std::string& url : urls) {
+      if (url.find("//127.") == std::string::npos && url.find("//[::1]") == std::string::npos) {
+        corner.address = url;
+        break;
+      }
+    }
+    corner.codeSvg = qrSvg(qrModules(corner.address));
+  }
+  LiveBoard board(JournalFollower(journals), [corner](const JournalReading& reading) {
+    return makeLivePages(reading, corner);
+  });
   ServerLimits limits;
   allowDescriptors(limits.maxConnections);
   LeaderboardServer server([&board] { return board.current(); }, limits);
-  std::vector<std::string> machine = machineAddresses(address.host.find(':') != std::string::npos);
   int error = server.bind(address, ownHostNames(address, machine, hostName()));
   if (error != 0) {
-    err << "callaway serve: cannot listen on " << address.text() << ": " << std::strerror(error)
-        << "\n";
+    err << "callaway serve: cannot listen on " << address.text() << ": "
+        << systemError(error).text() << "\n";
     return 2;
   }
   ListenAddress bound{address.host, server.port()};
@@ -84,7 +99,7 @@ int serveLeaderboard(const ListenAddress& address, const std::string& directory,
   follower.join();
   if (!stopped) {
     err << "callaway serve: the server could not start on " << address.text() << ": "
-        << std::strerror(errno) << "\n";
+        << systemError(errno).text() << "\n";
     return 2;
   }
   return 0;

@@ -26,9 +26,10 @@ std::string formatField(std::string_view field, float value) {
     text = std::string_view(digits, static_cast<std::size_t>(length));
   }
   size_t width = field.size();
-  if (text.size() > width) return "%" + std::string(text);
-  std::string padded(width - text.size(), ' ');
-  return padded.append(text);
+  // Too wide: "%" and the digits, unpadded.
+  std::string result(text.size() > width ? 1 : width - text.size(),
+                     text.size() > width ? '%' : ' ');
+  return result.append(text);
 }
 
 std::string formatField(std::string_view field, std::string_view text) {
