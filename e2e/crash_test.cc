@@ -92,12 +92,6 @@ std::string contents(const fs::path& name) {
   return fileBytes(name.string());
 }
 
-std::size_t count(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
 // The program with its keys typed on a pipe as the test goes, and its
 // screen in a file, so that it never waits for the test to read.
 class ProgramToKill {
@@ -137,7 +131,8 @@ class ProgramToKill {
     auto deadline = Clock::now() + kProgramTimeout;
     while (Clock::now() < deadline) {
       std::string shown = contents(screen_);
-      if (cards == 0 ? count(shown, kMenuPrompt) >= 2 : count(shown, "HANDICAP") >= cards) {
+      if (cards == 0 ? occurrences(shown, kMenuPrompt) >= 2
+                     : occurrences(shown, "HANDICAP") >= cards) {
         return true;
       }
       std::this_thread::sleep_for(std::chrono::microseconds(50));

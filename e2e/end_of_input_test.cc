@@ -104,8 +104,16 @@ TEST(EndOfInputTest, AtEveryKindOfPromptTheProgramEndsAndTheFileStaysWhole) {
     EXPECT_EQ(names, namesIn(dir)) << c.what;
     EXPECT_EQ(springOpenFile(), fileBytes(dir / "DAY1")) << c.what;
 
-    // A later run retrieves the file and saves it whole.
-    PipedRun later = runPiped({}, typedLines({"5", "DAY1", "4", "LATER", "10"}), directory.path());
+    // A later run retrieves the file and saves it whole. After a card that
+    // no save holds, it first says that the card waits to be recovered.
+    bool cardWaits = run.out.find("HANDICAP") != std::string::npos;
+    Lines later_keys = {"5", "DAY1", "4", "LATER", "10"};
+    if (cardWaits) later_keys.insert(later_keys.begin(), "");
+    PipedRun later = runPiped({}, typedLines(later_keys), directory.path());
+    EXPECT_EQ(cardWaits,
+              later.out.find("1 CARD OF SPRING OPEN IS IN THE CARD JOURNAL AND IN NO SAVE.") !=
+                  std::string::npos)
+        << c.what;
     EXPECT_TRUE(exitedWith(later.status, 0)) << c.what << ": " << later.status;
     EXPECT_EQ(springOpenFile(), fileBytes(dir / "LATER")) << c.what;
   }

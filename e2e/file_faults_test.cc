@@ -132,11 +132,12 @@ TEST(FileFaultsTest, SaveOnAFullDiskOrAReadOnlyDirectoryKeepsTheEarlierFile) {
        },
        [](SmallDisk& disk) { return fs::remove(disk.path() / "FILLER"); },
        "Disk full",
-       {".callaway.journal", "DAY1", "FILLER"}},
+       {".callaway.journal", ".callaway.journal.lock", "DAY1", "FILLER"}},
       {"read-only directory",
        [](SmallDisk& disk) { return disk.remount(MS_RDONLY); },
        [](SmallDisk& disk) { return disk.remount(0); },
        "Permission denied",
+       // The lock's file cannot be made either: the program runs without.
        {".callaway.journal", "DAY1"}},
   };
   for (const Case& c : cases) {
@@ -150,17 +151,17 @@ TEST(FileFaultsTest, SaveOnAFullDiskOrAReadOnlyDirectoryKeepsTheEarlierFile) {
 
     PipedProgram program(disk.path());
     ASSERT_TRUE(program.started()) << c.what;
-    // The journal cannot be started either: its error once, after setup.
-    Lines keys = springOpenKeys();
-    keys.insert(keys.begin() + static_cast<long>(springOpenSetupKeys().size()), "");
-    program.type(typedLines(concat({keys, {"4", "DAY1"}})));
+    // The journal cannot be started either: its error in one line after
+    // the setup and after each card.
+    program.type(typedLines(concat({springOpenKeys(), {"4", "DAY1"}})));
     const std::string saveShown = kSavePrompt + "DAY1\n";
     ASSERT_TRUE(program.readUntilShown(saveShown)) << c.what << "\n" << program.out();
     ASSERT_TRUE(program.readUntilShown(kPressReturn, program.out().find(saveShown)))
         << c.what << "\n"
         << program.out();
-    EXPECT_EQ((Lines{c.error, "", kPressReturn}), linesAfter(program.out(), " 18   5", 3))
-        << c.what;
+    const std::string notWritten = "THE CARD JOURNAL CANNOT BE WRITTEN: " + c.error;
+    EXPECT_EQ((Lines{notWritten}), linesAfter(program.out(), " 18   5", 1)) << c.what;
+    EXPECT_EQ(4u, occurrences(program.out(), "\n" + notWritten + "\n")) << c.what;
     EXPECT_EQ((Lines{c.error, "", kPressReturn}),
               linesAfter(program.out(), kSavePrompt + "DAY1", 3))
         << c.what;
@@ -179,11 +180,12 @@ TEST(FileFaultsTest, SaveOnAFullDiskOrAReadOnlyDirectoryKeepsTheEarlierFile) {
   }
 }
 
-// The disk fills up after setup: the journal's error is shown once, after
-// the result of the first card it could not take, and entry goes on with
-// the cards in memory; once there is room again a save writes them all and
-// brings the journal up to date, so recover gives them too.
-TEST(FileFaultsTest, AJournalOnAFullDiskShowsItsErrorOnceAndEntryGoesOn) {
+// The disk fills up after setup: the journal's error is shown in one line
+// after the result of each card it could not take, from the first on, and
+// entry goes on with the cards in memory; once there is room again a save
+// writes them all and brings the journal up to date, so recover gives them
+// too.
+TEST(FileFaultsTest, AJournalOnAFullDiskIsSaidAtEveryCardAndEntryGoesOn) {
   if (::geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
   WorkDirectory directory;
   SmallDisk disk(fs::path(directory.path()) / "disk");
@@ -197,8 +199,8 @@ TEST(FileFaultsTest, AJournalOnAFullDiskShowsItsErrorOnceAndEntryGoesOn) {
   ASSERT_TRUE(program.readUntilShown(kMenuPrompt, program.out().find(" 18   5\n\f")));
   fill(disk.path() / "FILLER");
 
-  // Forty cards: more than the journal's last page holds. After the card
-  // whose entry finds the disk full, the error and its notice.
+  // Forty cards: more than the journal's last page holds. The backups at
+  // 20 and 40 are refused with their own notice (an empty name).
   program.type(typedLines({"3", "1"}));
   keys.insert(keys.end(), {"3", "1"});
   std::size_t notices = 0;
@@ -220,34 +222,37 @@ TEST(FileFaultsTest, AJournalOnAFullDiskShowsItsErrorOnceAndEntryGoesOn) {
     if (program.out().find(next, from) == std::string::npos) {
       ++notices;
       program.type("\n");
-      // The same keys give the same file on a disk with room, but for the
-      // journal's notice.
-      if (program.out().find("Disk full", from) == std::string::npos) keys.push_back("");
+      keys.push_back("");
       ASSERT_TRUE(program.readUntilShown(next, from)) << p << "\n" << program.out();
     }
   }
   ASSERT_TRUE(fs::remove(disk.path() / "FILLER"));
   program.type(typedLines({"END", "4", "DAY1", "10"}));
   EXPECT_TRUE(exitedWith(program.finish(), 0));
+  EXPECT_EQ(2u, notices);
 
-  // The backups at 20 and 40 are refused with their own errors (an empty
-  // name); the journal's error is shown once.
-  std::size_t diskFull = 0;
-  for (std::size_t at = program.out().find("\nDisk full\n"); at != std::string::npos;
-       at = program.out().find("\nDisk full\n", at + 1)) {
-    ++diskFull;
+  // From the first card the journal could not take, its line right after
+  // each card's result, and nowhere else.
+  const std::string notWritten = "THE CARD JOURNAL CANNOT BE WRITTEN: Disk full";
+  Lines lines;
+  for (std::size_t at = 0; at <= program.out().size();) {
+    std::size_t end = program.out().find('\n', at);
+    if (end == std::string::npos) end = program.out().size();
+    lines.push_back(program.out().substr(at, end - at));
+    at = end + 1;
   }
-  EXPECT_EQ(1u, diskFull) << program.out();
-  EXPECT_EQ(3u, notices);
-  // Right after a card's result, and then the next player.
-  const std::string& out = program.out();
-  std::size_t at = out.find("\nDisk full\n");
-  ASSERT_NE(std::string::npos, at);
-  std::size_t result = out.rfind('\n', at - 1) + 1;
-  EXPECT_TRUE(out.substr(result, at - result).starts_with(std::string(49, ' ') + "HANDICAP"))
-      << out.substr(result, at - result);
-  EXPECT_EQ("\nDisk full\n\n" + kPressReturn + "\nPLAYER #  ",
-            out.substr(at, 12 + kPressReturn.size() + 11));
+  auto first = std::find(lines.begin(), lines.end(), notWritten);
+  ASSERT_NE(lines.end(), first) << program.out();
+  std::size_t results = 0;
+  for (auto at = first - 1; at != lines.end(); ++at) {
+    if (!at->starts_with(std::string(49, ' ') + "HANDICAP")) continue;
+    ++results;
+    ASSERT_NE(lines.end(), at + 1);
+    EXPECT_EQ(notWritten, *(at + 1)) << "after " << *at;
+  }
+  EXPECT_EQ(results, static_cast<std::size_t>(std::count(lines.begin(), lines.end(), notWritten)));
+  EXPECT_LE(1u, results);
+
   ScriptedSession expected;
   expected.keyboard.type(concat({keys, {"END", "4", "DAY1"}}));
   expected.run();
@@ -368,7 +373,9 @@ TEST(FileFaultsTest, SigtermWhileWaitingForInputLeavesTheSavedFilesWhole) {
 
     EXPECT_EQ(setupOnlyFile(), fileBytes(dir / "DAY1")) << c.what;
     EXPECT_EQ(springOpenFile(), fileBytes(dir / "DAY2")) << c.what;
-    EXPECT_EQ((std::set<std::string>{".callaway.journal", ".callaway.journal.1", "DAY1", "DAY2"}),
+    // The lock's file stays after the signal; it holds no lock.
+    EXPECT_EQ((std::set<std::string>{".callaway.journal", ".callaway.journal.1",
+                                     ".callaway.journal.lock", "DAY1", "DAY2"}),
               namesIn(dir))
         << c.what;
     retrieveAndSave(directory.path(), "DAY2", "LATER");

@@ -181,3 +181,9 @@ PipedRun runPiped(const std::vector<std::string>& arguments, const std::string& 
   run.err = program.err();
   return run;
 }
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}

@@ -72,6 +72,9 @@ class PipedProgram {
   std::optional<int> status_;
 };
 
+// How many times `part` stands in `text` (overlapping ones too).
+std::size_t occurrences(const std::string& text, const std::string& part);
+
 // The lines as the keyboard input of a pipe: each followed by "\n".
 std::string typedLines(const std::vector<std::string>& lines);
 

@@ -5,11 +5,13 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "cli/command_line.h"
 #include "io/devices.h"
 #include "menu/run_program.h"
+#include "platform/directory_lock.h"
 #include "platform/pipe_keyboard.h"
 #include "platform/posix_file_system.h"
 #include "platform/posix_journal.h"
@@ -21,6 +23,14 @@
 
 int main(int argc, char** argv) {
   if (argc > 1) return runCommandLine(argc, argv);
+  // One program per directory: a second one would start, rotate and append
+  // to the same journal. The companion commands only read, and run beside.
+  DirectoryLock lock;
+  if (lock.holder() != 0) {
+    std::fprintf(stderr, "callaway: another callaway (process %ld) is running in this directory\n",
+                 static_cast<long>(lock.holder()));
+    return 2;
+  }
   // A screen that has gone away (a closed pipe) must not end the run.
   ::signal(SIGPIPE, SIG_IGN);
 
@@ -36,5 +46,5 @@ int main(int argc, char** argv) {
     keyboard = std::make_unique<PipeKeyboard>();
   }
   Program program(Devices{*keyboard, screen, printer, files, journal, clock});
-  return runProgram(program);
+  return startProgram(program);
 }

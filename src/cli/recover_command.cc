@@ -1,5 +1,6 @@
 #include "cli/recover_command.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,7 +35,9 @@ bool isMissing(const IoStatus& status) {
 
 int listJournals(Journal& journals, CommandStreams& streams) {
   std::vector<std::string> lines;
-  for (int n = 0; n <= kEarlierJournals; ++n) {
+  // Journals whose cards no save holds are kept beyond the usual nine.
+  const int last = std::max(kEarlierJournals, journals.lastEarlier());
+  for (int n = 0; n <= last; ++n) {
     JournalRecovery recovery;
     bool isJournal = false;
     IoStatus status = readJournal(journals, n, recovery, isJournal);
@@ -105,7 +108,7 @@ void addRecoverCommand(CLI::App& app, CommandAction& chosen) {
           ->add_option("--from", options->from,
                        "recover from journal N of --list (default 1, the current one)")
           ->type_name("N")
-          ->check(CLI::Range(1, kEarlierJournals + 1));
+          ->check(CLI::PositiveNumber);
   command->add_flag("--list", options->list, "list the journals: tournament, cards, last card")
       ->excludes(output)
       ->excludes(from);

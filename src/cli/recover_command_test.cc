@@ -178,7 +178,8 @@ TEST(RecoverCommandTest, ArgumentsTheParserRefuses) {
        std::vector<std::vector<std::string>>{{"recover", "--list", "OUT"},
                                              {"recover", "--list", "--from", "2"},
                                              {"recover", "--from", "0"},
-                                             {"recover", "--from", "11"},
+                                             {"recover", "--from", "-1"},
+                                             {"recover", "--from", "x"},
                                              {"recover", "A", "B"},
                                              {"recover", "--what"}}) {
     std::ostringstream out;

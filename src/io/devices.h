@@ -100,20 +100,33 @@ struct JournalStamp;
 // The card journal: the file in the tournament's directory that every
 // confirmed card, setup, retrieve and save is appended to, and the journals
 // of earlier runs kept beside it.
+// Told the bytes of an earlier journal, whether it may be removed: every
+// card in it is in a save that still exists.
+using JournalMayGo = std::function<bool(std::string_view bytes)>;
+
 class Journal {
  public:
   virtual ~Journal() = default;
   // Makes `bytes` the whole of a new current journal, on the disk before it
   // returns; the journal that was current becomes the newest earlier one.
-  // On failure the current journal is as it was.
-  virtual IoStatus start(std::string_view bytes) = 0;
+  // Earlier journals are kept up to a number; beyond it only one that
+  // `mayGo` lets go is removed, so a journal with cards no save holds is
+  // kept however many start. On failure the current journal is as it was.
+  virtual IoStatus start(std::string_view bytes, const JournalMayGo& mayGo) = 0;
   // Appends `bytes` to the current journal, on the disk before it returns.
   // On failure the journal is cut back to what it held before, as far as
   // the system allows.
   virtual IoStatus append(std::string_view bytes) = 0;
+  // Whether the journal this object appends to is still the one under the
+  // current journal's name: false before a start, and once it has been
+  // removed or replaced (by another file, a directory, a FIFO, a link).
+  virtual bool isCurrent() = 0;
   // Reads journal `n` whole: 0 the current one, 1 the one before it, and
   // so on. "File not found" when there is no such journal.
   virtual IoStatus read(int n, std::string& bytes) = 0;
+  // The highest n of an earlier journal there is (0 when there is none);
+  // journals below it may be missing.
+  virtual int lastEarlier() = 0;
   // Reads journal `n` a piece at a time, in order, handing each piece to
   // `take`, which returns false to stop the reading there; a journal of
   // any size costs no more memory than a piece. Errors as for read().

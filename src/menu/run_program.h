@@ -9,4 +9,9 @@
 // 0 after choice 10 or the end of input.
 int runProgram(Program& program);
 
+// The program as it starts: first the screen of cards waiting to be
+// recovered, when the journal holds any (showWaitingCards), then
+// runProgram.
+int startProgram(Program& program);
+
 #endif  // CALLAWAY_MENU_RUN_PROGRAM_H_

@@ -176,7 +176,9 @@ IoStatus PosixFileSystem::replaceFileFromPieces(const std::string& name,
   if (error != 0) ::unlink(temporary.c_str());
   if (lock >= 0) ::close(lock);
   if (error != 0) return fileStatus(error, FileAction::kWrite, name);
-  syncDirectory(directory);
+  if (int synced = syncDirectory(directory); synced != 0) {
+    return fileStatus(synced, FileAction::kWrite, name);
+  }
   return IoStatus::ok();
 }
 

@@ -1,10 +1,13 @@
 #include "platform/posix_journal.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <utility>
 
 #include "io/file_errors.h"
@@ -20,6 +23,19 @@ namespace {
 
 IoStatus failure(int error, const std::string& path) {
   return fileStatus(error, FileAction::kWrite, path);
+}
+
+// The number of an earlier journal's file name (".callaway.journal.12"
+// gives 12), or 0 for any other name.
+int earlierNumber(std::string_view name) {
+  std::string prefix = std::string(kJournalName) + ".";
+  if (!name.starts_with(prefix)) return 0;
+  std::string_view digits = name.substr(prefix.size());
+  if (digits.empty() || digits[0] == '0' || digits.size() > 9) return 0;
+  int n = 0;
+  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+  if (error != std::errc() || end != digits.data() + digits.size()) return 0;
+  return n;
 }
 
 }  // namespace
@@ -38,7 +54,40 @@ std::string PosixJournal::pathOf(int n) const {
   return path;
 }
 
-IoStatus PosixJournal::start(std::string_view bytes) {
+std::vector<int> PosixJournal::earlierNumbers() const {
+  std::vector<int> numbers;
+  DIR* dir = ::opendir(directory_.c_str());
+  if (dir == nullptr) return numbers;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (int n = earlierNumber(entry->d_name); n > 0) numbers.push_back(n);
+  }
+  ::closedir(dir);
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
+void PosixJournal::makeRoomForOne(const JournalMayGo& mayGo) {
+  std::vector<int> numbers = earlierNumbers();
+  // Once the kept number is reached, the oldest journal that may go makes
+  // room; the others move up one, as far as it.
+  std::size_t moving = numbers.size();
+  if (numbers.size() >= static_cast<std::size_t>(kEarlierJournals)) {
+    PosixFileSystem files;
+    for (std::size_t i = numbers.size(); i-- > 0;) {
+      std::string bytes;
+      if (!files.readFile(pathOf(numbers[i]), bytes).isOk() || !mayGo(bytes)) continue;
+      if (::unlink(pathOf(numbers[i]).c_str()) == 0) moving = i;
+      break;
+    }
+  }
+  // From the newest that moves, downwards: each lands on a free number
+  // (the one removed, one already moved up, or a gap).
+  for (std::size_t i = moving; i-- > 0;) {
+    ::rename(pathOf(numbers[i]).c_str(), pathOf(numbers[i] + 1).c_str());
+  }
+}
+
+IoStatus PosixJournal::start(std::string_view bytes, const JournalMayGo& mayGo) {
   const std::string current = pathOf(0);
   const std::string fresh = current + ".new";
   // A file left by a run that died here is not ours to append to, and a
@@ -59,11 +108,17 @@ IoStatus PosixJournal::start(std::string_view bytes) {
 
   // Every step keeps a whole journal under the current name; a crash in
   // between leaves at worst an earlier journal under two numbers.
-  for (int n = kEarlierJournals - 1; n >= 1; --n) {
-    ::rename(pathOf(n).c_str(), pathOf(n + 1).c_str());
-  }
-  if (::link(current.c_str(), pathOf(1).c_str()) != 0 && errno != ENOENT) {
-    ::rename(current.c_str(), pathOf(1).c_str());
+  struct stat info;
+  if (::lstat(current.c_str(), &info) == 0) {
+    if (S_ISREG(info.st_mode)) {
+      makeRoomForOne(mayGo);
+      if (::link(current.c_str(), pathOf(1).c_str()) != 0) {
+        ::rename(current.c_str(), pathOf(1).c_str());
+      }
+    } else {
+      // Not a journal: moved aside whole, and the name is the journal's again.
+      ::rename(current.c_str(), (current + std::string(kInTheWaySuffix)).c_str());
+    }
   }
   if (::rename(fresh.c_str(), current.c_str()) != 0) {
     error = errno;
@@ -71,9 +126,9 @@ IoStatus PosixJournal::start(std::string_view bytes) {
     ::unlink(fresh.c_str());
     return failure(error, current);
   }
-  syncDirectory(directory_);
   if (fd_ >= 0) ::close(fd_);
   fd_ = fd;
+  if (int synced = syncDirectory(directory_); synced != 0) return failure(synced, current);
   return IoStatus::ok();
 }
 
@@ -92,9 +147,22 @@ IoStatus PosixJournal::append(std::string_view bytes) {
   return IoStatus::ok();
 }
 
+bool PosixJournal::isCurrent() {
+  if (fd_ < 0) return false;
+  struct stat named;
+  struct stat open;
+  if (::lstat(pathOf(0).c_str(), &named) != 0 || ::fstat(fd_, &open) != 0) return false;
+  return S_ISREG(named.st_mode) && named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
 IoStatus PosixJournal::read(int n, std::string& bytes) {
   PosixFileSystem files;
   return files.readFile(pathOf(n), bytes);
+}
+
+int PosixJournal::lastEarlier() {
+  std::vector<int> numbers = earlierNumbers();
+  return numbers.empty() ? 0 : numbers.back();
 }
 
 IoStatus PosixJournal::readPieces(int n, const std::function<bool(std::string_view)>& take) {

@@ -1,19 +1,28 @@
 // The card journal on the real machine: hidden files in the tournament's
 // directory. ".callaway.journal" is the current journal; the journals of
-// earlier runs are ".callaway.journal.1" (the newest) to
-// ".callaway.journal.9". Listings never show them (their names begin with
-// "."). journal/journal_reader.h says how a reader finds and reads them.
+// earlier runs are ".callaway.journal.1" (the newest), ".callaway.journal.2"
+// and so on. Nine earlier journals are kept as a rule; one whose cards no
+// existing save holds is kept however many runs follow, so there can be
+// more, and numbers above nine can have gaps. Listings never show them
+// (their names begin with "."). journal/journal_reader.h says how a reader
+// finds and reads them.
 #ifndef CALLAWAY_PLATFORM_POSIX_JOURNAL_H_
 #define CALLAWAY_PLATFORM_POSIX_JOURNAL_H_
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "io/devices.h"
 
 inline constexpr std::string_view kJournalName = ".callaway.journal";
-// How many journals of earlier runs are kept beside the current one.
+// How many journals of earlier runs are kept beside the current one, when
+// each of them may go.
 inline constexpr int kEarlierJournals = 9;
+// Where something else found under the current journal's name (a
+// directory, a FIFO, a link) is moved, so that the journal can take the
+// name again; nothing of it is removed.
+inline constexpr std::string_view kInTheWaySuffix = ".in-the-way";
 
 class PosixJournal : public Journal {
  public:
@@ -24,15 +33,22 @@ class PosixJournal : public Journal {
   PosixJournal& operator=(const PosixJournal&) = delete;
 
   // Writes `bytes` to a new file ".callaway.journal.new" and syncs it,
-  // moves each earlier journal one number up (the ninth is dropped), links
-  // the current journal as ".callaway.journal.1" and renames the new file
-  // over ".callaway.journal": the name always leads to a whole journal, and
-  // a new run's journal is a new file. Keeps the new file open for append.
-  IoStatus start(std::string_view bytes) override;
+  // moves earlier journals one number up (removing, once nine are kept, the
+  // oldest that `mayGo` lets go, if any), links the current journal as
+  // ".callaway.journal.1" (or moves aside what is not a plain file there)
+  // and renames the new file over ".callaway.journal": the name always
+  // leads to a whole journal, and a new run's journal is a new file. Keeps
+  // the new file open for append. A failed sync of the directory is an
+  // error, the journal being in place.
+  IoStatus start(std::string_view bytes, const JournalMayGo& mayGo) override;
   // One write at the end of the journal started by this object, then
   // fdatasync. On failure the file is truncated to its earlier size.
   IoStatus append(std::string_view bytes) override;
+  // Whether ".callaway.journal" is still the plain file this object
+  // started (the same device and inode).
+  bool isCurrent() override;
   IoStatus read(int n, std::string& bytes) override;
+  int lastEarlier() override;
   // 64 KB at a time, from a plain file only (anything else in a journal's
   // place is "Path/File access error", found without waiting on it).
   IoStatus readPieces(int n, const std::function<bool(std::string_view)>& take) override;
@@ -42,6 +58,13 @@ class PosixJournal : public Journal {
   std::string pathOf(int n) const;
 
  private:
+  // The numbers of the earlier journals in the directory, in increasing
+  // order.
+  std::vector<int> earlierNumbers() const;
+  // Moves the earlier journals up one number to leave ".1" free, removing
+  // the oldest that may go when kEarlierJournals or more are there.
+  void makeRoomForOne(const JournalMayGo& mayGo);
+
   std::string directory_;
   int fd_ = -1;
 };

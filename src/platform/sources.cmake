@@ -12,6 +12,7 @@ SOURCES
   src/platform/posix_journal.cc
   src/platform/file_status.cc
   src/platform/sync_directory.cc
+  src/platform/directory_lock.cc
   src/platform/sync_file.cc
   src/platform/system_error.cc
   src/platform/helper_program.cc
@@ -23,6 +24,7 @@ TESTS
   src/platform/pipe_keyboard_test.cc
   src/platform/system_clock_test.cc
   src/platform/posix_journal_test.cc
+  src/platform/directory_lock_test.cc
   src/platform/file_status_test.cc
   src/platform/write_all_test.cc
   src/platform/retry_interrupted_test.cc

@@ -6,17 +6,16 @@
 #include "io/clock_text.h"
 #include "io/file_errors.h"
 #include "program/journal_entry.h"
+#include "program/unsaved_cards.h"
 
 namespace {
 
 using Mode = JournalState::Mode;
 
-// Records the failure of a write; the error to show, once.
+// Records the failure of a write; the error to show.
 IoStatus failed(Program& program, bool started, IoStatus status) {
   JournalState& journal = program.journalState;
   journal.mode = started ? Mode::kNone : Mode::kMissed;
-  if (journal.errorShown) return IoStatus::ok();
-  journal.errorShown = true;
   return status;
 }
 
@@ -26,23 +25,31 @@ IoStatus write(Program& program, const JournalChange& change, bool startsJournal
   std::string date = dateText(now);
   std::string time = timeText(now);
 
-  // A run without a journal of its own must never add to an earlier run's.
+  // A run without a journal of its own must never add to an earlier run's,
+  // nor to a journal that is no longer under the journal's name (removed, or
+  // replaced by something else): that one starts again, whole.
   bool start = startsJournal || journal.mode == Mode::kNone;
+  bool startedAgain = !start && !program.journal.isCurrent();
+  if (startedAgain) start = true;
   std::string bytes;
   if (start) bytes.append(kJournalFirstLine);
   // An entry that does not describe the whole tournament needs the whole
   // tournament before it when the journal lacks entries (or does not exist).
   bool whole = startsJournal || change.kind == JournalEntryKind::kTournament;
-  if (!whole && journal.mode != Mode::kWriting) {
+  if (!whole && (journal.mode != Mode::kWriting || startedAgain)) {
     appendJournalEntry(bytes, program.state, JournalChange::tournament(""), date, time);
   }
   appendJournalEntry(bytes, program.state, change, date, time);
 
-  IoStatus status = start ? program.journal.start(bytes) : program.journal.append(bytes);
+  // An earlier journal may go only when every card in it is in a save that
+  // is still there.
+  auto mayGo = [&program](std::string_view earlier) {
+    return everyCardSaved(earlier, program.files);
+  };
+  IoStatus status = start ? program.journal.start(bytes, mayGo) : program.journal.append(bytes);
   if (!status.isOk()) return failed(program, start, status);
   journal.mode = Mode::kWriting;
-  journal.errorShown = false;
-  return status;
+  return startedAgain ? IoStatus::error(kJournalStartedAgain) : status;
 }
 
 // Composes the entry and writes it; running out of memory on the way is a
@@ -76,4 +83,13 @@ IoStatus journalSave(Program& program, std::string_view name) {
 
 void journalMissed(Program& program) {
   if (program.journalState.mode == Mode::kWriting) program.journalState.mode = Mode::kMissed;
+}
+
+void showJournalStatus(Program& program, const IoStatus& status) {
+  if (status.isOk()) return;
+  OutputDevice& screen = program.screen;
+  if (screen.column() != 1) screen.endLine();
+  if (status.text() != kJournalStartedAgain) screen.write(kJournalNotWritten);
+  screen.write(status.text());
+  screen.endLine();
 }

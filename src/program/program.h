@@ -29,7 +29,6 @@ struct JournalState {
                // journal up to date with the whole tournament
   };
   Mode mode = Mode::kNone;
-  bool errorShown = false;  // the failure has been shown; once is enough
 };
 
 class Program {

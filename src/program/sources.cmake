@@ -7,7 +7,9 @@ SOURCES
   src/program/tournament_ready.cc
   src/program/journal_entry.cc
   src/program/journal_writer.cc
+  src/program/unsaved_cards.cc
 TESTS
   src/program/journal_entry_test.cc
   src/program/journal_writer_test.cc
+  src/program/unsaved_cards_test.cc
 )

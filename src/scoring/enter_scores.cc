@@ -1,7 +1,6 @@
 #include "scoring/enter_scores.h"
 
 #include <array>
-#include <optional>
 #include <string>
 
 #include "input/input_values.h"
@@ -49,38 +48,6 @@ int slotOf(float number) { return static_cast<int>(wholeNumber(number)); }
 std::string slotRange(const PlayerTable& players) {
   return "FROM 1 TO" + numberText(static_cast<float>(players.slotLimit));
 }
-
-// A slot as it stood before a card was started in it, put back when the
-// operator rejects or abandons the card: only a scored card changes a slot.
-class SlotBefore {
- public:
-  SlotBefore(const PlayerTable& players, int s)
-      : name_(players.playerName[s]),
-        classCode_(players.classCode[s]),
-        holeScore_(players.holeScore[s]),
-        frontNine_(players.frontNine[s]),
-        backNine_(players.backNine[s]),
-        grossScore_(players.grossScore[s]),
-        handicap_(players.handicap[s]),
-        netScore_(players.netScore[s]) {}
-
-  void restore(PlayerTable& players, int s) const {
-    players.playerName[s] = name_;
-    players.classCode[s] = classCode_;
-    players.holeScore[s] = holeScore_;
-    players.frontNine[s] = frontNine_;
-    players.backNine[s] = backNine_;
-    players.grossScore[s] = grossScore_;
-    players.handicap[s] = handicap_;
-    players.netScore[s] = netScore_;
-  }
-
- private:
-  std::string name_;
-  float classCode_;
-  HoleScores holeScore_;
-  float frontNine_, backNine_, grossScore_, handicap_, netScore_;
-};
 
 // Stores the stop mark as the name of slot `s`, unless the slot holds a
 // card: a player's name is never lost to the mark.
@@ -130,13 +97,13 @@ enum class Identity { kConfirmed, kStop };
 // closing record's name is refused: a card of that name would end every
 // later retrieve of the file at it. A stop puts slot `s` back as `before`
 // (and then marks it, for "END" and "S").
-Identity askIdentity(Program& program, int s, const SlotBefore& before) {
+Identity askIdentity(Program& program, int s, const Card& before) {
   State& state = program.state;
   PlayerTable& players = state.players;
   for (;;) {
     std::string name = inputText(program.console(), kNamePrompt);
     if (name == "NO") {
-      before.restore(players, s);
+      putCardInSlot(players, s, before);
       return Identity::kStop;
     }
     if (readsBackAsClosingRecord(name)) {
@@ -144,7 +111,7 @@ Identity askIdentity(Program& program, int s, const SlotBefore& before) {
       continue;
     }
     if (name == kEndMark) {
-      before.restore(players, s);
+      putCardInSlot(players, s, before);
       markStop(players, s);
       return Identity::kStop;
     }
@@ -153,7 +120,7 @@ Identity askIdentity(Program& program, int s, const SlotBefore& before) {
     lookUpClassName(players, state.slot, program.className);
     std::string answer = inputText(program.console(), kFirstConfirmation);
     if (answer == "S") {
-      before.restore(players, s);
+      putCardInSlot(players, s, before);
       markStop(players, s);
       return Identity::kStop;
     }
@@ -236,15 +203,17 @@ void enterScores(Program& program) {
 
   State& state = program.state;
   PlayerTable& players = state.players;
-  // The slot before this card, taken when the card starts: the player line
-  // after "N" at the second confirmation shows the same card again.
+  // The slot as it stood before this card, taken when the card starts (the
+  // player line after "N" at the second confirmation shows the same card
+  // again) and put back when the card is left or stopped: only a scored
+  // card changes a slot.
   int started = -1;
-  std::optional<SlotBefore> before;
+  Card before;
   for (;;) {
     int s = slotOf(state.slot);
     // Whatever this card does to the slot, the next save writes it again.
     players.changes.mark(s);
-    if (started != s) before.emplace(players, s);
+    if (started != s) before = cardInSlot(players, s);
     started = s;
     print(program.screen)
         .text("PLAYER # ")
@@ -255,7 +224,7 @@ void enterScores(Program& program) {
     // The slot counts as shown from here on, even when it gets no card.
     if (state.slot > state.tournament.lastSlot) state.tournament.lastSlot = state.slot;
 
-    if (askIdentity(program, s, *before) == Identity::kStop) return;
+    if (askIdentity(program, s, before) == Identity::kStop) return;
     enterCard(program, s);
 
     print(program.screen)
@@ -269,7 +238,7 @@ void enterScores(Program& program) {
     // On the disk before the operator sees the result.
     IoStatus journaled = journalCard(program, s);
     showResult(program, s, shown);
-    if (!journaled.isOk()) showError(program.console(), journaled);
+    showJournalStatus(program, journaled);
 
     // A backup at every twentieth player number (and at 0).
     float p = players.playerNumber[s];

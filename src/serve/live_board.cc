@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <new>
 #include <utility>
 
+#include "io/file_errors.h"
 #include "platform/retry_interrupted.h"
 
 std::string pagesVersion(const LivePages& pages) {
@@ -34,9 +36,18 @@ LiveBoard::LiveBoard(JournalFollower follower, PageMaker make)
 }
 
 void LiveBoard::refresh() {
-  std::optional<JournalReading> reading = follower_.look();
-  if (!reading) return;
-  auto pages = std::make_shared<LivePages>(make_(*reading));
+  std::shared_ptr<LivePages> pages;
+  try {
+    std::optional<JournalReading> reading = follower_.look();
+    if (!reading) return;
+    pages = std::make_shared<LivePages>(make_(*reading));
+  } catch (const std::bad_alloc&) {
+    // A tournament larger than the memory left: the board says so, and the
+    // server goes on serving.
+    JournalReading failed;
+    failed.error = IoStatus::error(kOutOfMemory);
+    pages = std::make_shared<LivePages>(make_(failed));
+  }
   pages->version = pagesVersion(*pages);
   std::lock_guard<std::mutex> lock(mutex_);
   if (current_ == nullptr || current_->version != pages->version) current_ = std::move(pages);

@@ -23,7 +23,9 @@ class LiveBoard {
   LiveBoard(JournalFollower follower, PageMaker make);
 
   // Looks at the journal once and builds the pages again when it changed.
-  // The version changes when, and only when, the bytes of a page do.
+  // The version changes when, and only when, the bytes of a page do. A
+  // journal whose tournament the memory cannot hold gives the pages of a
+  // reading whose error is "Out of memory".
   void refresh();
 
   // Calls refresh every `interval` until `stopFd` (a StopSwitch's) becomes

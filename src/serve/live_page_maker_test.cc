@@ -79,4 +79,43 @@ TEST(LivePageMakerTest, WaitsUntilThereIsACard) {
   EXPECT_EQ(waitingPage("SPRING OPEN", options), makeLivePages(setUp).tv);
 }
 
+// Open beyond this machine, the television (and only it) shows where a
+// phone finds the board, before the first card and after; a journal that
+// cannot be read says so on the waiting page.
+TEST(LivePageMakerTest, TheTelevisionTellsAPhoneWhereTheBoardIs) {
+  PhoneCorner corner{"http://192.168.1.20:8080/?a=1&b=2", "<svg>CODE</svg>"};
+  const std::string shown =
+      "<aside class=\"phone\"><svg>CODE</svg><p>http://192.168.1.20:8080/?a=1&amp;b=2</p>"
+      "</aside>";
+  struct Case {
+    const char* what;
+    JournalReading reading;
+  } cases[] = {
+      {"no journal", JournalReading()},
+      {"set up", readingAfter(springOpenSetupKeys())},
+      {"three cards", readingAfter(springOpenKeys())},
+  };
+  for (const Case& c : cases) {
+    LivePages pages = makeLivePages(c.reading, corner);
+    EXPECT_NE(std::string::npos, pages.tv.find(shown)) << c.what;
+    EXPECT_NE(std::string::npos, pages.tv.find(".phone{position:fixed;right:1vmin;bottom:1vmin;"))
+        << c.what;
+    EXPECT_EQ(std::string::npos, pages.page.find("class=\"phone\"")) << c.what;
+    // The corner's rules are in the page's one style, which the policy names.
+    EXPECT_EQ(pageSecurityPolicy(pages.tv), pages.tvPolicy) << c.what;
+    EXPECT_EQ(1u, inlineElementTexts(pages.tv, "style").size()) << c.what;
+    // Without an address, nothing of it.
+    EXPECT_EQ(std::string::npos, makeLivePages(c.reading).tv.find("phone")) << c.what;
+  }
+
+  JournalReading unreadable;
+  unreadable.error = IoStatus::error("Device I/O error");
+  LivePages pages = makeLivePages(unreadable);
+  const std::string notice =
+      "<p class=\"waiting\">WAITING FOR THE FIRST CARD</p>\n"
+      "<p class=\"notice\">THE CARD JOURNAL CANNOT BE READ: Device I/O error</p>\n";
+  EXPECT_NE(std::string::npos, pages.page.find(notice)) << pages.page;
+  EXPECT_NE(std::string::npos, pages.tv.find(notice));
+}
+
 }  // namespace

@@ -71,5 +71,5 @@ void setupTournament(Program& program) {
     throw;
   }
   IoStatus journaled = journalSetup(program, firstTournament);
-  if (!journaled.isOk()) showError(program.console(), journaled);
+  showJournalStatus(program, journaled);
 }

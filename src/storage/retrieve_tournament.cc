@@ -49,5 +49,5 @@ void retrieveTournament(Program& program) {
     return;
   }
   IoStatus journaled = journalRetrieve(program, name, firstTournament);
-  if (!journaled.isOk()) showError(program.console(), journaled);
+  showJournalStatus(program, journaled);
 }

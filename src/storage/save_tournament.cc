@@ -41,5 +41,5 @@ void saveTournament(Program& program) {
   }
   state.players.playerName[closingSlot(state.tournament, state.players)] = kFinalMark;
   IoStatus journaled = journalSave(program, name);
-  if (!journaled.isOk()) showError(program.console(), journaled);
+  showJournalStatus(program, journaled);
 }

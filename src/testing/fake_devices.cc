@@ -120,17 +120,30 @@ IoStatus FakeJournal::failure() {
   return statusFromErrno(error, FileAction::kWrite);
 }
 
-IoStatus FakeJournal::start(std::string_view bytes) {
+IoStatus FakeJournal::start(std::string_view bytes, const JournalMayGo& mayGo) {
   IoStatus status = failure();
-  if (status.isOk()) journals.insert(journals.begin(), std::string(bytes));
-  if (status.isOk()) ++changes_;
+  if (!status.isOk()) return status;
+  // journals[0], the current one, becomes the newest earlier one whatever
+  // the others hold.
+  constexpr std::size_t kKept = 9;
+  if (journals.size() >= kKept + 1) {
+    for (std::size_t i = journals.size(); i-- > 1;) {
+      if (mayGo(journals[i])) {
+        journals.erase(journals.begin() + static_cast<long>(i));
+        break;
+      }
+    }
+  }
+  journals.insert(journals.begin(), std::string(bytes));
+  started_ = true;
+  ++changes_;
   return status;
 }
 
 IoStatus FakeJournal::append(std::string_view bytes) {
   IoStatus status = failure();
   if (!status.isOk()) return status;
-  if (journals.empty()) return statusFromErrno(ENOENT, FileAction::kWrite);
+  if (journals.empty() || !started_) return statusFromErrno(ENOENT, FileAction::kWrite);
   journals.front().append(bytes);
   ++changes_;
   return status;

@@ -107,9 +107,22 @@ class FakeFileSystem : public FileSystem {
 // as the system would fail them, leaving the journals as they were.
 class FakeJournal : public Journal {
  public:
-  IoStatus start(std::string_view bytes) override;
+  // Keeps nine earlier journals, and beyond them those `mayGo` keeps, as
+  // the real journal does.
+  IoStatus start(std::string_view bytes, const JournalMayGo& mayGo) override;
   IoStatus append(std::string_view bytes) override;
+  bool isCurrent() override { return started_ && !journals.empty(); }
   IoStatus read(int n, std::string& bytes) override;
+  int lastEarlier() override {
+    return journals.empty() ? 0 : static_cast<int>(journals.size()) - 1;
+  }
+
+  // The current journal goes (as if removed from the directory): appends
+  // fail until the next start.
+  void removeCurrent() {
+    if (!journals.empty()) journals.erase(journals.begin());
+    started_ = false;
+  }
   // In pieces of `pieceSize` bytes.
   IoStatus readPieces(int n, const std::function<bool(std::string_view)>& take) override;
   // The size and `changes` (a count of the starts and appends) for the
@@ -134,6 +147,7 @@ class FakeJournal : public Journal {
   IoStatus failure();
   int nextError_ = 0;
   int error_ = 0;
+  bool started_ = false;
   int readError_ = 0;
   std::int64_t changes_ = 0;
 };
