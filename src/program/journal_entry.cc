@@ -74,7 +74,18 @@ class FieldWriter {
   void number(float value) {
     char* at = room(1 + kJournalNumberRoom);
     // The shortest text that reads back as the same float, in fixed or
-    // scientific form, whichever is shorter.
+    // scientific form, whichever is shorter. For a whole number of at most
+    // five digits (nearly every field) that is its digits, fixed winning
+    // the tie with "1e+04", which the integer's conversion gives at a
+    // fraction of the float's cost; -0 keeps its sign through the float's.
+    if (value > -100000.0f && value < 100000.0f) {
+      int whole = static_cast<int>(value);
+      if (static_cast<float>(whole) == value && (whole != 0 || !std::signbit(value))) {
+        pos_ = static_cast<std::size_t>(std::to_chars(at, at + kJournalNumberRoom, whole).ptr -
+                                        out_.data());
+        return;
+      }
+    }
     pos_ = static_cast<std::size_t>(std::to_chars(at, at + kJournalNumberRoom, value).ptr -
                                     out_.data());
   }
