@@ -171,12 +171,14 @@ TEST(JournalEntryTest, ACardEntryReadsAsItIsWritten) {
 TEST(JournalEntryTest, NumbersAreTheirShortestExactText) {
   State state;
   setUpSpringOpen(state);
-  const float holes[18] = {0,    16,   -5,    -0.0f, 99999, 100000, 123456, 1000000, 1e7f,
-                           2.5f, 0.1f, 1e-8f, -2.5f, 12,    3,      4,      5,       6};
+  const float holes[18] = {0,    16,   -5,    -0.0f, 99999,  100000,  123456,   1000000, 1e7f,
+                           2.5f, 0.1f, 1e-8f, -2.5f, -99999, -100000, 99999.5f, 5,       6};
   for (int h = 1; h <= 18; ++h) state.players.holeScore[2][h] = holes[h - 1];
   std::string bytes = entryBytes(state, JournalChange::card(2));
-  EXPECT_NE(std::string::npos,
-            bytes.find(" 0 16 -5 -0 99999 1e+05 123456 1e+06 1e+07 2.5 0.1 1e-08 -2.5 12 3 4 5 6 "))
+  EXPECT_NE(
+      std::string::npos,
+      bytes.find(" 0 16 -5 -0 99999 1e+05 123456 1e+06 1e+07 2.5 0.1 1e-08 -2.5 -99999 -1e+05 "
+                 "99999.5 5 6 "))
       << bytes;
 }
 
