@@ -30,8 +30,8 @@ std::string pagesVersion(const LivePages& pages) {
   return text;
 }
 
-LiveBoard::LiveBoard(JournalFollower follower, PageMaker make)
-    : follower_(std::move(follower)), make_(std::move(make)) {
+LiveBoard::LiveBoard(JournalFollower follower, PageMaker make, OtherChange otherChange)
+    : follower_(std::move(follower)), make_(std::move(make)), otherChange_(std::move(otherChange)) {
   refresh();
 }
 
@@ -39,14 +39,17 @@ void LiveBoard::refresh() {
   std::shared_ptr<LivePages> pages;
   try {
     std::optional<JournalReading> reading = follower_.look();
-    if (!reading) return;
-    pages = std::make_shared<LivePages>(make_(*reading));
+    // Asked at every look, so that a change is taken once.
+    bool other = otherChange_ && otherChange_();
+    if (!reading && !other) return;
+    if (reading) last_ = std::move(*reading);
+    pages = std::make_shared<LivePages>(make_(last_));
   } catch (const std::bad_alloc&) {
     // A tournament larger than the memory left: the board says so, and the
     // server goes on serving.
-    JournalReading failed;
-    failed.error = IoStatus::error(kOutOfMemory);
-    pages = std::make_shared<LivePages>(make_(failed));
+    last_ = JournalReading();
+    last_.error = IoStatus::error(kOutOfMemory);
+    pages = std::make_shared<LivePages>(make_(last_));
   }
   pages->version = pagesVersion(*pages);
   std::lock_guard<std::mutex> lock(mutex_);

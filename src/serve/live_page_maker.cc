@@ -9,7 +9,8 @@
 #include "serve/response_headers.h"
 #include "storage/tournament_file.h"
 
-LivePages makeLivePages(const JournalReading& reading, const PhoneCorner& corner) {
+LivePages makeLivePages(const JournalReading& reading, const PhoneCorner& corner,
+                        const std::optional<PrizeTerms>& terms) {
   PageOptions options;
   options.extraHead = "<script>" + std::string(kLiveScript) + "</script>\n";
   if (!reading.error.isOk()) {
@@ -28,7 +29,10 @@ LivePages makeLivePages(const JournalReading& reading, const PhoneCorner& corner
     TournamentFile file = tournamentFileOf(reading.recovery.state);
     options.dateText = longDate(reading.changed);
     tvOptions.dateText = options.dateText;
-    pages.page = resultsPage(file, options);
+    PageOptions pageOptions = options;
+    pageOptions.prizeTerms = terms;
+    pageOptions.prizesAfterStandings = true;
+    pages.page = resultsPage(file, pageOptions);
     pages.tv = tvPage(file, tvOptions);
   }
   pages.pagePolicy = pageSecurityPolicy(pages.page);

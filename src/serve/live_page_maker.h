@@ -6,9 +6,11 @@
 #ifndef CALLAWAY_SERVE_LIVE_PAGE_MAKER_H_
 #define CALLAWAY_SERVE_LIVE_PAGE_MAKER_H_
 
+#include <optional>
 #include <string>
 
 #include "journal/journal_reader.h"
+#include "prizes/prize_terms.h"
 #include "serve/journal_follower.h"
 #include "serve/live_pages.h"
 
@@ -25,8 +27,10 @@ struct PhoneCorner {
 // is a card (no journal, a journal without a setup or retrieve, or one
 // without cards yet) both are the waiting page, with the title once there
 // is one, and a journal that cannot be read says so under its words. With
-// an address in `corner`, "/tv" shows it and its code in a corner. The
-// version is left for the board.
-LivePages makeLivePages(const JournalReading& reading, const PhoneCorner& corner = {});
+// an address in `corner`, "/tv" shows it and its code in a corner. With
+// `terms`, "/" shows their prize list below the standings. The version is
+// left for the board.
+LivePages makeLivePages(const JournalReading& reading, const PhoneCorner& corner = {},
+                        const std::optional<PrizeTerms>& terms = std::nullopt);
 
 #endif  // CALLAWAY_SERVE_LIVE_PAGE_MAKER_H_

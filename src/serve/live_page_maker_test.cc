@@ -119,3 +119,33 @@ TEST(LivePageMakerTest, TheTelevisionTellsAPhoneWhereTheBoardIs) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the club's terms the results page shows their prize list below the
+// standings, the same as the page's builder makes it; the television does
+// not change.
+TEST(LivePageMakerTest, TheTermsPrizeListGoesBelowTheStandings) {
+  JournalReading reading = readingAfter(springOpenKeys());
+  PrizeTerms terms = defaultPrizeTerms();
+  terms.sidePrizes = {{"NEAREST THE PIN", 2, 1}};
+  LivePages pages = makeLivePages(reading, PhoneCorner(), terms);
+  TournamentFile file = tournamentFileOf(reading.recovery.state);
+  PageOptions options = liveOptions();
+  options.dateText = "22 December 2026";
+  EXPECT_EQ(tvPage(file, options), pages.tv);
+  options.prizeTerms = terms;
+  options.prizesAfterStandings = true;
+  EXPECT_EQ(resultsPage(file, options), pages.page);
+  std::size_t standings = pages.page.find("<section id=\"standings\">");
+  std::size_t prizes = pages.page.find("<section id=\"prizes\">");
+  ASSERT_NE(std::string::npos, prizes);
+  EXPECT_LT(standings, prizes);
+  EXPECT_NE(std::string::npos, pages.page.find("<span class=\"prize\">NEAREST THE PIN</span> "
+                                               "<span class=\"no\">2</span> "
+                                               "<span class=\"name\">BOB KING</span>"));
+  // Without terms, no prize list.
+  EXPECT_EQ(std::string::npos, makeLivePages(reading).page.find("id=\"prizes\""));
+}
+
+}  // namespace

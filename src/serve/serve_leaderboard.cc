@@ -19,6 +19,7 @@
 #include "serve/request_host.h"
 #include "serve/stop_signals.h"
 #include "serve/stop_switch.h"
+#include "serve/terms_file.h"
 
 namespace {
 
@@ -66,9 +67,15 @@ int serveLeaderboard(const ListenAddress& address, const std::string& directory,
     }
     corner.codeSvg = qrSvg(qrModules(corner.address));
   }
-  LiveBoard board(JournalFollower(journals), [corner](const JournalReading& reading) {
-    return makeLivePages(reading, corner);
-  });
+  // The prize list below the standings once the secretary has put the
+  // club's terms in the directory, read again when they change.
+  TermsFile terms(directory + "/" + std::string(kPrizeTermsFileName));
+  LiveBoard board(
+      JournalFollower(journals),
+      [corner, &terms](const JournalReading& reading) {
+        return makeLivePages(reading, corner, terms.terms());
+      },
+      [&terms] { return terms.changed(); });
   ServerLimits limits;
   allowDescriptors(limits.maxConnections);
   LeaderboardServer server([&board] { return board.current(); }, limits);

@@ -27,7 +27,7 @@ find_package(Threads REQUIRED)
 # the television.
 pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
 callaway_library(serve
-LINKS export io journal platform serve_rules storage PkgConfig::MICROHTTPD OpenSSL::Crypto
+LINKS export io journal platform prizes serve_rules storage PkgConfig::MICROHTTPD OpenSSL::Crypto
       PkgConfig::QRENCODE Threads::Threads
 TEST_LINKS program
 SOURCES
@@ -41,6 +41,7 @@ SOURCES
   src/serve/live_page_maker.cc
   src/serve/qr_code.cc
   src/serve/serve_leaderboard.cc
+  src/serve/terms_file.cc
 TESTS
   src/serve/response_headers_test.cc
   src/serve/leaderboard_server_test.cc
@@ -49,4 +50,5 @@ TESTS
   src/serve/live_board_test.cc
   src/serve/live_page_maker_test.cc
   src/serve/qr_code_test.cc
+  src/serve/terms_file_test.cc
 )
