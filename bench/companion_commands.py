@@ -8,7 +8,8 @@ wall time as a share of the script's.
 
 The file is bench/tournament_file.py's (PLAYERS cards, 13 MB for 100,000);
 compare takes a second typing of it with a typo in every hundredth card;
-export writes its files in the same directory.
+prizes awards by its terms when no PRIZES.toml is there; export writes its
+files in the same directory.
 
 Usage: companion_commands.py [--repeats N] [--directory DIR] [PROGRAM]
                              [PLAYERS]
@@ -34,6 +35,7 @@ COMMANDS = [
     ("results", ["results", "DAY"], (0,)),
     ("check", ["check", "DAY"], (0, 1)),
     ("compare", ["compare", "DAY", "DAYB"], (0, 1)),
+    ("prizes", ["prizes", "DAY"], (0,)),
     ("export page", ["export", "DAY", "--html", "DAY.html"], (0,)),
     ("export csv", ["export", "DAY", "--csv", "DAY.csv"], (0,)),
 ]

@@ -5,11 +5,12 @@ in the same run and on the same file system, its I/O floor: callaway_io_floor
 computed, each save as long as it was at its moment of the day.
 
 For each number of players it runs the day and the floor REPEATS times, one
-after the other, each in a fresh directory, and prints the minimum and the
+after the other, each in a fresh directory (the day's saves but the last
+removed before the floor runs), and prints the minimum and the
 median of the wall time, the CPU time (user+sys) and the user time of both,
-the ratios of the medians, and the day's peak memory. Before the timed runs
-it checks that the floor wrote every save the day wrote, byte for byte, and
-it counts the system calls of one more run of each with `strace -c -f`,
+the ratios of the medians, and the day's peak memory. In the first run it
+checks that the floor wrote every save the day wrote, byte for byte; and it
+counts the system calls of one more run of each with `strace -c -f`,
 side by side, with the bytes both wrote (strace not installed: left out).
 
 Usage: day_benchmark.py [--repeats N] [--directory DIR] [--no-strace]
@@ -20,6 +21,7 @@ temporary directory.
 """
 
 import argparse
+import hashlib
 import os
 import re
 import shutil
@@ -95,15 +97,20 @@ def play_floor(floor, day, work):
     return directory, run
 
 
-def same_saves(day, floor_directory, players):
-    """The names of the saves whose bytes differ between the day and the floor."""
-    differ = []
+def digests(directory, players):
+    """The SHA-256 of each save of the day in `directory`, by name."""
+    found = {}
     for name, _ in day_script.saves(players):
-        with open(os.path.join(day, name), "rb") as a, \
-                open(os.path.join(floor_directory, name), "rb") as b:
-            if a.read() != b.read():
-                differ.append(name)
-    return differ
+        with open(os.path.join(directory, name), "rb") as f:
+            found[name] = hashlib.sha256(f.read()).hexdigest()
+    return found
+
+
+def drop_backups(day, players):
+    """Removes the day's saves but the last, which the floor reads: the
+    floor then writes to a file system no fuller than the day found it."""
+    for name, _ in day_script.saves(players)[:-1]:
+        os.unlink(os.path.join(day, name))
 
 
 WRITES = ("write", "writev", "pwrite64", "pwritev", "pwritev2")
@@ -139,6 +146,7 @@ def strace_counts(program, floor, players, parent, input_path):
                                        os.path.join(day, "screen.txt"),
                                        os.path.join(work, "day.trace"))
         write_saves_list(day, players)
+        drop_backups(day, players)
         directory = os.path.join(work, "floor")
         os.mkdir(directory)
         floor_counts, floor_bytes = traced([floor, day], directory, os.devnull,
@@ -191,9 +199,12 @@ def main():
             for repeat in range(args.repeats):
                 work = tempfile.mkdtemp(dir=parent)
                 day, day_run = play_day(program, players, work, input_path)
+                expected = digests(day, players) if repeat == 0 else None
+                drop_backups(day, players)
                 directory, floor_run = play_floor(floor, day, work)
-                if repeat == 0:
-                    differ = same_saves(day, directory, players)
+                if expected is not None:
+                    written = digests(directory, players)
+                    differ = [name for name in expected if expected[name] != written[name]]
                     if differ:
                         sys.exit(f"day_benchmark: the floor's saves differ from the day's: "
                                  f"{', '.join(differ[:5])}")

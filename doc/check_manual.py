@@ -6,8 +6,8 @@
       must print nothing about the page.
   check_manual.py agree PAGE PROGRAM
       the page and `PROGRAM --help` name the same long options and the same
-      commands, and each command's entry in the page names the same long
-      options as `PROGRAM COMMAND --help`.
+      commands, and each command's entry in the page names the same
+      arguments and long options as `PROGRAM COMMAND --help`.
 
 How the page names things (mdoc): an option of the program is an
 ".It Fl \\-name" line outside the COMMANDS section; a companion command is an
@@ -15,8 +15,9 @@ How the page names things (mdoc): an option of the program is an
 SYNOPSIS as a line ".Cm name ..." (after a bare ".Nm", which starts a
 synopsis line in every formatter). In the output of --help, an option is a long
 option at the start of an indented line; the commands are the indented
-lines under a heading that ends in "commands:" (CLI11 writes
-"Subcommands:"), up to the next blank line.
+lines under a heading that ends in "commands:" ("Commands:"), up to the
+next blank line; a command's arguments are the words after [OPTIONS] on
+the usage line of its --help, and the ".Ar" words of its ".It Cm" entry.
 """
 
 import os
@@ -71,7 +72,7 @@ def page_names(text):
     """The program's long options, the commands of COMMANDS with their long
     options (the ".It Fl" entries of the command's own list), and the
     commands of the SYNOPSIS."""
-    options, commands, synopsis = set(), {}, set()
+    options, commands, synopsis, arguments = set(), {}, set(), {}
     section = None
     command = None
     depth = 0  # list depth inside COMMANDS: its own entries are at depth 1
@@ -90,6 +91,7 @@ def page_names(text):
             if entry and depth == 1:
                 command = entry.group(1)
                 commands[command] = set()
+                arguments[command] = entry_arguments(line)
             option = long_option(line)
             if option and command and depth == 2:
                 commands[command].add(option)
@@ -101,7 +103,33 @@ def page_names(text):
         option = long_option(line)
         if option:
             options.add(option)
-    return options, commands, synopsis
+    return options, commands, synopsis, arguments
+
+
+def entry_arguments(line):
+    """The arguments a command's ".It Cm" entry names (its ".Ar" words that
+    are not the value of an ".Fl" option), in order."""
+    words = line.split()[3:]
+    arguments = []
+    taking, after_option = False, False
+    for word in words:
+        if re.fullmatch(r"[A-Z][a-z]", word):
+            taking = word == "Ar" and not after_option
+            after_option = word == "Fl"
+            continue
+        if taking:
+            arguments.append(word)
+    return arguments
+
+
+def usage_arguments(text):
+    """The arguments of the usage line of `callaway COMMAND --help`, in order,
+    without the brackets of an optional one."""
+    for line in text.splitlines():
+        if line.startswith("usage: "):
+            words = line.split()[3:]
+            return [w.strip("[]") for w in words if w != "[OPTIONS]"]
+    return []
 
 
 def help_names(text):
@@ -131,7 +159,7 @@ def help_names(text):
 def agree(page, program):
     program = os.path.abspath(program)
     with open(page, encoding="utf-8") as f:
-        page_options, page_commands, synopsis = page_names(f.read())
+        page_options, page_commands, synopsis, page_arguments = page_names(f.read())
     # From another directory, as a user runs it: --help writes no file.
     with tempfile.TemporaryDirectory() as directory:
         run = subprocess.run([program, "--help"], capture_output=True, text=True,
@@ -162,6 +190,11 @@ def agree(page, program):
                 problems.append("'callaway %s --help' ended with status %d" %
                                 (name, command.returncode))
                 continue
+            shown = usage_arguments(command.stdout)
+            if shown != page_arguments[name]:
+                problems.append("callaway %s --help names the arguments %s, the manual page %s"
+                                % (name, " ".join(shown) or "(none)",
+                                   " ".join(page_arguments[name]) or "(none)"))
             # Every command has --help; the page lists the others.
             command_options = help_names(command.stdout)[0] - {"--help"}
             for option in sorted(command_options ^ page_commands[name]):

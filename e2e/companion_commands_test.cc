@@ -1,6 +1,7 @@
 // The companion commands as the built program runs them: exit statuses and
 // error texts on standard error for a missing file, a file of random
-// bytes, an unknown command and a missing argument, and --print appending
+// bytes, files that are not tournaments, an unknown command and a missing
+// argument, and --print appending
 // to PRINTER.TXT with a printer's line ends.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -62,10 +63,10 @@ TEST_F(CompanionCommandsProcessTest, UnreadableFilesAndUsageErrorsExitTwo) {
       {{"explain", "NOPE", "1"}, "NOPE: File not found\n"},
       {{"check", "NOPE"}, "NOPE: File not found\n"},
       {{"compare", "DAY1", "NOPE"}, "NOPE: File not found\n"},
-      {{"results", "RND"}, "RND: Input past end of file\n"},
-      {{"explain", "RND", "1"}, "RND: Input past end of file\n"},
-      {{"check", "RND"}, "RND: Input past end of file\n"},
-      {{"compare", "RND", "DAY1"}, "RND: Input past end of file\n"},
+      {{"results", "RND"}, "RND: not a tournament file: line 1 has no number of players\n"},
+      {{"explain", "RND", "1"}, "RND: not a tournament file: line 1 has no number of players\n"},
+      {{"check", "RND"}, "RND: not a tournament file: line 1 has no number of players\n"},
+      {{"compare", "RND", "DAY1"}, "RND: not a tournament file: line 1 has no number of players\n"},
       {{"explain", "DAY1", "3"}, "NO CARD FOR PLAYER 3\n"},
       {{"bogus", "DAY1"}, "usage: callaway"},
       {{"DAY1"}, "usage: callaway"},
@@ -87,6 +88,54 @@ TEST_F(CompanionCommandsProcessTest, UnreadableFilesAndUsageErrorsExitTwo) {
     }
   }
   EXPECT_EQ("", printed());
+}
+
+// The files a secretary may give a command by mistake, most of them the
+// program's own: each is named as no tournament, with the first line or
+// field that is wrong, and status 2; nothing is printed or written.
+TEST_F(CompanionCommandsProcessTest, FilesThatAreNotTournamentsAreNamedSo) {
+  ASSERT_TRUE(exitedWith(run({"results", "DAY1", "--print"}).status, 0));
+  ASSERT_TRUE(exitedWith(
+      run({"export", "DAY1", "--html", "DAY1.html", "--csv", "DAY1.csv", "--xlsx", "DAY1.xlsx"})
+          .status,
+      0));
+  fs::path here = directory_.path();
+  put(here / "EMPTY", "");
+  put(here / "NOTES.TXT", "Bring the cards to the office\r\nby six\r\n");
+  std::string day = springOpenFile();
+  put(here / "EDITED", day.substr(0, day.find("\r\n") + 2) + " 2 ,BOB KING, MEN , 5 \r\n");
+  put(here / "CUT", "SPRING OPEN, 10 ,RIVERSIDE, 72 , 4 , 4 ");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string err;
+  } cases[] = {
+      {{"check", "PRINTER.TXT"}, "PRINTER.TXT: not a tournament file: line 1 has no course par\n"},
+      {{"results", "DAY1.html"}, "DAY1.html: not a tournament file: line 1 has no course par\n"},
+      {{"explain", "DAY1.csv", "1"},
+       "DAY1.csv: not a tournament file: line 1 has no number of players\n"},
+      {{"export", "EMPTY", "--csv", "OUT.csv"},
+       "EMPTY: not a tournament file: the file is empty\n"},
+      {{"check", "NOTES.TXT"}, "NOTES.TXT: not a tournament file: line 1 has no course par\n"},
+      {{"results", "EDITED"}, "EDITED: not a tournament file: line 2 has no class code\n"},
+      // A tournament file cut short is still a tournament file.
+      {{"check", "CUT"}, "CUT: Input past end of file\n"},
+  };
+  std::string printedBefore = printed();
+  for (const Case& c : cases) {
+    std::string what = c.arguments[0] + " " + c.arguments[1];
+    PipedRun result = run(c.arguments);
+    EXPECT_TRUE(exitedWith(result.status, 2)) << what << ": " << result.status;
+    EXPECT_EQ("", result.out) << what;
+    EXPECT_EQ(c.err, result.err) << what;
+  }
+  // Which field a workbook's bytes break first depends on the time stamps
+  // in them.
+  PipedRun workbook = run({"compare", "DAY1", "DAY1.xlsx"});
+  EXPECT_TRUE(exitedWith(workbook.status, 2)) << workbook.status;
+  EXPECT_EQ(0u, workbook.err.find("DAY1.xlsx: not a tournament file: line 1 has no "))
+      << workbook.err;
+  EXPECT_EQ(printedBefore, printed());
+  EXPECT_FALSE(fs::exists(here / "OUT.csv"));
 }
 
 TEST_F(CompanionCommandsProcessTest, StatusesOfWhatWasFound) {

@@ -39,10 +39,10 @@ def card_fields(line):
     }
 
 
-def prize_list(directory):
-    """`callaway prizes DAY` as data: the prizes (name, rule, awards with
+def prize_list(directory, fixture="DAY"):
+    """`callaway prizes FIXTURE` as data: the prizes (name, rule, awards with
     their reasons, or none), the side prizes and the twos."""
-    done = support.run(["prizes", "DAY"], directory)
+    done = support.run(["prizes", fixture], directory)
     if done.returncode not in (0, 1):
         raise AssertionError(f"prizes failed: {done.stderr!r}")
     blocks = done.stdout.decode("utf-8").rstrip("\n").split("\n\n")
@@ -102,6 +102,55 @@ def exported(directory, option, name):
     return os.path.join(directory, name)
 
 
+def assert_shows_prize_list(test, section, prizes, sides, twos):
+    """Checks that the page's section#prizes (as rendered) shows the prize list
+    of prize_list: every prize with its rule, each award's place, number,
+    name, class, score and reasons, the side prizes and the twos."""
+    shown = section.find_elements(By.CSS_SELECTOR, "section.prize:not([id])")
+    test.assertEqual(len(prizes), len(shown))
+    for prize, element in zip(prizes, shown):
+        test.assertEqual(prize["name"], element.find_element(By.TAG_NAME, "h3").text)
+        test.assertEqual(prize["rule"], element.find_element(By.CSS_SELECTOR,
+                                                             "p.rule").text)
+        awards = element.find_elements(By.CSS_SELECTOR, "li.award")
+        test.assertEqual(len(prize["awards"]), len(awards), prize["name"])
+        for award, item in zip(prize["awards"], awards):
+            test.assertEqual(award["place"], span(item, "place"))
+            test.assertEqual(award["number"], span(item, "no"))
+            test.assertEqual(award["name"], span(item, "name"))
+            test.assertEqual(award["class"], span(item, "class"))
+            test.assertEqual(award["last"], span(item, "score"))
+            reasons = [r.text for r in item.find_elements(By.CSS_SELECTOR,
+                                                          "ul.reasons li")]
+            test.assertEqual(award["reasons"], reasons, award)
+            test.assertTrue(item.is_displayed())
+    items = section.find_elements(By.CSS_SELECTOR, "li.side")
+    test.assertEqual(len(sides), len(items))
+    for side, item in zip(sides, items):
+        test.assertEqual(side["prize"], span(item, "prize"))
+        if "refused" in side:
+            test.assertEqual(side["refused"], span(item, "refused"))
+        else:
+            test.assertEqual(side["number"], span(item, "no"))
+            test.assertEqual(side["name"], span(item, "name"))
+            test.assertEqual(side["class"], span(item, "class"))
+            nr = [e.text for e in item.find_elements(By.CSS_SELECTOR, "span.nr")]
+            test.assertEqual([side["last"]] if side["last"] else [], nr)
+    if twos is None:
+        test.assertEqual([], section.find_elements(By.ID, "twos"))
+        return
+    box = section.find_element(By.ID, "twos")
+    test.assertEqual(twos["rule"], box.find_element(By.CSS_SELECTOR, "p.rule").text)
+    left = [e.text for e in box.find_elements(By.CSS_SELECTOR, "p.left")]
+    test.assertEqual([twos["left"]] if twos["left"] else [], left)
+    shares = box.find_elements(By.CSS_SELECTOR, "li.share")
+    test.assertEqual(len(twos["shares"]), len(shares))
+    for share, item in zip(twos["shares"], shares):
+        for field, kind in (("number", "no"), ("name", "name"), ("class", "class"),
+                            ("holes", "holes"), ("amount", "amount")):
+            test.assertEqual(share[field], span(item, kind), (share, field))
+
+
 class ExportPrizesTest(unittest.TestCase):
 
     def test_the_page_shows_the_prize_list_of_the_command(self):
@@ -116,44 +165,7 @@ class ExportPrizesTest(unittest.TestCase):
                 # First on the page, above the standings.
                 self.assertLess(section.location["y"],
                                 driver.find_element(By.ID, "standings").location["y"])
-                shown = section.find_elements(By.CSS_SELECTOR, "section.prize:not([id])")
-                self.assertEqual(len(prizes), len(shown))
-                for prize, element in zip(prizes, shown):
-                    self.assertEqual(prize["name"], element.find_element(By.TAG_NAME, "h3").text)
-                    self.assertEqual(prize["rule"], element.find_element(By.CSS_SELECTOR,
-                                                                         "p.rule").text)
-                    awards = element.find_elements(By.CSS_SELECTOR, "li.award")
-                    self.assertEqual(len(prize["awards"]), len(awards), prize["name"])
-                    for award, item in zip(prize["awards"], awards):
-                        self.assertEqual(award["place"], span(item, "place"))
-                        self.assertEqual(award["number"], span(item, "no"))
-                        self.assertEqual(award["name"], span(item, "name"))
-                        self.assertEqual(award["class"], span(item, "class"))
-                        self.assertEqual(award["last"], span(item, "score"))
-                        reasons = [r.text for r in item.find_elements(By.CSS_SELECTOR,
-                                                                      "ul.reasons li")]
-                        self.assertEqual(award["reasons"], reasons, award)
-                        self.assertTrue(item.is_displayed())
-                items = section.find_elements(By.CSS_SELECTOR, "li.side")
-                self.assertEqual(len(sides), len(items))
-                for side, item in zip(sides, items):
-                    self.assertEqual(side["prize"], span(item, "prize"))
-                    if "refused" in side:
-                        self.assertEqual(side["refused"], span(item, "refused"))
-                    else:
-                        self.assertEqual(side["number"], span(item, "no"))
-                        self.assertEqual(side["name"], span(item, "name"))
-                        self.assertEqual(side["class"], span(item, "class"))
-                        self.assertEqual(side["last"], span(item, "nr"))
-                box = section.find_element(By.ID, "twos")
-                self.assertEqual(twos["rule"], box.find_element(By.CSS_SELECTOR, "p.rule").text)
-                self.assertEqual(twos["left"], box.find_element(By.CSS_SELECTOR, "p.left").text)
-                shares = box.find_elements(By.CSS_SELECTOR, "li.share")
-                self.assertEqual(len(twos["shares"]), len(shares))
-                for share, item in zip(twos["shares"], shares):
-                    for field, kind in (("number", "no"), ("name", "name"), ("class", "class"),
-                                        ("holes", "holes"), ("amount", "amount")):
-                        self.assertEqual(share[field], span(item, kind), (share, field))
+                assert_shows_prize_list(self, section, prizes, sides, twos)
                 driver.save_screenshot(os.path.join(support.OUTPUT, "prizes.png"))
             finally:
                 driver.quit()

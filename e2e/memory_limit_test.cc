@@ -330,4 +330,33 @@ TEST(MemoryLimitTest, TheJournalIsReadInTheMemoryOfItsTournamentWhateverItsSize)
   }
 }
 
+// The server given a journal whose tournament the memory left cannot
+// hold says so on the board and goes on serving; it never aborts.
+TEST(MemoryLimitTest, TheServerShortOfMemorySaysSoOnTheBoard) {
+#ifdef CALLAWAY_UNDER_ASAN
+  GTEST_SKIP() << "AddressSanitizer cannot run under a limit on the address space";
+#endif
+  WorkDirectory directory;
+  State state;
+  putBigTournament(state, fs::path(directory.path()) / "BIG", kMaxSlots);
+  std::string journal(kJournalFirstLine);
+  appendJournalEntry(journal, state, JournalChange::tournament("BIG"), "12-22-2026", "14:05:09");
+  std::ofstream(fs::path(directory.path()) / ".callaway.journal", std::ios::binary) << journal;
+  int port = freePort();
+  fs::path output = fs::path(directory.path()) / ".served";
+  pid_t server = startWithMemoryLimit(directory.path(), "/dev/null", output, 100 * kMiB,
+                                      {"serve", "--listen", "127.0.0.1:" + std::to_string(port)});
+  ASSERT_GT(server, 0);
+  std::string page = fetch(port, "/");
+  std::string again = fetch(port, "/version");
+  ::kill(server, SIGTERM);
+  std::optional<int> status = waitForExit(server);
+  EXPECT_TRUE(status && exitedWith(*status, 0)) << fileBytes(output.string());
+  EXPECT_EQ(0u, page.find("HTTP/1.1 200 OK\r\n")) << page.substr(0, 300);
+  EXPECT_NE(std::string::npos,
+            page.find("<p class=\"notice\">THE CARD JOURNAL CANNOT BE READ: Out of memory</p>"))
+      << page.substr(0, 2000);
+  EXPECT_EQ(0u, again.find("HTTP/1.1 200 OK\r\n"));
+}
+
 }  // namespace

@@ -47,10 +47,10 @@ def take_arguments():
     del sys.argv[1:3]
 
 
-def free_port():
-    """A port of 127.0.0.1 that nothing listens on just now."""
+def free_port(host="127.0.0.1"):
+    """A port of `host` that nothing listens on just now."""
     with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
+        s.bind((host, 0))
         return s.getsockname()[1]
 
 
@@ -126,10 +126,10 @@ class PipedProgram:
 class Server:
     """`callaway serve` in `directory` on a free port of 127.0.0.1."""
 
-    def __init__(self, directory, port=None):
-        self.port = port or free_port()
+    def __init__(self, directory, port=None, host="127.0.0.1"):
+        self.port = port or free_port(host)
         self.process = subprocess.Popen(
-            [PROGRAM, "serve", "--listen", f"127.0.0.1:{self.port}"], cwd=directory,
+            [PROGRAM, "serve", "--listen", f"{host}:{self.port}"], cwd=directory,
             stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         deadline = time.monotonic() + TIMEOUT
         while True:
@@ -141,6 +141,10 @@ class Server:
                     raise AssertionError("the server did not start: "
                                          + self.process.stderr.read().decode(errors="replace"))
                 time.sleep(0.05)
+
+    def start_lines(self, count):
+        """The first `count` lines the server said on standard output."""
+        return [self.process.stdout.readline().decode().rstrip("\n") for _ in range(count)]
 
     def url(self, path):
         return f"http://127.0.0.1:{self.port}{path}"
@@ -233,8 +237,8 @@ class ServeTest(unittest.TestCase):
             stop()
         shutil.rmtree(self.directory, ignore_errors=True)
 
-    def start_server(self):
-        server = Server(self.directory)
+    def start_server(self, host="127.0.0.1"):
+        server = Server(self.directory, host=host)
         self.stoppers.append(server.kill)
         return server
 
@@ -455,6 +459,7 @@ class ServeTest(unittest.TestCase):
 
     def assertServedWithinASecond(self, server, tries=20):
         """A normal client gets / within 1 s, every one of `tries` times."""
+        slowest = 0
         for attempt in range(tries):
             began = time.monotonic()
             status, _, body = server.request("GET", "/")
@@ -462,7 +467,9 @@ class ServeTest(unittest.TestCase):
             self.assertEqual(200, status, f"try {attempt + 1}")
             self.assertIn(b"WAITING FOR THE FIRST CARD", body)
             self.assertLess(took, 1.0, f"try {attempt + 1} took {took:.3f} s")
+            slowest = max(slowest, took)
             time.sleep(0.05)
+        print(f"{tries} tries, the slowest {slowest * 1000:.1f} ms", file=sys.stderr)
 
     def test_slow_and_held_connections_never_keep_out_a_normal_client(self):
         raise_descriptor_limit(7000)
@@ -547,6 +554,9 @@ class ServeTest(unittest.TestCase):
 
     def test_without_a_journal_it_waits_and_then_follows_each_new_run(self):
         server = self.start_server()
+        self.assertEqual([f"http://127.0.0.1:{server.port}/",
+                          "callaway serve: no journal in this directory yet: waiting for the "
+                          "first card typed in this directory"], server.start_lines(2))
         for page in ("/", "/tv"):
             status, headers, body = server.get(page)
             self.assertEqual(200, status, page)
@@ -579,6 +589,54 @@ class ServeTest(unittest.TestCase):
         self.assertEqual(0, server.stop()[0])
         self.assertTrue(all(name.startswith(".callaway.journal")
                             for name in os.listdir(self.directory)), os.listdir(self.directory))
+
+    def test_open_to_the_network_it_says_where_and_the_television_shows_the_code(self):
+        server = self.start_server("0.0.0.0")
+        first = server.start_lines(1)[0]
+        self.assertEqual(f"http://127.0.0.1:{server.port}/", first)
+        # Then each address of the machine's networks, and the waiting line.
+        urls = [first]
+        for line in iter(server.process.stdout.readline, b""):
+            line = line.decode().rstrip("\n")
+            if not line.startswith("http://"):
+                self.assertIn("waiting for the first card typed in this directory", line)
+                break
+            self.assertRegex(line, rf"^http://\d+\.\d+\.\d+\.\d+:{server.port}/$")
+            urls.append(line)
+        # Each is served, named as the phone would name it.
+        for url in urls:
+            host = url[len("http://"):-1]
+            address = host.rsplit(":", 1)[0]
+            connection = http.client.HTTPConnection(address, server.port, timeout=TIMEOUT)
+            connection.request("GET", "/")
+            self.assertEqual(200, connection.getresponse().status, url)
+            connection.close()
+        if len(urls) == 1:
+            self.skipTest("this machine has no network address beyond loopback")
+        phone = urls[1]
+        # The results page has no corner; the television has it, in its
+        # bottom right corner inside the screen, with a code a camera reads
+        # as the address it shows.
+        self.assertNotIn(b"class=\"phone\"", server.get("/")[2])
+        for width, height in ((1920, 1080), (1280, 720)):
+            from export_page_test import start_browser
+            driver = start_browser(width, height, False)
+            self.stoppers.append(driver.quit)
+            driver.get(server.url("/tv"))
+            box = driver.execute_script("""
+                const r = document.querySelector('.phone').getBoundingClientRect();
+                return [r.left, r.top, r.right, r.bottom,
+                        document.querySelector('.phone p').textContent];""")
+            left, top, right, bottom, shown = box
+            self.assertEqual(phone, shown)
+            self.assertTrue(0 <= left < right <= width and 0 <= top < bottom <= height, box)
+            self.assertGreater(left, width / 2, box)
+            self.assertGreater(top, height / 2, box)
+            shot = os.path.join(OUTPUT, f"tv-corner-{width}x{height}.png")
+            driver.save_screenshot(shot)
+            read = subprocess.run(["zbarimg", "--raw", "-q", shot], capture_output=True, text=True)
+            self.assertEqual((0, phone), (read.returncode, read.stdout.strip()), shot)
+        self.assertEqual(0, server.stop()[0])
 
     def test_signals_stop_it_at_once_with_status_zero(self):
         for sig in (signal.SIGTERM, signal.SIGINT):

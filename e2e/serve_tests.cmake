@@ -12,3 +12,8 @@ callaway_python_tests(e2e/serve_test.py
 callaway_python_tests(e2e/tv_board_test.py
   ARGS $<TARGET_FILE:callaway> ${PROJECT_SOURCE_DIR}/e2e/testdata ${CMAKE_BINARY_DIR}/serve-output
   PROPERTIES TIMEOUT 180)
+# The prize list on the live board once PRIZES.toml is in the directory,
+# against `callaway prizes`, in headless Chromium.
+callaway_python_tests(e2e/serve_prizes_test.py
+  ARGS $<TARGET_FILE:callaway> ${CMAKE_BINARY_DIR}/serve-output
+  PROPERTIES TIMEOUT 120)

@@ -3,6 +3,7 @@
 // only this program links the HTTP server and its libraries):
 // `callaway-serve --listen ADDRESS:PORT`, run in the day's directory.
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string_view>
 
@@ -16,5 +17,10 @@ int main(int argc, char** argv) {
     std::cerr << "usage: callaway-serve --listen ADDRESS:PORT (started by callaway serve)\n";
     return 2;
   }
-  return serveLeaderboard(*address, ".", std::cout, std::cerr);
+  try {
+    return serveLeaderboard(*address, ".", std::cout, std::cerr);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "callaway serve: Out of memory\n";
+    return 2;
+  }
 }

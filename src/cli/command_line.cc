@@ -65,11 +65,16 @@ int parseAndRun(const std::vector<std::string>& arguments, CommandStreams& strea
   app.formatter(std::make_shared<HelpFormatter>());
   app.set_version_flag("--version", kVersion, "show the version");
   app.set_help_flag("--help", "show this text");
+  app.footer("\n`callaway COMMAND --help` shows what a command takes.");
   app.require_subcommand(1);
   app.fallthrough(false);
 
   CommandAction chosen;
   addCommands(app, chosen);
+  // Listed under "Commands:", the word the usage line uses.
+  for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) {
+    command->group("Commands");
+  }
 
   // The program's own flags stand alone: `--help more` is refused, as are
   // `--version 2` and the like, which the parser would take as answered.

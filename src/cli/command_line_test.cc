@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -116,13 +117,13 @@ TEST(CommandLineTest, ListenTakesWhatItsHelpSaysAndNothingElse) {
 }
 
 // The commands that `callaway --help` lists: the words that begin the
-// lines under its "Subcommands:" heading, up to the blank line after them.
+// lines under its "Commands:" heading, up to the blank line after them.
 std::vector<std::string> listedCommands(const std::string& help) {
   std::vector<std::string> commands;
   std::istringstream lines(help);
   bool listing = false;
   for (std::string line; std::getline(lines, line);) {
-    if (line == "Subcommands:") {
+    if (line == "Commands:") {
       listing = true;
     } else if (line.empty()) {
       listing = false;
@@ -149,6 +150,54 @@ TEST(CommandLineTest, EveryHelpTextFitsEightyColumns) {
       EXPECT_LE(textColumns(line), 80) << arguments[0] << ": " << line;
     }
   }
+}
+
+// Every help speaks of COMMAND, FILE, PLAYER and the like, never of the
+// parser's types and markers, and each command's usage line names what it
+// takes by what it is.
+TEST(CommandLineTest, EveryHelpTextIsInTheUsersWords) {
+  Outcome help = run({"--help"});
+  ASSERT_EQ(0, help.status);
+  EXPECT_NE(std::string::npos, help.out.find("usage: callaway [OPTIONS] COMMAND\n"));
+  EXPECT_NE(std::string::npos, help.out.find("\nCommands:\n"));
+  EXPECT_NE(std::string::npos,
+            help.out.find("`callaway COMMAND --help` shows what a command takes."));
+  struct Case {
+    std::string command;
+    std::string usage;
+  } cases[] = {
+      {"results", "usage: callaway results [OPTIONS] FILE\n"},
+      {"explain", "usage: callaway explain [OPTIONS] FILE PLAYER\n"},
+      {"check", "usage: callaway check [OPTIONS] FILE\n"},
+      {"compare", "usage: callaway compare [OPTIONS] FILE_A FILE_B\n"},
+      {"export", "usage: callaway export [OPTIONS] FILE\n"},
+      {"recover", "usage: callaway recover [OPTIONS] [OUTPUT]\n"},
+      {"serve", "usage: callaway serve [OPTIONS]\n"},
+  };
+  std::vector<std::string> commands = listedCommands(help.out);
+  for (const Case& c : cases) {
+    EXPECT_NE(commands.end(), std::find(commands.begin(), commands.end(), c.command)) << c.command;
+    Outcome outcome = run({c.command, "--help"});
+    EXPECT_EQ(0, outcome.status) << c.command;
+    EXPECT_NE(std::string::npos, outcome.out.find(c.usage)) << outcome.out;
+  }
+  // The parser's own words, which tell a user nothing.
+  const std::regex parserWords(
+      "\\b(TEXT|FLOAT|INT|UINT|NUMBER|POSITIVE|BOOLEAN|REQUIRED|Excludes|Needs|SUBCOMMANDS?|"
+      "Subcommands|Positionals)\\b|[{}]");
+  std::vector<std::vector<std::string>> helps = {{"--help"}};
+  for (const std::string& command : commands) helps.push_back({command, "--help"});
+  for (const auto& arguments : helps) {
+    Outcome outcome = run(arguments);
+    std::smatch found;
+    EXPECT_FALSE(std::regex_search(outcome.out, found, parserWords))
+        << arguments[0] << ": " << found.str(0) << " in\n"
+        << outcome.out;
+  }
+  // A usage error names the argument the same way.
+  Outcome missing = run({"explain", "DAY1"});
+  EXPECT_EQ(2, missing.status);
+  EXPECT_NE(std::string::npos, missing.err.find("PLAYER is required")) << missing.err;
 }
 
 // A stream that takes nothing, as a standard output on a full disk.

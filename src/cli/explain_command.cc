@@ -36,11 +36,11 @@ bool isProgramNumber(const std::string& text) {
 
 void addExplainCommand(CLI::App& app, CommandAction& chosen) {
   auto arguments = std::make_shared<ExplainArguments>();
-  CLI::App* command = app.add_subcommand("explain", "how one player's handicap was worked out");
+  CLI::App* command =
+      app.add_subcommand("explain", "how one player's handicap and place came about");
   command->add_option("FILE", arguments->file, "the tournament file")->required();
-  command->add_option("PLAYER_NUMBER", arguments->playerNumber, "the player's number")
+  command->add_option("PLAYER", arguments->playerNumber, "the player's number, as 12")
       ->required()
-      ->type_name("FLOAT")
       ->check(CLI::Validator(
           [](std::string& text) -> std::string {
             if (isProgramNumber(text)) return "";

@@ -263,7 +263,7 @@ TEST_F(ExportCommandLineTest, HelpShowsTheCommandsUsage) {
   EXPECT_NE(std::string::npos, help.out.find("usage: callaway export [OPTIONS] FILE"));
   EXPECT_NE(std::string::npos, help.out.find("--html OUT.html"));
   EXPECT_NE(std::string::npos, help.out.find("--csv OUT.csv"));
-  EXPECT_NE(std::string::npos, help.out.find("--tie-break TEXT:{countback,handicap,none}"));
+  EXPECT_NE(std::string::npos, help.out.find("--tie-break countback|handicap|none"));
   EXPECT_EQ("", help.err);
 }
 

@@ -45,7 +45,17 @@ std::string wrapText(std::string_view text, int width) {
 
 HelpFormatter::HelpFormatter() {
   label("Usage", "usage");
+  label("SUBCOMMAND", "COMMAND");
+  label("SUBCOMMANDS", "COMMAND");
+  label("Subcommands", "Commands");
+  label("Positionals", "Arguments");
   column_width(kNameColumns);
+}
+
+std::string HelpFormatter::make_option_opts(const CLI::Option* option) const {
+  if (option->get_positional() || option->get_type_size() == 0) return "";
+  if (!option->get_option_text().empty()) return " " + option->get_option_text();
+  return " " + option->get_type_name();
 }
 
 std::string HelpFormatter::make_option_desc(const CLI::Option* option) const {

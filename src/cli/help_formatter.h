@@ -1,5 +1,7 @@
-// The layout of `--help` and of the usage line: CLI11's, with "usage" for
-// its label and every description wrapped so that no line passes 80 columns.
+// The layout of `--help` and of the usage line: CLI11's, in the user's
+// words ("usage", "COMMAND", "Commands:", "Arguments:"), with no type name
+// of the parser, and every description wrapped so that no line passes 80
+// columns.
 #ifndef CALLAWAY_CLI_HELP_FORMATTER_H_
 #define CALLAWAY_CLI_HELP_FORMATTER_H_
 
@@ -26,6 +28,11 @@ class HelpFormatter : public CLI::Formatter {
 
   // An option's description, wrapped to the columns after the names.
   std::string make_option_desc(const CLI::Option* option) const override;
+  // What follows an option's name: nothing for an argument or a flag, the
+  // name of its value for an option that takes one (its type_name, as
+  // OUT.html, without the parser's validator texts: "N", not
+  // "N:POSITIVE"). Never the parser's REQUIRED, Needs or Excludes.
+  std::string make_option_opts(const CLI::Option* option) const override;
   // A command's line in the list of commands, its description wrapped.
   std::string make_subcommand(const CLI::App* command) const override;
 };

@@ -101,15 +101,18 @@ int runRecover(const RecoverOptions& options, Journal& journals, FileSystem& fil
 void addRecoverCommand(CLI::App& app, CommandAction& chosen) {
   auto options = std::make_shared<RecoverOptions>();
   CLI::App* command = app.add_subcommand("recover", "rebuild the tournament from the card journal");
-  CLI::Option* output = command->add_option("OUTPUT", options->output,
-                                            "the tournament file to write (default RECOVER)");
+  CLI::Option* output = command->add_option(
+      "OUTPUT", options->output, "the tournament file to write (default RECOVER; not with --list)");
   CLI::Option* from =
       command
-          ->add_option("--from", options->from,
-                       "recover from journal N of --list (default 1, the current one)")
+          ->add_option(
+              "--from", options->from,
+              "recover from journal N of --list (default 1, the current one; not with --list)")
           ->type_name("N")
+          ->option_text("N")
           ->check(CLI::PositiveNumber);
-  command->add_flag("--list", options->list, "list the journals: tournament, cards, last card")
+  command
+      ->add_flag("--list", options->list, "list the journals: tournament, cards, last card (alone)")
       ->excludes(output)
       ->excludes(from);
   chooseWhenParsed(*command, chosen, [options](CommandStreams& streams) {

@@ -13,5 +13,6 @@ CLI::Option* addTieBreakOption(CLI::App& command, TieBreak& tieBreak,
       .add_option_function<std::string>(
           "--tie-break", [&tieBreak](const std::string& word) { tieBreak = kMethods.at(word); },
           description)
-      ->check(CLI::IsMember({"countback", "handicap", "none"}));
+      ->check(CLI::IsMember({"countback", "handicap", "none"}))
+      ->option_text("countback|handicap|none");
 }

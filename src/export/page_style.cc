@@ -20,6 +20,9 @@ h3{font-size:1.05rem;margin:0 0 .4rem}
 .prizes .place{font-weight:600;color:#2e6b3a;display:inline-block;min-width:3.2rem}
 .prizes .reasons{margin:0 0 0 3.2rem;padding:0;list-style:none;font-size:.85rem;color:#444}
 .prizes .reasons li{margin:0}
+.prizes .name{font-weight:600}
+.prizes .class,.prizes .score,.prizes .holes,.prizes .amount{margin-left:.4rem;font-size:.85rem;color:#444}
+.prizes .side .prize{display:block;font-weight:600;color:#2e6b3a}
 .scroll{overflow-x:auto;max-width:100%}
 table{border-collapse:collapse;font-variant-numeric:tabular-nums}
 .standings{margin:0 0 1.25rem}

@@ -31,6 +31,15 @@ struct PageOptions {
   // after the standings; without terms the page has no prize list.
   std::optional<PrizeTerms> prizeTerms;
   bool prizesAfterStandings = false;
+  // The television and waiting pages only: when the board can be reached
+  // beyond this machine, the address of the page for phones, shown as text
+  // in a corner (escaped), and its QR code beside it, an <svg> element of
+  // the caller's own (not escaped). Nothing when the address is empty.
+  std::string phoneAddress;
+  std::string phoneCodeSvg;
+  // The waiting page only: a line under its own that says why there is
+  // nothing to show (a journal that cannot be read); escaped.
+  std::string waitingNotice;
 };
 
 // The page's bytes for `file`: the head (lang, charset, viewport, the

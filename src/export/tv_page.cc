@@ -155,7 +155,7 @@ std::string tvPage(const TournamentFile& file, const PageOptions& options) {
 
   std::string page;
   page.reserve(8192 + 140 * static_cast<std::size_t>(standings.cards));
-  appendPageHead(page, file.tournamentTitle, tvStyle(), options);
+  appendPageHead(page, file.tournamentTitle, tvStyle() + phoneCornerStyle(options), options);
   page += "<body>\n<header>\n<h1>";
   appendHtmlText(page, file.tournamentTitle.empty() ? "Results" : file.tournamentTitle);
   page += "</h1>\n<p class=\"facts\">";
@@ -178,8 +178,29 @@ std::string tvPage(const TournamentFile& file, const PageOptions& options) {
     }
     page += "</div>\n</main>\n";
   }
+  appendPhoneCorner(page, options);
   page += "</body>\n</html>\n";
   return page;
+}
+
+std::string phoneCornerStyle(const PageOptions& options) {
+  if (options.phoneAddress.empty()) return "";
+  // Dark on white whatever the page's colours, as a camera reads a code
+  // best.
+  return ".phone{position:fixed;right:1vmin;bottom:1vmin;width:16vmin;padding:.6vmin;"
+         "background:#fff;color:#000;border-radius:.6vmin;text-align:center;"
+         "font:1.5vmin/1.2 system-ui,sans-serif;z-index:10}\n"
+         ".phone svg{display:block;width:100%;height:auto}\n"
+         ".phone p{margin:.3vmin 0 0;overflow-wrap:anywhere}\n";
+}
+
+void appendPhoneCorner(std::string& page, const PageOptions& options) {
+  if (options.phoneAddress.empty()) return;
+  page += "<aside class=\"phone\">";
+  page += options.phoneCodeSvg;
+  page += "<p>";
+  appendHtmlText(page, options.phoneAddress);
+  page += "</p></aside>\n";
 }
 
 std::string waitingPage(const std::string& title, const PageOptions& options) {
@@ -187,15 +208,23 @@ std::string waitingPage(const std::string& title, const PageOptions& options) {
 body{margin:0;min-height:100vh;display:flex;flex-direction:column;justify-content:center;align-items:center;text-align:center;padding:1rem;font:clamp(18px,4vw,80px)/1.3 system-ui,-apple-system,"Segoe UI",Roboto,"Helvetica Neue",Arial,sans-serif;color:#fff;background:#123d1f}
 h1{font-size:1.3em;margin:0 0 .5em;overflow-wrap:anywhere}
 .waiting{margin:0;letter-spacing:.05em;color:#ffd54f}
+.notice{margin:.5em 0 0;font-size:.6em;overflow-wrap:anywhere}
 )";
   std::string page;
-  appendPageHead(page, title, kStyle, options);
+  appendPageHead(page, title, std::string(kStyle) + phoneCornerStyle(options), options);
   page += "<body>\n";
   if (!title.empty()) {
     page += "<h1>";
     appendHtmlText(page, title);
     page += "</h1>\n";
   }
-  page += "<p class=\"waiting\">WAITING FOR THE FIRST CARD</p>\n</body>\n</html>\n";
+  page += "<p class=\"waiting\">WAITING FOR THE FIRST CARD</p>\n";
+  if (!options.waitingNotice.empty()) {
+    page += "<p class=\"notice\">";
+    appendHtmlText(page, options.waitingNotice);
+    page += "</p>\n";
+  }
+  appendPhoneCorner(page, options);
+  page += "</body>\n</html>\n";
   return page;
 }

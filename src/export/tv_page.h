@@ -27,12 +27,23 @@ inline constexpr int kTvRowsPerTurn = 15;
 // ("MENS MEMBER 1-15 OF 21"). A place group longer than kTvRowsPerTurn is a
 // turn of its own in a type small enough to show it whole. Every text from
 // the file is escaped as on the results page.
+// options.phoneAddress, when there is one, is in the bottom right corner
+// with its code (appendPhoneCorner).
 std::string tvPage(const TournamentFile& file, const PageOptions& options);
+
+// Appends the corner that tells a phone where the board is: an <aside>
+// with options.phoneCodeSvg and options.phoneAddress under it, fixed in the
+// bottom right corner by the rules of phoneCornerStyle, which the page's
+// style must hold, small enough to leave the standings their room; nothing
+// without an address.
+void appendPhoneCorner(std::string& page, const PageOptions& options);
+std::string phoneCornerStyle(const PageOptions& options);
 
 // A page for the time before there is anything to show: the title when
 // there is one (the tournament is set up, no card yet) and "WAITING FOR THE
 // FIRST CARD", readable on a phone and across a room. `options` as for the
-// results page (only refreshSeconds and extraHead count).
+// results page (only refreshSeconds, extraHead, the phone's corner and
+// waitingNotice count).
 std::string waitingPage(const std::string& title, const PageOptions& options);
 
 #endif  // CALLAWAY_EXPORT_TV_PAGE_H_

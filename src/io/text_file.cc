@@ -54,6 +54,7 @@ IoStatus TextFileReader::readText(std::string& text) {
   skipBlanks();
   if (atEndOfFile()) return IoStatus::error(kInputPastEndOfFile);
   bool quoted = bytes_[pos_] == '"';
+  itemStart_ = pos_;
   TextItem item = scanTextItem(std::string_view(bytes_).substr(0, end_), pos_, ",\r\n");
   pos_ = item.end;
   // Only what a typed text can hold is kept (cut between whole characters,
@@ -80,9 +81,26 @@ IoStatus TextFileReader::readNumber(float& number) {
   while (pos_ < end_ && bytes_[pos_] != ',' && bytes_[pos_] != ' ' && !isLineEnd(bytes_[pos_])) {
     ++pos_;
   }
-  number = textToNumber(std::string_view(bytes_).substr(start, pos_ - start));
+  itemStart_ = start;
+  // One scan gives the number (textToNumber's) and whether it is all the
+  // item holds.
+  NumberScan scan = scanNumber(std::string_view(bytes_).substr(start, pos_ - start));
+  number = scan.value;
+  lastItemIsNumber_ = pos_ > start && scan.length == pos_ - start;
   passSeparator();
   return IoStatus::ok();
+}
+
+bool TextFileReader::lastItemIsNumber() const { return lastItemIsNumber_; }
+
+int TextFileReader::lastItemLine() const {
+  int line = 1;
+  for (std::size_t i = 0; i < itemStart_; ++i) {
+    if (bytes_[i] == '\n' || (bytes_[i] == '\r' && (i + 1 >= end_ || bytes_[i + 1] != '\n'))) {
+      ++line;
+    }
+  }
+  return line;
 }
 
 IoStatus openForReading(FileSystem& files, const std::string& name, std::string& bytes) {

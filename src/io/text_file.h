@@ -55,12 +55,25 @@ class TextFileReader {
   // textToNumber (0 when it is not a number). Same passing over and error.
   IoStatus readNumber(float& number);
 
+  // Whether the last number item read holds a number and nothing else, by
+  // the grammar of typed numbers ("72", "-3", "1.5E+07"); an empty item or
+  // "7X", which readNumber takes as 0 and 7, does not.
+  bool lastItemIsNumber() const;
+  // The line the last item read began on, from 1 (a CR LF, a CR or an LF
+  // ends a line). Counts the lines before it: for messages, not for every
+  // item.
+  int lastItemLine() const;
+
  private:
   void skipBlanks();
   void passSeparator();
   std::string bytes_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
+  // Where the last item began, and whether it was a number item that held
+  // a number and nothing else.
+  std::size_t itemStart_ = 0;
+  bool lastItemIsNumber_ = false;
 };
 
 // Reads the whole file `name` for a TextFileReader. An empty name is "Bad

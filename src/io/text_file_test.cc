@@ -139,3 +139,30 @@ TEST(TextFileTest, ReadItems) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where each item began and whether a number item held a number alone, as
+// the companion commands' reading of a file names its first wrong field.
+TEST(TextFileTest, EachItemsLineAndWhetherItWasANumber) {
+  struct Case {
+    const char* bytes;
+    std::vector<std::pair<int, bool>> items;  // line, a number alone
+  } cases[] = {
+      {" 72 , 7X ,, -1.5E+02 ", {{1, true}, {1, false}, {1, false}, {1, true}}},
+      {"1\r\n2\n3\r4", {{1, true}, {2, true}, {3, true}, {4, true}}},
+      // An empty line is an empty field.
+      {"A\r\n\r\n 5 ", {{1, false}, {2, false}, {3, true}}},
+  };
+  for (const Case& c : cases) {
+    TextFileReader reader(c.bytes);
+    for (const auto& [line, number] : c.items) {
+      float value = 0;
+      ASSERT_TRUE(reader.readNumber(value).isOk()) << c.bytes;
+      EXPECT_EQ(line, reader.lastItemLine()) << c.bytes;
+      EXPECT_EQ(number, reader.lastItemIsNumber()) << c.bytes;
+    }
+  }
+}
+
+}  // namespace

@@ -23,8 +23,16 @@ StandingsOptions optionsOf(const PrizeTerm& prize) {
 
 using RankingKey = std::tuple<std::vector<int>, bool, TieBreak>;
 
+// The leaders of a ranking: its first ranked lines, or all of them.
+struct Leaders {
+  StandingsBlock block;
+  bool complete = false;
+};
+
 // The rankings the prizes ask for, each made once: prizes for the same
-// classes, score and tie-break share one.
+// classes, score and tie-break share one. A prize needs only the top of
+// its ranking, so only that much is sorted, and more when a prize goes
+// further down (past holders, or ties) than was sorted.
 class Rankings {
  public:
   explicit Rankings(const TournamentFile& file) : file_(file) {
@@ -33,17 +41,19 @@ class Rankings {
     }
   }
 
-  const StandingsBlock& of(const PrizeTerm& prize) {
+  // At least the first `limit` lines of the prize's ranking.
+  const Leaders& of(const PrizeTerm& prize, std::size_t limit) {
     std::vector<int> classes = prize.classes;
     std::sort(classes.begin(), classes.end());
     RankingKey key{classes, prize.byGross, prize.tieBreak};
-    auto found = made_.find(key);
-    if (found != made_.end()) return found->second;
+    Leaders& leaders = made_[key];
+    if (leaders.complete || leaders.block.lines.size() >= limit) return leaders;
     std::vector<std::size_t> records;
     for (std::size_t i : cards_) {
       if (competesFor(prize, file_.records[i].classCode)) records.push_back(i);
     }
-    return made_.emplace(key, rankRecords(file_, records, optionsOf(prize))).first->second;
+    leaders.block = rankLeaders(file_, records, optionsOf(prize), limit, leaders.complete);
+    return leaders;
   }
 
   int cards() const { return static_cast<int>(cards_.size()); }
@@ -51,7 +61,7 @@ class Rankings {
  private:
   const TournamentFile& file_;
   std::vector<std::size_t> cards_;
-  std::map<RankingKey, StandingsBlock> made_;
+  std::map<RankingKey, Leaders> made_;
 };
 
 // "12 JOHN SMITH": a player as the reasons name them.
@@ -71,13 +81,23 @@ std::optional<std::string> tieBreakReason(const TournamentFile& file, const Stan
   return "ON COUNTBACK: " + step->name + " " + values;
 }
 
-// Fills one prize from its ranking, passing over the holders in `held`
-// (player number to the prize held) and adding its own winners there.
-PrizeAwards fillPrize(const TournamentFile& file, const PrizeTerm& prize,
-                      const StandingsBlock& ranking, const PrizeTerms& terms,
-                      std::unordered_map<float, std::size_t>& held, std::size_t index) {
+// Fills one prize from the leaders of its ranking, passing over the
+// holders in `held` (player number to the prize held), and then adds its
+// own winners there. Nothing, and `held` as it was, when the leaders run
+// out before the prize is filled and the ranking goes on below them.
+std::optional<PrizeAwards> fillPrize(const TournamentFile& file, const PrizeTerm& prize,
+                                     const Leaders& ranking, const PrizeTerms& terms,
+                                     std::unordered_map<float, std::size_t>& held,
+                                     std::size_t index) {
   PrizeAwards filled;
-  const std::vector<StandingLine>& lines = ranking.lines;
+  const std::vector<StandingLine>& lines = ranking.block.lines;
+  // Whether line `i` is there to look at; false too past the leaders.
+  bool ranOut = false;
+  auto there = [&](std::size_t i) {
+    if (i < lines.size()) return lines[i].ranked;
+    ranOut = ranOut || !ranking.complete;
+    return false;
+  };
   auto holder = [&](const StandingLine& line) -> const std::size_t* {
     if (!terms.onePrizePerPlayer) return nullptr;
     auto found = held.find(line.playerNumber);
@@ -90,7 +110,7 @@ PrizeAwards fillPrize(const TournamentFile& file, const PrizeTerm& prize,
   std::vector<float> winners;
   int place = 1;
   std::size_t i = 0;
-  while (i < lines.size() && lines[i].ranked && place <= prize.places) {
+  while (place <= prize.places && there(i)) {
     if (const std::size_t* other = holder(lines[i])) {
       filled.passedOver.push_back({lines[i], place, *other});
       movesUp.push_back(movesUpReason(lines[i], *other));
@@ -101,9 +121,7 @@ PrizeAwards fillPrize(const TournamentFile& file, const PrizeTerm& prize,
     // holder among them passed over.
     std::vector<const StandingLine*> group;
     std::size_t next = i;
-    for (; next < lines.size() && lines[next].ranked &&
-           lines[next].placeNumber == lines[i].placeNumber;
-         ++next) {
+    for (; there(next) && lines[next].placeNumber == lines[i].placeNumber; ++next) {
       if (const std::size_t* other = holder(lines[next])) {
         filled.passedOver.push_back({lines[next], place, *other});
         movesUp.push_back(movesUpReason(lines[next], *other));
@@ -114,12 +132,13 @@ PrizeAwards fillPrize(const TournamentFile& file, const PrizeTerm& prize,
     // The first card after the place still in the running, which the
     // place was won against when its score is the same.
     const StandingLine* after = nullptr;
-    for (std::size_t k = next; k < lines.size() && lines[k].ranked; ++k) {
+    for (std::size_t k = next; there(k); ++k) {
       if (holder(lines[k]) == nullptr) {
         after = &lines[k];
         break;
       }
     }
+    if (ranOut) return std::nullopt;
     for (const StandingLine* line : group) {
       Award award;
       award.place = place;
@@ -135,7 +154,14 @@ PrizeAwards fillPrize(const TournamentFile& file, const PrizeTerm& prize,
       } else if (group.size() > 2) {
         award.reasons.push_back("SHARED BY " + std::to_string(group.size()) + " PLAYERS");
       }
-      award.reasons.insert(award.reasons.end(), movesUp.begin(), movesUp.end());
+      // A few players passed over by name; more, by their number.
+      constexpr std::size_t kNamed = 3;
+      if (movesUp.size() <= kNamed) {
+        award.reasons.insert(award.reasons.end(), movesUp.begin(), movesUp.end());
+      } else {
+        award.reasons.push_back("MOVES UP PAST " + std::to_string(movesUp.size()) +
+                                " PLAYERS WHO HOLD PRIZES");
+      }
       winners.push_back(line->playerNumber);
       filled.awards.push_back(std::move(award));
     }
@@ -143,6 +169,7 @@ PrizeAwards fillPrize(const TournamentFile& file, const PrizeTerm& prize,
     place += static_cast<int>(group.size());
     i = next;
   }
+  if (ranOut) return std::nullopt;
   for (float number : winners) held.emplace(number, index);
   return filled;
 }
@@ -182,7 +209,14 @@ PrizeList allocatePrizes(const TournamentFile& file, const PrizeTerms& terms) {
   std::unordered_map<float, std::size_t> held;
   for (std::size_t p = 0; p < terms.prizes.size(); ++p) {
     const PrizeTerm& prize = terms.prizes[p];
-    list.prizes.push_back(fillPrize(file, prize, rankings.of(prize), terms, held, p));
+    // Enough for the places, the holders that may stand above them and a
+    // tie or two; four times more each time that is not enough.
+    std::size_t limit = 2 * static_cast<std::size_t>(prize.places) + held.size() + 16;
+    std::optional<PrizeAwards> filled;
+    while (!(filled = fillPrize(file, prize, rankings.of(prize, limit), terms, held, p))) {
+      limit *= 4;
+    }
+    list.prizes.push_back(std::move(*filled));
   }
   std::unordered_map<float, std::size_t> firstCard;
   for (std::size_t i = 0; i < file.records.size(); ++i) {
@@ -211,8 +245,13 @@ bool competesFor(const PrizeTerm& prize, float classCode) {
 }
 
 StandingsBlock prizeRanking(const TournamentFile& file, const PrizeTerm& prize) {
-  Rankings rankings(file);
-  return rankings.of(prize);
+  std::vector<std::size_t> records;
+  for (std::size_t i = 0; i < file.records.size(); ++i) {
+    if (holdsCard(file.records[i]) && competesFor(prize, file.records[i].classCode)) {
+      records.push_back(i);
+    }
+  }
+  return rankRecords(file, records, optionsOf(prize));
 }
 
 std::string listedName(std::string_view name) {

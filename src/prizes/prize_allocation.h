@@ -26,7 +26,8 @@ struct Award {
   // won ("ON COUNTBACK: LAST 6 26.67 AGAINST 27.33", "ON LOWER HANDICAP: 9
   // AGAINST 12"), the place shared ("SHARED WITH 27 KENNETH FERGUSON",
   // "SHARED BY 4 PLAYERS"), and players above it passed over because they
-  // hold a prize ("MOVES UP: 4 DAN ROE TAKES BEST NET").
+  // hold a prize ("MOVES UP: 4 DAN ROE TAKES BEST NET"; past more than
+  // three, "MOVES UP PAST 5 PLAYERS WHO HOLD PRIZES").
   std::vector<std::string> reasons;
 };
 

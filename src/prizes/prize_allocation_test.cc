@@ -120,6 +120,30 @@ TEST(PrizeAllocationTest, PassedOverPlayersKeepThePlaceAndThePrizeTheyHold) {
   EXPECT_EQ(0u, list.prizes[1].passedOver[0].heldPrize);
 }
 
+// Far more players tied than the places, and holders in the way: the
+// prize goes down its ranking as far as it must, however far that is.
+TEST(PrizeAllocationTest, ALongTieAndManyHoldersAreFollowedToTheirEnd) {
+  std::vector<PlayerRecord> cards;
+  for (int n = 1; n <= 60; ++n) cards.push_back(cardRecord(n, "P", 1, "444444444/444444444", 0));
+  cards.push_back(cardRecord(61, "Q", 1, "444444444/444444445", 0));
+  TournamentFile file = testTournament(cards);
+  PrizeTerms terms;
+  terms.prizes = {prize("FIRST", {1}, 1), prize("NEXT", {1}, 1)};
+  PrizeList list = allocatePrizes(file, terms);
+  ASSERT_EQ(60u, list.prizes[0].awards.size());
+  for (const Award& award : list.prizes[0].awards) {
+    EXPECT_EQ(1, award.place);
+    EXPECT_TRUE(award.shared);
+    EXPECT_EQ(std::vector<std::string>{"SHARED BY 60 PLAYERS"}, award.reasons);
+  }
+  // All 60 hold FIRST: the next goes past them to 61.
+  ASSERT_EQ(1u, list.prizes[1].awards.size());
+  EXPECT_EQ(61.0f, list.prizes[1].awards[0].card.playerNumber);
+  EXPECT_EQ(60u, list.prizes[1].passedOver.size());
+  EXPECT_EQ(std::vector<std::string>{"MOVES UP PAST 60 PLAYERS WHO HOLD PRIZES"},
+            list.prizes[1].awards[0].reasons);
+}
+
 TEST(PrizeAllocationTest, TwosAreSplitToTheCentWhatIsLeftStaysInThePool) {
   struct Case {
     std::int64_t pool;

@@ -12,10 +12,6 @@
 
 namespace {
 
-// Room enough for the text of any float (at most 15 characters, as in
-// "-1.00000005e-38") or of a text's size.
-constexpr std::size_t kJournalNumberRoom = 24;
-
 // No entry is larger than a tournament of kMaxSlots players could make;
 // a size beyond this is damage, not an entry still being written.
 constexpr std::size_t kMostEntryBytes = std::size_t{1} << 30;
@@ -73,10 +69,7 @@ class FieldWriter {
   }
   void number(float value) {
     char* at = room(1 + kJournalNumberRoom);
-    // The shortest text that reads back as the same float, in fixed or
-    // scientific form, whichever is shorter.
-    pos_ = static_cast<std::size_t>(std::to_chars(at, at + kJournalNumberRoom, value).ptr -
-                                    out_.data());
+    pos_ = static_cast<std::size_t>(writeJournalNumber(at, value) - out_.data());
   }
   void number(int value) { number(static_cast<float>(value)); }
   void text(std::string_view value) {
@@ -387,6 +380,20 @@ bool readEntryLine(std::string_view line, std::string_view& kind, std::size_t& s
 }
 
 }  // namespace
+
+char* writeJournalNumber(char* out, float value) {
+  // A whole number below 100000 (nearly every field) is written by to_chars
+  // as the integer it is, the same text several times quicker: its
+  // scientific form is never shorter, and fixed wins a tie. -0 keeps its
+  // sign through the float's text.
+  if (value > -100000 && value < 100000 && (value != 0 || !std::signbit(value))) {
+    auto whole = static_cast<int>(value);
+    if (static_cast<float>(whole) == value) {
+      return std::to_chars(out, out + kJournalNumberRoom, whole).ptr;
+    }
+  }
+  return std::to_chars(out, out + kJournalNumberRoom, value).ptr;
+}
 
 void appendJournalEntry(std::string& bytes, const State& state, const JournalChange& change,
                         std::string_view date, std::string_view time) {

@@ -28,6 +28,16 @@
 
 inline constexpr std::string_view kJournalFirstLine = "CALLAWAY JOURNAL 1\n";
 
+// Room enough for the text of any number of the journal (a float's is at
+// most 15 characters, as in "-1.00000005e-38"), or of a text's size.
+inline constexpr std::size_t kJournalNumberRoom = 24;
+
+// Writes at `out`, which has kJournalNumberRoom bytes of room, the text of
+// `value` in the journal and returns its end: the shortest text that reads
+// back as the same float, fixed or scientific, whichever is shorter (fixed
+// on a tie): std::to_chars' text for the float, NaN and infinities included.
+char* writeJournalNumber(char* out, float value);
+
 enum class JournalEntryKind {
   kSetup,       // a setup: the new settings; the tables grown to slotLimit
   kCard,        // a confirmed card: the whole slot as it stands

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -167,13 +171,49 @@ TEST(JournalEntryTest, ACardEntryReadsAsItIsWritten) {
 TEST(JournalEntryTest, NumbersAreTheirShortestExactText) {
   State state;
   setUpSpringOpen(state);
-  const float holes[18] = {0,    16,   -5,    -0.0f, 99999, 100000, 123456, 1000000, 1e7f,
-                           2.5f, 0.1f, 1e-8f, -2.5f, 12,    3,      4,      5,       6};
+  const float holes[18] = {0,    16,   -5,    -0.0f, 99999,  100000,  123456,   1000000, 1e7f,
+                           2.5f, 0.1f, 1e-8f, -2.5f, -99999, -100000, 99999.5f, 5,       6};
   for (int h = 1; h <= 18; ++h) state.players.holeScore[2][h] = holes[h - 1];
   std::string bytes = entryBytes(state, JournalChange::card(2));
-  EXPECT_NE(std::string::npos,
-            bytes.find(" 0 16 -5 -0 99999 1e+05 123456 1e+06 1e+07 2.5 0.1 1e-08 -2.5 12 3 4 5 6 "))
+  EXPECT_NE(
+      std::string::npos,
+      bytes.find(" 0 16 -5 -0 99999 1e+05 123456 1e+06 1e+07 2.5 0.1 1e-08 -2.5 -99999 -1e+05 "
+                 "99999.5 5 6 "))
       << bytes;
+}
+
+// The journal's text of a number is std::to_chars' text of the float for
+// every whole number the integer way takes, its edges, and floats of every
+// kind.
+TEST(JournalEntryTest, NumberTextIsToCharsTextOfTheFloat) {
+  auto journal = [](float value) {
+    char text[kJournalNumberRoom];
+    return std::string(text, writeJournalNumber(text, value));
+  };
+  auto toChars = [](float value) {
+    char text[kJournalNumberRoom];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+  };
+  for (int n = -100001; n <= 100001; ++n) {
+    float value = static_cast<float>(n);
+    ASSERT_EQ(toChars(value), journal(value)) << n;
+  }
+  const float edges[] = {-0.0f,
+                         99999.5f,
+                         -99999.5f,
+                         0.5f,
+                         1e-8f,
+                         16777217.0f,
+                         3e38f,
+                         std::numeric_limits<float>::denorm_min(),
+                         std::numeric_limits<float>::infinity(),
+                         -std::numeric_limits<float>::infinity(),
+                         std::numeric_limits<float>::quiet_NaN()};
+  for (float value : edges) EXPECT_EQ(toChars(value), journal(value)) << value;
+  for (std::uint64_t bits = 0; bits < (std::uint64_t{1} << 32); bits += 65537) {
+    float value = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+    ASSERT_EQ(toChars(value), journal(value)) << bits;
+  }
 }
 
 // A card costs the same whatever the size of the tournament: about its

@@ -254,6 +254,41 @@ StandingsBlock rankRecords(const TournamentFile& file, const std::vector<std::si
   return rankBlock(file, records, Ranking(options), 0, "");
 }
 
+StandingsBlock rankLeaders(const TournamentFile& file, const std::vector<std::size_t>& records,
+                           const StandingsOptions& options, std::size_t limit, bool& complete) {
+  Ranking ranking(options);
+  std::vector<Entry> ranked;
+  ranked.reserve(records.size());
+  for (std::size_t index : records) {
+    const PlayerRecord& card = file.records[index];
+    if (!isIncomplete(card)) ranked.push_back(ranking.entry(card, index));
+  }
+  // The order is strict and total (player number and record last), so the
+  // first `limit` of a partial sort are the first of the whole sort, and
+  // their places, which count only the cards above, are the same.
+  complete = limit >= ranked.size();
+  std::size_t kept = complete ? ranked.size() : limit;
+  auto end = ranked.begin() + static_cast<std::ptrdiff_t>(kept);
+  std::partial_sort(ranked.begin(), end, ranked.end(), ranking);
+  if (kept > 0 && !complete) {
+    // The cards level with the last one kept share its place: they come
+    // too, so that the place reads as the whole ranking has it ("T3").
+    const Entry last = ranked[kept - 1];
+    auto level = std::partition(end, ranked.end(), [&](const Entry& e) {
+      return same(e.score, last.score) && ranking.firstDifference(last, e) == ranking.steps();
+    });
+    std::sort(end, level, ranking);
+    kept = static_cast<std::size_t>(level - ranked.begin());
+    complete = kept == ranked.size();
+  }
+  ranked.resize(kept);
+  StandingsBlock block{0, "", {}};
+  block.lines.reserve(kept);
+  place(ranking, ranked, block.lines);
+  for (StandingLine& line : block.lines) line.note.clear();
+  return block;
+}
+
 std::optional<TieBreakStep> decidingStep(const PlayerRecord& first, const PlayerRecord& second,
                                          const StandingsOptions& options) {
   Ranking ranking(options);

@@ -93,6 +93,15 @@ StandingsBlock rankRecords(const TournamentFile& file, const std::vector<std::si
 // place "", placeNumber 0, ranked, no note.
 StandingLine standingLineOf(const PlayerRecord& card, std::size_t record);
 
+// The first `limit` ranked lines of rankRecords(file, records, options),
+// and the cards that share the last one's place, NR lines left out, placed
+// as the whole ranking places them; the notes are left empty (the last
+// lines' neighbours below are not looked at).
+// `complete` is set to whether they are all the ranked cards. O(n + n log
+// limit) in the records: for what needs the leaders only.
+StandingsBlock rankLeaders(const TournamentFile& file, const std::vector<std::size_t>& records,
+                           const StandingsOptions& options, std::size_t limit, bool& complete);
+
 // A tie-break step that told two cards of equal score apart: its name, as
 // the notes give it ("BACK 9", "LOWER HCP"), and each card's value there.
 struct TieBreakStep {

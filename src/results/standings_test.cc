@@ -270,4 +270,38 @@ TEST(StandingsTest, RankRecordsRanksJustTheRecordsGiven) {
   EXPECT_EQ(3u, block.lines[2].record);
 }
 
+// The leaders are the whole ranking's first lines, places and all, at any
+// limit, a shared place cut through included; NR cards are not among them.
+TEST(StandingsTest, RankLeadersAreTheFirstLinesOfTheWholeRanking) {
+  std::vector<PlayerRecord> cards = {
+      cardRecord(1, "A", 1, "555555555/444444444", 10),
+      cardRecord(2, "B", 1, "444444444/444444444", 0),
+      cardRecord(3, "C", 1, "455555555/544444444", 10),
+      cardRecord(4, "D", 1, "444444444/444444444", 0),
+      cardRecord(5, "E", 1, "444444444/044444444", 0),
+      cardRecord(6, "F", 1, "555555555/555555555", 9),
+  };
+  TournamentFile file = testTournament(cards);
+  std::vector<std::size_t> records = {0, 1, 2, 3, 4, 5};
+  StandingsBlock whole = rankRecords(file, records, by(TieBreak::kCountback));
+  std::vector<std::string> places;
+  for (const StandingLine& line : whole.lines) {
+    if (line.ranked) places.push_back(line.place + " " + std::to_string(int(line.playerNumber)));
+  }
+  ASSERT_EQ((std::vector<std::string>{"1 1", "2 3", "T3 2", "T3 4", "5 6"}), places);
+  for (std::size_t limit = 0; limit <= 6; ++limit) {
+    bool complete = false;
+    StandingsBlock leaders = rankLeaders(file, records, by(TieBreak::kCountback), limit, complete);
+    std::vector<std::string> got;
+    for (const StandingLine& line : leaders.lines) {
+      got.push_back(line.place + " " + std::to_string(int(line.playerNumber)));
+      EXPECT_EQ("", line.note);
+    }
+    // A cut through the shared third place takes both.
+    std::size_t kept = limit == 3 ? 4 : std::min<std::size_t>(limit, 5);
+    EXPECT_EQ(std::vector<std::string>(places.begin(), places.begin() + kept), got) << limit;
+    EXPECT_EQ(kept == 5, complete) << limit;
+  }
+}
+
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <new>
 #include <utility>
 
+#include "io/file_errors.h"
 #include "platform/retry_interrupted.h"
 
 std::string pagesVersion(const LivePages& pages) {
@@ -28,15 +30,27 @@ std::string pagesVersion(const LivePages& pages) {
   return text;
 }
 
-LiveBoard::LiveBoard(JournalFollower follower, PageMaker make)
-    : follower_(std::move(follower)), make_(std::move(make)) {
+LiveBoard::LiveBoard(JournalFollower follower, PageMaker make, OtherChange otherChange)
+    : follower_(std::move(follower)), make_(std::move(make)), otherChange_(std::move(otherChange)) {
   refresh();
 }
 
 void LiveBoard::refresh() {
-  std::optional<JournalReading> reading = follower_.look();
-  if (!reading) return;
-  auto pages = std::make_shared<LivePages>(make_(*reading));
+  std::shared_ptr<LivePages> pages;
+  try {
+    std::optional<JournalReading> reading = follower_.look();
+    // Asked at every look, so that a change is taken once.
+    bool other = otherChange_ && otherChange_();
+    if (!reading && !other) return;
+    if (reading) last_ = std::move(*reading);
+    pages = std::make_shared<LivePages>(make_(last_));
+  } catch (const std::bad_alloc&) {
+    // A tournament larger than the memory left: the board says so, and the
+    // server goes on serving.
+    last_ = JournalReading();
+    last_.error = IoStatus::error(kOutOfMemory);
+    pages = std::make_shared<LivePages>(make_(last_));
+  }
   pages->version = pagesVersion(*pages);
   std::lock_guard<std::mutex> lock(mutex_);
   if (current_ == nullptr || current_->version != pages->version) current_ = std::move(pages);

@@ -17,13 +17,22 @@
 // Builds the pages (all but their version) for one reading of the journal.
 using PageMaker = std::function<LivePages(const JournalReading&)>;
 
+// Whether something else the pages are made from changed since it was last
+// asked (the terms of the prizes), so that they are made again from the
+// journal's last reading.
+using OtherChange = std::function<bool()>;
+
 class LiveBoard {
  public:
-  // Builds the first pages at once.
-  LiveBoard(JournalFollower follower, PageMaker make);
+  // Builds the first pages at once. `otherChange`, when given, is asked at
+  // each look too.
+  LiveBoard(JournalFollower follower, PageMaker make, OtherChange otherChange = nullptr);
 
-  // Looks at the journal once and builds the pages again when it changed.
-  // The version changes when, and only when, the bytes of a page do.
+  // Looks at the journal once and builds the pages again when it (or the
+  // other change) changed.
+  // The version changes when, and only when, the bytes of a page do. A
+  // journal whose tournament the memory cannot hold gives the pages of a
+  // reading whose error is "Out of memory".
   void refresh();
 
   // Calls refresh every `interval` until `stopFd` (a StopSwitch's) becomes
@@ -36,6 +45,9 @@ class LiveBoard {
  private:
   JournalFollower follower_;
   PageMaker make_;
+  OtherChange otherChange_;
+  // The journal's last reading, for pages made again on another change.
+  JournalReading last_;
   mutable std::mutex mutex_;  // guards current_ only, never a build
   std::shared_ptr<const LivePages> current_;
 };

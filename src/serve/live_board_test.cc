@@ -63,6 +63,40 @@ TEST_F(LiveBoardTest, BuildsAgainOnlyWhenTheJournalChangedAndVersionsFollowTheBy
   EXPECT_EQ(pagesVersion(a), pagesVersion(a));
 }
 
+// Another change (the terms of the prizes) builds the pages again from the
+// journal's last reading, though the journal did not change.
+TEST_F(LiveBoardTest, AnotherChangeBuildsAgainFromTheLastReading) {
+  std::ofstream(path_) << "not a journal\n";
+  int builds = 0;
+  bool other = false;
+  std::string terms = "none";
+  LiveBoard board(
+      JournalFollower(*journals_),
+      [&](const JournalReading& reading) {
+        ++builds;
+        LivePages pages;
+        pages.page = std::string(reading.error.isOk() ? "read" : "unread") + " " + terms;
+        return pages;
+      },
+      [&] {
+        bool was = other;
+        other = false;
+        return was;
+      });
+  EXPECT_EQ(1, builds);
+  std::string before = board.current()->page;
+  board.refresh();
+  EXPECT_EQ(1, builds);  // nothing changed
+  other = true;
+  terms = "PRIZES";
+  board.refresh();
+  EXPECT_EQ(2, builds);
+  // The reading is the one the journal gave, kept from the first look.
+  EXPECT_EQ(before.substr(0, before.find(' ')) + " PRIZES", board.current()->page);
+  board.refresh();
+  EXPECT_EQ(2, builds);  // the change was taken once
+}
+
 TEST_F(LiveBoardTest, FollowEndsWhenTheSwitchIsPulled) {
   LiveBoard board(JournalFollower(*journals_), [](const JournalReading&) { return LivePages(); });
   StopSwitch stop;

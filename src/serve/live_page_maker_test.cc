@@ -79,4 +79,73 @@ TEST(LivePageMakerTest, WaitsUntilThereIsACard) {
   EXPECT_EQ(waitingPage("SPRING OPEN", options), makeLivePages(setUp).tv);
 }
 
+// Open beyond this machine, the television (and only it) shows where a
+// phone finds the board, before the first card and after; a journal that
+// cannot be read says so on the waiting page.
+TEST(LivePageMakerTest, TheTelevisionTellsAPhoneWhereTheBoardIs) {
+  PhoneCorner corner{"http://192.168.1.20:8080/?a=1&b=2", "<svg>CODE</svg>"};
+  const std::string shown =
+      "<aside class=\"phone\"><svg>CODE</svg><p>http://192.168.1.20:8080/?a=1&amp;b=2</p>"
+      "</aside>";
+  struct Case {
+    const char* what;
+    JournalReading reading;
+  } cases[] = {
+      {"no journal", JournalReading()},
+      {"set up", readingAfter(springOpenSetupKeys())},
+      {"three cards", readingAfter(springOpenKeys())},
+  };
+  for (const Case& c : cases) {
+    LivePages pages = makeLivePages(c.reading, corner);
+    EXPECT_NE(std::string::npos, pages.tv.find(shown)) << c.what;
+    EXPECT_NE(std::string::npos, pages.tv.find(".phone{position:fixed;right:1vmin;bottom:1vmin;"))
+        << c.what;
+    EXPECT_EQ(std::string::npos, pages.page.find("class=\"phone\"")) << c.what;
+    // The corner's rules are in the page's one style, which the policy names.
+    EXPECT_EQ(pageSecurityPolicy(pages.tv), pages.tvPolicy) << c.what;
+    EXPECT_EQ(1u, inlineElementTexts(pages.tv, "style").size()) << c.what;
+    // Without an address, nothing of it.
+    EXPECT_EQ(std::string::npos, makeLivePages(c.reading).tv.find("phone")) << c.what;
+  }
+
+  JournalReading unreadable;
+  unreadable.error = IoStatus::error("Device I/O error");
+  LivePages pages = makeLivePages(unreadable);
+  const std::string notice =
+      "<p class=\"waiting\">WAITING FOR THE FIRST CARD</p>\n"
+      "<p class=\"notice\">THE CARD JOURNAL CANNOT BE READ: Device I/O error</p>\n";
+  EXPECT_NE(std::string::npos, pages.page.find(notice)) << pages.page;
+  EXPECT_NE(std::string::npos, pages.tv.find(notice));
+}
+
+}  // namespace
+
+namespace {
+
+// With the club's terms the results page shows their prize list below the
+// standings, the same as the page's builder makes it; the television does
+// not change.
+TEST(LivePageMakerTest, TheTermsPrizeListGoesBelowTheStandings) {
+  JournalReading reading = readingAfter(springOpenKeys());
+  PrizeTerms terms = defaultPrizeTerms();
+  terms.sidePrizes = {{"NEAREST THE PIN", 2, 1}};
+  LivePages pages = makeLivePages(reading, PhoneCorner(), terms);
+  TournamentFile file = tournamentFileOf(reading.recovery.state);
+  PageOptions options = liveOptions();
+  options.dateText = "22 December 2026";
+  EXPECT_EQ(tvPage(file, options), pages.tv);
+  options.prizeTerms = terms;
+  options.prizesAfterStandings = true;
+  EXPECT_EQ(resultsPage(file, options), pages.page);
+  std::size_t standings = pages.page.find("<section id=\"standings\">");
+  std::size_t prizes = pages.page.find("<section id=\"prizes\">");
+  ASSERT_NE(std::string::npos, prizes);
+  EXPECT_LT(standings, prizes);
+  EXPECT_NE(std::string::npos, pages.page.find("<span class=\"prize\">NEAREST THE PIN</span> "
+                                               "<span class=\"no\">2</span> "
+                                               "<span class=\"name\">BOB KING</span>"));
+  // Without terms, no prize list.
+  EXPECT_EQ(std::string::npos, makeLivePages(reading).page.find("id=\"prizes\""));
+}
+
 }  // namespace

@@ -15,9 +15,11 @@
 #include "serve/live_board.h"
 #include "serve/live_page_maker.h"
 #include "serve/network_notice.h"
+#include "serve/qr_code.h"
 #include "serve/request_host.h"
 #include "serve/stop_signals.h"
 #include "serve/stop_switch.h"
+#include "serve/terms_file.h"
 
 namespace {
 
@@ -52,11 +54,31 @@ int serveLeaderboard(const ListenAddress& address, const std::string& directory,
   ::signal(SIGPIPE, SIG_IGN);
 
   PosixJournal journals(directory);
-  LiveBoard board(JournalFollower(journals), makeLivePages);
+  std::vector<std::string> machine = machineAddresses(address.host.find(':') != std::string::npos);
+  // The television shows phones the first address beyond this machine.
+  PhoneCorner corner;
+  std::vector<std::string> urls = servedUrls(address, machine);
+  if (!address.loopback()) {
+    for (const std::string& url : urls) {
+      if (url.find("//127.") == std::string::npos && url.find("//[::1]") == std::string::npos) {
+        corner.address = url;
+        break;
+      }
+    }
+    corner.codeSvg = qrSvg(qrModules(corner.address));
+  }
+  // The prize list below the standings once the secretary has put the
+  // club's terms in the directory, read again when they change.
+  TermsFile terms(directory + "/" + std::string(kPrizeTermsFileName));
+  LiveBoard board(
+      JournalFollower(journals),
+      [corner, &terms](const JournalReading& reading) {
+        return makeLivePages(reading, corner, terms.terms());
+      },
+      [&terms] { return terms.changed(); });
   ServerLimits limits;
   allowDescriptors(limits.maxConnections);
   LeaderboardServer server([&board] { return board.current(); }, limits);
-  std::vector<std::string> machine = machineAddresses(address.host.find(':') != std::string::npos);
   int error = server.bind(address, ownHostNames(address, machine, hostName()));
   if (error != 0) {
     err << "callaway serve: cannot listen on " << address.text() << ": "

@@ -23,9 +23,12 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(MICROHTTPD REQUIRED IMPORTED_TARGET libmicrohttpd>=0.9.75)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(Threads REQUIRED)
+# libqrencode (Debian libqrencode-dev): the board's address as a QR code on
+# the television.
+pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
 callaway_library(serve
-LINKS export io journal platform serve_rules storage PkgConfig::MICROHTTPD OpenSSL::Crypto
-      Threads::Threads
+LINKS export io journal platform prizes serve_rules storage PkgConfig::MICROHTTPD OpenSSL::Crypto
+      PkgConfig::QRENCODE Threads::Threads
 TEST_LINKS program
 SOURCES
   src/serve/response_headers.cc
@@ -36,7 +39,9 @@ SOURCES
   src/serve/journal_follower.cc
   src/serve/live_board.cc
   src/serve/live_page_maker.cc
+  src/serve/qr_code.cc
   src/serve/serve_leaderboard.cc
+  src/serve/terms_file.cc
 TESTS
   src/serve/response_headers_test.cc
   src/serve/leaderboard_server_test.cc
@@ -44,4 +49,6 @@ TESTS
   src/serve/journal_follower_test.cc
   src/serve/live_board_test.cc
   src/serve/live_page_maker_test.cc
+  src/serve/qr_code_test.cc
+  src/serve/terms_file_test.cc
 )

@@ -11,8 +11,10 @@
 #include "storage/tournament_file.h"
 
 // Reads the file `name` whole through `files` and takes it apart with
-// parseTournament. Returns the file system's error ("File not found", "Bad
-// file name or number", "Path/File access error" ...), "Input past end of
+// parseTournament, checking its shape (FileCheck::kShape). Returns the file
+// system's error ("File not found", "Bad file name or number", "Path/File
+// access error" ...), "not a tournament file: line 1 has no course par"
+// and the like for a file the program did not write, "Input past end of
 // file" for a file cut inside a record, or kTooManyRecords (from
 // tournament_file.h) as soon as the reading meets a player record beyond
 // kMaxSlots, or for records that a retrieve at the start of a run could

@@ -101,33 +101,83 @@ void writeHeader(OutputDevice& file, std::string_view title, float maxPlayers,
   for (int h = 1; h <= kHoles; ++h) header.number(holePar[h]).text(",");
 }
 
-// Reads the number items in order, stopping at the first failure.
-IoStatus readNumbers(TextFileReader& reader, std::initializer_list<float*> targets) {
-  for (float* target : targets) {
-    IoStatus status = reader.readNumber(*target);
-    if (!status.isOk()) return status;
-  }
-  return IoStatus::ok();
-}
+// The fields of a file, read one after the other; with FileCheck::kShape,
+// a number field that holds no number ends the reading with the fault
+// "not a tournament file: line N has no WHAT".
+class FieldReader {
+ public:
+  FieldReader(TextFileReader& reader, FileCheck check) : reader_(reader), check_(check) {}
 
-IoStatus readHeader(TextFileReader& reader, TournamentFile& file) {
-  IoStatus status = reader.readText(file.tournamentTitle);
-  if (status.isOk()) status = reader.readNumber(file.maxPlayers);
-  if (status.isOk()) status = reader.readText(file.courseName);
-  if (status.isOk()) status = reader.readNumber(file.coursePar);
-  for (int h = 1; h <= kHoles && status.isOk(); ++h) status = reader.readNumber(file.holePar[h]);
+  IoStatus text(std::string& text) { return reader_.readText(text); }
+
+  // `what` names the field in the fault ("score for hole" with `hole` 12:
+  // "score for hole 12"). A field of the header must be on line 1, as the
+  // writer puts it: when it begins later, the fault is that line 1 has no
+  // `lineEnded` (the course par, which ends the header, for the header's
+  // fields) or no `what` when that is empty.
+  IoStatus number(float& number, std::string_view what, int hole = 0, bool firstLine = false,
+                  std::string_view lineEnded = {}) {
+    IoStatus status = reader_.readNumber(number);
+    if (!status.isOk() || check_ == FileCheck::kNone) return status;
+    // The line is counted only for the header, near the file's start, and
+    // for a fault: never for each field of a large file.
+    int line = 0;
+    if (firstLine && reader_.lastItemLine() > 1) {
+      line = 1;
+      if (!lineEnded.empty()) {
+        what = lineEnded;
+        hole = 0;
+      }
+    } else if (reader_.lastItemIsNumber()) {
+      return status;
+    } else {
+      line = reader_.lastItemLine();
+    }
+    std::string fault = std::string(kNotATournamentFile) + ": line " + std::to_string(line) +
+                        " has no " + std::string(what);
+    if (hole > 0) fault += " " + std::to_string(hole);
+    return IoStatus::error(fault);
+  }
+
+ private:
+  TextFileReader& reader_;
+  FileCheck check_;
+};
+
+constexpr std::string_view kCoursePar = "course par";
+
+IoStatus readHeader(FieldReader& fields, TournamentFile& file) {
+  IoStatus status = fields.text(file.tournamentTitle);
+  if (status.isOk()) {
+    status = fields.number(file.maxPlayers, "number of players", 0, true, kCoursePar);
+  }
+  if (status.isOk()) status = fields.text(file.courseName);
+  if (status.isOk()) status = fields.number(file.coursePar, kCoursePar, 0, true, kCoursePar);
+  for (int h = 1; h <= kHoles && status.isOk(); ++h) {
+    status = fields.number(file.holePar[h], "par for hole", h, true);
+  }
   return status;
 }
 
-IoStatus readScores(TextFileReader& reader, PlayerRecord& record) {
+IoStatus readScores(FieldReader& fields, PlayerRecord& record) {
   for (int h = 1; h <= kHoles; ++h) {
-    IoStatus status = reader.readNumber(record.holeScore[h]);
+    IoStatus status = fields.number(record.holeScore[h], "score for hole", h);
     if (!status.isOk()) return status;
   }
-  IoStatus status = readNumbers(reader, {&record.frontNine, &record.backNine, &record.grossScore,
-                                         &record.handicap, &record.netScore});
-  record.hasScores = status.isOk();
-  return status;
+  struct Total {
+    float* value;
+    std::string_view what;
+  } totals[] = {{&record.frontNine, "front nine"},
+                {&record.backNine, "back nine"},
+                {&record.grossScore, "gross"},
+                {&record.handicap, "handicap"},
+                {&record.netScore, "net"}};
+  for (const Total& total : totals) {
+    IoStatus status = fields.number(*total.value, total.what);
+    if (!status.isOk()) return status;
+  }
+  record.hasScores = true;
+  return IoStatus::ok();
 }
 
 // The file of the tables.
@@ -301,19 +351,24 @@ std::vector<std::string_view> savedFilePieces(const Tournament& tournament, Play
   }
 }
 
-IoStatus parseTournament(std::string bytes, TournamentFile& file, std::size_t playerLimit) {
+IoStatus parseTournament(std::string bytes, TournamentFile& file, std::size_t playerLimit,
+                         FileCheck check) {
   // About one record a line: room made once rather than grown step by step,
   // within what a record's shortest line ("0,A,0" CR LF) and the limit allow.
   std::size_t lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
   file.records.reserve(std::min({lines, bytes.size() / 7, playerLimit + 1}));
   TextFileReader reader(std::move(bytes));
-  IoStatus status = readHeader(reader, file);
+  if (check == FileCheck::kShape && reader.atEndOfFile()) {
+    return IoStatus::error(std::string(kNotATournamentFile) + ": the file is empty");
+  }
+  FieldReader fields(reader, check);
+  IoStatus status = readHeader(fields, file);
   if (!status.isOk()) return status;
   while (!reader.atEndOfFile()) {
     PlayerRecord& record = file.records.emplace_back();
-    status = reader.readNumber(record.playerNumber);
-    if (status.isOk()) status = reader.readText(record.playerName);
-    if (status.isOk()) status = reader.readNumber(record.classCode);
+    status = fields.number(record.playerNumber, "player number");
+    if (status.isOk()) status = fields.text(record.playerName);
+    if (status.isOk()) status = fields.number(record.classCode, "class code");
     if (!status.isOk()) return status;
     if (record.playerName == kFinalMark) {
       file.closingRecordMet = true;
@@ -324,7 +379,7 @@ IoStatus parseTournament(std::string bytes, TournamentFile& file, std::size_t pl
     if (file.records.size() > playerLimit) return IoStatus::error(kTooManyRecords);
     // A file cut right after the third field of a record ends here.
     if (reader.atEndOfFile()) break;
-    status = readScores(reader, record);
+    status = readScores(fields, record);
     if (!status.isOk()) return status;
   }
   return IoStatus::ok();

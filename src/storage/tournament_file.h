@@ -94,6 +94,20 @@ bool readsBackAsClosingRecord(std::string_view name);
 inline constexpr std::string_view kTooManyRecords =
     "FILE HAS MORE PLAYERS THAN THE TABLES HOLD - NOT RETRIEVED";
 
+// How closely parseTournament looks at what it reads.
+enum class FileCheck {
+  // As retrieve reads: a number field that holds other text gives the
+  // number it begins with, 0 if none, without an error.
+  kNone,
+  // As the companion commands read: the file must have the shape the
+  // program writes, so that a file that is no tournament (a printout, a
+  // spreadsheet) is named as such rather than read as nonsense.
+  kShape,
+};
+
+// The start of the error text of a file that is not a tournament file.
+inline constexpr std::string_view kNotATournamentFile = "not a tournament file";
+
 // Reads the bytes of a tournament file into `file`: the header, the pars,
 // then records until one named "FINAL" or the end of the file (a byte 26
 // ends it too). A file that ends before a record, or right after a record's
@@ -102,8 +116,17 @@ inline constexpr std::string_view kTooManyRecords =
 // kTooManyRecords as soon as a record beyond `playerLimit` player records
 // is met that is not the closing record; `file` is then incomplete and
 // must not be used. So no file, however large, holds more than
-// `playerLimit` + 1 records in memory.
+// `playerLimit` + 1 records in memory. With FileCheck::kShape, a file that
+// the program would not have written gives kNotATournamentFile and the
+// first thing wrong, from the first byte on: "...: the file is empty";
+// "...: line 1 has no course par" when line 1 ends before the header's
+// four fields (the writer puts the header and the 18 pars on line 1), or
+// "line 1 has no par for hole 7" before the pars; "line N has no WHAT"
+// for the first number field that does not hold a number and nothing else
+// (the number of players, the course par, a par, a player number, a class
+// code, a score for a hole, the front or back nine, the gross, handicap or
+// net). A file cut short stays "Input past end of file".
 IoStatus parseTournament(std::string bytes, TournamentFile& file,
-                         std::size_t playerLimit = kMaxSlots);
+                         std::size_t playerLimit = kMaxSlots, FileCheck check = FileCheck::kNone);
 
 #endif  // CALLAWAY_STORAGE_TOURNAMENT_FILE_H_

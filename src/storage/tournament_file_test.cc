@@ -505,6 +505,68 @@ TEST(TournamentFileTest, TheFileOfTheStateIsItsSaveReadBack) {
   }
 }
 
+// The companion commands' reading: a file the program wrote reads as
+// retrieve reads it; any other is named as no tournament file, with the
+// first line or field that is wrong.
+TEST(TournamentFileTest, TheShapeCheckNamesTheFirstWrongLineOrField) {
+  const std::string kCard = " 7 ,ANN LEE, 3 ," + kScores;
+  std::string lineFeeds = springOpenFile();
+  for (std::size_t at = lineFeeds.find('\r'); at != std::string::npos; at = lineFeeds.find('\r')) {
+    lineFeeds.erase(at, 1);
+  }
+  std::string scores = kScores;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string error;  // after "not a tournament file: "; empty: it reads
+  } cases[] = {
+      {"a day the program saved", springOpenFile(), ""},
+      {"with line feeds alone", lineFeeds, ""},
+      {"ended by a Ctrl-Z", springOpenFile() + "\x1a", ""},
+      {"signs, fractions and exponents", "T, 10 ,C, 72.5 ," + kPars + "-7 ,A, 1E0 ," + kScores, ""},
+      {"cut after a record's third field", kHeader + kCard + " 9 ,\"LEE, BOB\", 2 \r\n", ""},
+      {"no card yet", kHeader + kClosing, ""},
+      {"empty", "", "the file is empty"},
+      {"a printout", "   SPRING OPEN\r\n   PLAYER LISTING\r\n", "line 1 has no course par"},
+      {"a header broken over two lines", "T, 10 ,C\r\n 72 ," + kPars, "line 1 has no course par"},
+      {"a spreadsheet's header row", "class code,class,place,tie-break\r\n",
+       "line 1 has no number of players"},
+      {"a course par that is a word", "T, 10 ,C, PAR ," + kPars, "line 1 has no course par"},
+      {"a par with a letter after it", "T, 10 ,C, 72 , 4 , 4 , 3X ," + kPars,
+       "line 1 has no par for hole 3"},
+      {"the pars broken over two lines", "T, 10 ,C, 72 , 4 , 4 \r\n" + kPars,
+       "line 1 has no par for hole 3"},
+      {"an empty field for a number", "T,,C, 72 ," + kPars, "line 1 has no number of players"},
+      {"a player number that is a name", kHeader + "ANN LEE, 3 ," + kScores,
+       "line 1 has no player number"},
+      {"a class that is a word", kHeader + kCard + " 8 ,BOB, MEN ," + kScores,
+       "line 2 has no class code"},
+      {"a hole score with a letter", kHeader + kCard + " 8 ,BOB, 1 , 5 , 5 , 4X ," + kScores,
+       "line 2 has no score for hole 3"},
+      {"a net that is missing",
+       kHeader + " 7 ,ANN, 3 ," + scores.substr(0, scores.rfind(',') + 1) + " NET \r\n",
+       "line 1 has no net"},
+  };
+  for (const Case& c : cases) {
+    TournamentFile shaped;
+    IoStatus checked = parseTournament(c.bytes, shaped, kMaxSlots, FileCheck::kShape);
+    if (c.error.empty()) {
+      EXPECT_TRUE(checked.isOk()) << c.what << ": " << checked.text();
+      TournamentFile read;
+      ASSERT_TRUE(parseTournament(c.bytes, read).isOk()) << c.what;
+      EXPECT_EQ(read.records.size(), shaped.records.size()) << c.what;
+      EXPECT_EQ(read.coursePar, shaped.coursePar) << c.what;
+    } else {
+      EXPECT_EQ("not a tournament file: " + c.error, checked.text()) << c.what;
+    }
+  }
+  // Retrieve reads as it always has: a cut file is cut, a word is 0.
+  TournamentFile read;
+  EXPECT_EQ("Input past end of file", parseTournament("", read).text());
+  EXPECT_TRUE(parseTournament("T, 10 ,C, PAR ," + kPars, read).isOk());
+  EXPECT_EQ(0, read.coursePar);
+}
+
 // A file read and written again keeps its bytes, records cut after their
 // third field and a file without its closing record included.
 TEST(TournamentFileTest, AFileReadAndWrittenAgainKeepsItsBytes) {
