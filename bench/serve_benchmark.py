@@ -132,6 +132,13 @@ def resident_kb(pid, field):
     return 0
 
 
+def cpu_seconds(pid):
+    """The CPU time the process has used, user and system, in seconds."""
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
 def day_lines(cards):
     """The whole day of day_script.py: setup, the cards with the backups,
     listing, final report, save, retrieve, exit."""
@@ -150,10 +157,12 @@ def day_lines(cards):
 
 
 def time_day(program, directory, lines):
-    """The wall time of one whole day typed at full speed in `directory`."""
+    """The wall time of one whole day typed at full speed in `directory`,
+    emptied first: a journal left of a day whose saves are gone would be
+    cards in no save, which the program's start screen asks about (the
+    server follows the new day's journal from its start)."""
     for name in os.listdir(directory):
-        if not name.startswith(".callaway.journal"):
-            os.remove(os.path.join(directory, name))
+        os.remove(os.path.join(directory, name))
     start = time.perf_counter()
     subprocess.run([program], cwd=directory, input=lines.encode(), stdout=subprocess.DEVNULL,
                    check=True)
@@ -228,6 +237,7 @@ def main():
             except OSError:
                 time.sleep(0.05)
         start_kb = resident_kb(server.pid, "VmRSS")
+        start_cpu = cpu_seconds(server.pid)
 
         # The clients poll for the load's seconds; a second set of them
         # keeps the load on through the full-speed days after it.
@@ -260,6 +270,7 @@ def main():
         for worker in workers:
             worker.join()
         end_kb = resident_kb(server.pid, "VmRSS")
+        load_cpu = cpu_seconds(server.pid) - start_cpu
 
         # The full-speed days with the server and the clients.
         busy_end = time.monotonic() + 3600
@@ -299,6 +310,7 @@ def main():
               "before the clients, then every 10 s of the load "
               + ", ".join(f"{kb / 1024:.1f}" for kb in samples)
               + f" MB, {end_kb / 1024:.1f} MB at its end")
+        print(f"server CPU: {load_cpu:.1f} s over the {args.seconds} s of the load")
         print(f"day of {args.cards} players at full speed: without the server "
               + ", ".join(f"{t:.3f}" for t in without) + " s; with the server and "
               f"{args.clients} clients " + ", ".join(f"{t:.3f}" for t in with_server) + " s")

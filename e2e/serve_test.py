@@ -459,6 +459,7 @@ class ServeTest(unittest.TestCase):
 
     def assertServedWithinASecond(self, server, tries=20):
         """A normal client gets / within 1 s, every one of `tries` times."""
+        slowest = 0
         for attempt in range(tries):
             began = time.monotonic()
             status, _, body = server.request("GET", "/")
@@ -466,7 +467,9 @@ class ServeTest(unittest.TestCase):
             self.assertEqual(200, status, f"try {attempt + 1}")
             self.assertIn(b"WAITING FOR THE FIRST CARD", body)
             self.assertLess(took, 1.0, f"try {attempt + 1} took {took:.3f} s")
+            slowest = max(slowest, took)
             time.sleep(0.05)
+        print(f"{tries} tries, the slowest {slowest * 1000:.1f} ms", file=sys.stderr)
 
     def test_slow_and_held_connections_never_keep_out_a_normal_client(self):
         raise_descriptor_limit(7000)
