@@ -1,5 +1,6 @@
 #include "e2e/program_process.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -40,14 +41,16 @@ PipedProgram::PipedProgram(const std::string& directory, const std::vector<std::
                            const std::string& program) {
   // A write to a program that has ended must fail, not end the test.
   ::signal(SIGPIPE, SIG_IGN);
+  // Close-on-exec, so that a program started beside this one does not hold
+  // this one's input open (dup2 clears the flag on 0, 1 and 2).
   int in[2], out[2], err[2];
-  if (::pipe(in) != 0) return;
-  if (::pipe(out) != 0) {
+  if (::pipe2(in, O_CLOEXEC) != 0) return;
+  if (::pipe2(out, O_CLOEXEC) != 0) {
     ::close(in[0]);
     ::close(in[1]);
     return;
   }
-  if (::pipe(err) != 0) {
+  if (::pipe2(err, O_CLOEXEC) != 0) {
     for (int fd : {in[0], in[1], out[0], out[1]}) ::close(fd);
     return;
   }

@@ -11,6 +11,7 @@ if(CALLAWAY_TESTS_ENABLED)
     e2e/end_of_input_test.cc
     e2e/file_faults_test.cc
     e2e/crash_test.cc
+  e2e/journal_safety_test.cc
     e2e/memory_limit_test.cc
     e2e/non_plain_files_test.cc
     e2e/companion_commands_test.cc
