@@ -8,11 +8,10 @@
 // Once a second the page asks "/version"; when the version is not the one
 // it shows, it fetches its own path again and puts the new body and title
 // in place of the old ones, or loads the page again when the new one has
-// another style (the first card after "WAITING FOR THE FIRST CARD"). Animations (the television's turning from class
-// to class) are put back on the clock of the page's first load, so an
-// update never starts the turning over. When the server cannot be reached
-// the page stays as it is and asks again a second later. The script is
-// the text of a <script> element (no "</script>" inside).
+// another style (the first card after "WAITING FOR THE FIRST CARD"). Animations (the television's
+// turning from class to class) are put back on the clock of the page's first load, so an update
+// never starts the turning over. When the server cannot be reached the page stays as it is and asks
+// again a second later. The script is the text of a <script> element (no "</script>" inside).
 inline constexpr std::string_view kLiveScript = R"js(
 (function () {
   "use strict";
