@@ -32,10 +32,10 @@ def card_fields(line):
     class and what follows (score, amount), each without its blanks."""
     return {
         "place": line[0:7].strip(),
-        "number": line[7:12].strip(),
-        "name": line[14:33].strip(),
-        "class": line[35:50].strip(),
-        "last": line[52:].strip(),
+        "number": line[7:15].strip(),
+        "name": line[17:36].strip(),
+        "class": line[38:51].strip(),
+        "last": line[53:].strip(),
     }
 
 

@@ -84,15 +84,15 @@ TEST_F(PrizesProcessTest, WithoutATermsFileTheFirstThreeOfEachClassByNet) {
   // first of the men, the guests' classes each their own.
   EXPECT_EQ(0u, out.find("PRIZE DAY AT RIVERSIDE, 30 CARDS\nPRIZE LIST, ONE PRIZE PER PLAYER\n\n"
                          "MENS MEMBER\nBY NET, CLASS 1, 3 PLACES, TIES ON COUNTBACK\n"
-                         "1ST        1  ALAN ASH             MENS MEMBER      NET 66\n"
-                         "2ND        2  BRIAN BELL           MENS MEMBER      NET 68\n"
+                         "1ST           1  ALAN ASH             MENS MEMBER    NET 66\n"
+                         "2ND           2  BRIAN BELL           MENS MEMBER    NET 68\n"
                          "    ON COUNTBACK: BACK 9 32 AGAINST 34\n"
-                         "3RD        3  COLIN CROW           MENS MEMBER      NET 68\n\n"
+                         "3RD           3  COLIN CROW           MENS MEMBER    NET 68\n\n"
                          "MENS GUEST\n"))
       << out;
   EXPECT_NE(std::string::npos,
             out.find("LADIES GUEST\nBY NET, CLASS 4, 3 PLACES, TIES ON COUNTBACK\n"
-                     "1ST       41  QUEENIE QUAY         LADIES GUEST     NET 69\n"))
+                     "1ST          41  QUEENIE QUAY         LADIES GUEST   NET 69\n"))
       << out;
   EXPECT_EQ(std::string::npos, out.find("SIDE PRIZES"));
   EXPECT_EQ(std::string::npos, out.find("TWOS"));

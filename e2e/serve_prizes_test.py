@@ -21,6 +21,7 @@ import export_prizes_test as prizes_page  # noqa: E402
 import export_support  # noqa: E402
 import serve_test  # noqa: E402
 
+from selenium.common.exceptions import StaleElementReferenceException  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 
 TERMS = """one_prize_per_player = true
@@ -96,11 +97,18 @@ class ServePrizesTest(unittest.TestCase):
             listed = prizes_page.prize_list(self.directory, "DAY")
             men = listed[0][1]
             self.assertEqual(places, len(men["awards"]), men)
-            section = self.shown_list(driver, server, men["rule"])
-            # Below the standings.
-            self.assertGreater(section.location["y"],
-                               driver.find_element(By.ID, "standings").location["y"])
-            prizes_page.assert_shows_prize_list(self, section, *listed)
+            # The page reloads itself when the board's version changes: a
+            # check that meets a page being replaced looks at the new one.
+            for attempt in range(3):
+                try:
+                    section = self.shown_list(driver, server, men["rule"])
+                    # Below the standings.
+                    self.assertGreater(section.location["y"],
+                                       driver.find_element(By.ID, "standings").location["y"])
+                    prizes_page.assert_shows_prize_list(self, section, *listed)
+                    break
+                except StaleElementReferenceException:
+                    self.assertLess(attempt, 2, "the page never held still")
             driver.save_screenshot(os.path.join(serve_test.OUTPUT, f"prizes-{places}.png"))
             os.remove(os.path.join(self.directory, "DAY"))
 

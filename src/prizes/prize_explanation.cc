@@ -5,10 +5,24 @@
 
 #include "prizes/prize_text.h"
 #include "results/cards.h"
+#include "text/text_columns.h"
 
 namespace {
 
 constexpr std::string_view kIndent = "    ";
+constexpr int kLineColumns = 80;
+
+// `first` and `rest` on one line when they fit in 80 columns, else `rest`
+// on a line of its own, indented.
+void addLine(std::vector<std::string>& lines, const std::string& first, const std::string& rest) {
+  std::string whole = first + " " + rest;
+  if (textColumns(whole) <= kLineColumns) {
+    lines.push_back(std::move(whole));
+    return;
+  }
+  lines.push_back(first);
+  lines.push_back(std::string(kIndent) + rest);
+}
 
 // The place `playerNumber` comes to in prize `p` among the players still
 // in the running when it is filled (those holding an earlier prize passed
@@ -71,8 +85,8 @@ std::vector<std::string> prizeExplanation(const TournamentFile& file, const Priz
     }
     for (const PassedOver& passed : list.prizes[p].passedOver) {
       if (passed.card.playerNumber != playerNumber) continue;
-      lines.push_back(placeWord(passed.place) + " IN " + prize.name + ", BUT TAKES " +
-                      terms.prizes[passed.heldPrize].name + ", A HIGHER PRIZE");
+      addLine(lines, placeWord(passed.place) + " IN " + prize.name + ",",
+              "BUT TAKES " + terms.prizes[passed.heldPrize].name + ", A HIGHER PRIZE");
     }
   }
   for (std::size_t i = 0; i < terms.sidePrizes.size(); ++i) {
@@ -109,9 +123,9 @@ std::vector<std::string> prizeExplanation(const TournamentFile& file, const Priz
     if (passed) continue;
     std::optional<int> place = placeInRunning(file, terms, list, p, playerNumber);
     if (!place) continue;
-    lines.push_back("NOT PLACED IN " + prize.name + ": " + placeWord(*place) + " WHERE " +
-                    std::to_string(prize.places) +
-                    (prize.places == 1 ? " PLACE IS GIVEN" : " PLACES ARE GIVEN"));
+    addLine(lines, "NOT PLACED IN " + prize.name + ": " + placeWord(*place),
+            "WHERE " + std::to_string(prize.places) +
+                (prize.places == 1 ? " PLACE IS GIVEN" : " PLACES ARE GIVEN"));
   }
   if (!competes)
     lines.push_back("NO PLACE PRIZE IN THE TERMS IS FOR " + classWords(card->classCode));

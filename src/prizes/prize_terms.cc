@@ -176,10 +176,10 @@ TwosTerms readTwos(const toml::node& node) {
     // refused rather than rounded.
     std::optional<double> amount = pool->value<double>();
     bool number = pool->is_integer() || pool->is_floating_point();
-    constexpr double kMostCents = 1e11;
+    constexpr double kMostCents = 1e8;
     if (!number || !amount || !std::isfinite(*amount) || *amount < 0 ||
         *amount * 100 > kMostCents) {
-      fail(lineOf(*pool), "'pool' must be an amount from 0, such as 45 or 45.50");
+      fail(lineOf(*pool), "'pool' must be an amount from 0 to 1000000, such as 45 or 45.50");
     }
     double cents = std::round(*amount * 100);
     if (std::fabs(cents - *amount * 100) > 1e-6 * std::max(1.0, cents)) {

@@ -11,8 +11,8 @@ namespace {
 constexpr std::string_view kIndent = "    ";
 constexpr std::string_view kPlaceField = "\\     \\";  // 7 wide: "T1000TH"
 constexpr std::string_view kNameField = "\\                 \\";
-constexpr std::string_view kClassField = "\\             \\";  // 15 wide
-constexpr std::size_t kNumberWidth = 5;
+constexpr std::string_view kClassField = "\\           \\";  // 13: "LADIES MEMBER"
+constexpr std::size_t kNumberWidth = 8;                      // a blank before 9999999
 
 std::string rightAligned(const std::string& text, std::size_t width) {
   return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
@@ -46,7 +46,7 @@ std::string_view tiesWords(TieBreak tieBreak) {
     case TieBreak::kCountback:
       return "TIES ON COUNTBACK";
     case TieBreak::kHandicap:
-      return "TIES ON LOWER HANDICAP, THEN COUNTBACK";
+      return "TIES ON HANDICAP, THEN COUNTBACK";
     case TieBreak::kNone:
       return "TIES SHARED";
   }
@@ -93,7 +93,7 @@ void appendTwos(std::vector<std::string>& lines, const TwosTerms& terms, const T
   for (const TwosShare& share : twos.shares) {
     std::string amount = holesWords(share.holes);
     std::string money = moneyText(share.cents);
-    constexpr std::size_t kAmountWidth = 22;
+    constexpr std::size_t kAmountWidth = 20;
     std::size_t gap = amount.size() + money.size() < kAmountWidth
                           ? kAmountWidth - amount.size() - money.size()
                           : 1;
@@ -111,6 +111,9 @@ std::string prizeRule(const PrizeTerm& prize) {
 }
 
 std::string holesWords(const std::vector<int>& holes) {
+  // A few holes by number; more, by their count, so that a line stays short.
+  constexpr std::size_t kNamed = 3;
+  if (holes.size() > kNamed) return std::to_string(holes.size()) + " HOLES";
   std::string words = holes.size() == 1 ? "HOLE " : "HOLES ";
   for (std::size_t i = 0; i < holes.size(); ++i) {
     if (i > 0) words += ", ";

@@ -26,7 +26,8 @@ std::vector<std::string> prizeText(const TournamentFile& file, const PrizeTerms&
 // How a prize is decided: "BY GROSS, ALL CLASSES, 1 PLACE, TIES SHARED".
 std::string prizeRule(const PrizeTerm& prize);
 
-// "HOLE 7", "HOLES 3, 12": the holes of a card's twos.
+// "HOLE 7", "HOLES 3, 12", "HOLES 3, 7, 12"; more than three as "5 HOLES":
+// the holes of a card's twos, or those left empty.
 std::string holesWords(const std::vector<int>& holes);
 
 // The twos' first line: "TWOS: POOL 45.50 OVER 4 TWOS, 11.37 A TWO", or

@@ -12,5 +12,6 @@ TESTS
   src/prizes/prize_terms_test.cc
   src/prizes/prize_allocation_test.cc
   src/prizes/prize_explanation_test.cc
+  src/prizes/prize_text_test.cc
 )
 target_include_directories(callaway_prizes SYSTEM PRIVATE ${TOMLPLUSPLUS_INCLUDE_DIR})
