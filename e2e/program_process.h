@@ -19,9 +19,10 @@
 // program that hangs fails the test instead of the run.
 inline constexpr auto kProgramTimeout = std::chrono::seconds(20);
 
-// Waits up to kProgramTimeout for the child; its status as waitpid gives
-// it, or nullopt when it has not ended in time.
-std::optional<int> waitForExit(pid_t pid);
+// Waits up to `timeout` for the child; its status as waitpid gives it, or
+// nullopt when it has not ended in time.
+std::optional<int> waitForExit(pid_t pid,
+                               std::chrono::steady_clock::duration timeout = kProgramTimeout);
 
 bool exitedWith(int status, int code);
 
