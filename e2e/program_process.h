@@ -23,6 +23,7 @@ inline constexpr auto kProgramTimeout = std::chrono::seconds(20);
 // it, or nullopt when it has not ended in time.
 std::optional<int> waitForExit(pid_t pid);
 
+// Whether `status`, as waitpid gives it, is a normal exit with `code`.
 bool exitedWith(int status, int code);
 
 // The program running on pipes. Input is typed as it goes, output is read
