@@ -14,21 +14,20 @@ and the version polls and the pages apart), the server's memory (peak, and
 its resident size before the clients and every 10 seconds of the load), and
 the day's wall time with and without the server, with the machine's state.
 
-The clients run on event loops, 250 to a process, 16 to an address of
+The clients are callaway_poll_clients (bench/poll_clients.cc, built beside
+the program): event loops on a few threads, 16 connections to an address of
 127.0.0.0/8 (the server's limit for one address), so that 10,000 of them
-fit on one machine beside the server.
+cost the machine little beside the server they measure.
 
 Usage: bench/serve_benchmark.py [PROGRAM] [--clients 200] [--seconds 60] [--cards 250]
+       [--threads 2]
 Build the program in Release for it (see README, "Speed and memory").
 """
 
 import argparse
-import asyncio
-import multiprocessing
 import os
 import shutil
 import socket
-import statistics
 import subprocess
 import sys
 import tempfile
@@ -39,7 +38,6 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import day_script  # noqa: E402
 
-CLIENTS_PER_PROCESS = 250
 
 
 def free_port():
@@ -48,80 +46,17 @@ def free_port():
         return s.getsockname()[1]
 
 
-async def poll_one(port, index, until, page, source, times, counts):
-    """One client on a connection of its own from `source`: as the page's
-    script, "/version" once a second and its page again when it changed."""
-    host = f"Host: 127.0.0.1:{port}\r\n".encode()
-
-    async def fetch(reader, writer, path):
-        writer.write(b"GET " + path.encode() + b" HTTP/1.1\r\n" + host + b"\r\n")
-        await writer.drain()
-        head = await reader.readuntil(b"\r\n\r\n")
-        status = int(head.split(b" ", 2)[1])
-        length = 0
-        for line in head.split(b"\r\n"):
-            if line.lower().startswith(b"content-length:"):
-                length = int(line.split(b":", 1)[1])
-        body = await reader.readexactly(length)
-        if b"connection: close" in head.lower():
-            raise ConnectionResetError("closed by the server")
-        return status, body
-
-    connection = None
-    shown = None
-    next_poll = time.monotonic() + (index % 100) / 100  # spread over the second
-    while next_poll < until:
-        await asyncio.sleep(max(0, next_poll - time.monotonic()))
-        next_poll += 1
-        try:
-            if connection is None:
-                connection = await asyncio.open_connection("127.0.0.1", port,
-                                                           local_addr=(source, 0))
-            start = time.perf_counter()
-            status, version = await fetch(*connection, "/version")
-            times.append(("version", time.perf_counter() - start))
-            if status != 200:
-                counts["refused"] += 1
-                continue
-            if version != shown:
-                start = time.perf_counter()
-                status, _ = await fetch(*connection, page)
-                times.append(("page", time.perf_counter() - start))
-                if status != 200:
-                    counts["refused"] += 1
-                    continue
-                shown = version
-        except (OSError, asyncio.IncompleteReadError, ValueError):
-            counts["failed"] += 1
-            if connection is not None:
-                connection[1].close()
-            connection = None
-    if connection is not None:
-        connection[1].close()
-
-
-def poll_clients(port, clients, until, first, results):
-    """One process's share of the clients, on one event loop: polls until
-    the monotonic time `until`; puts (path kind, seconds) of every request,
-    the count of failed requests (no answer) and of refused ones (an answer
-    other than 200) on `results`. The server takes 16 connections from one
-    address, so every 16 clients have an address of 127.0.0.0/8 of their
-    own, as phones on the club's network do."""
-    times = []
-    counts = {"failed": 0, "refused": 0}
-
-    async def run():
-        tasks = []
-        for index in range(clients):
-            number = first + index
-            page = "/tv" if number % 4 == 0 else "/"
-            group = number // 16
-            source = f"127.2.{group // 250}.{1 + group % 250}"
-            tasks.append(poll_one(port, index, until, page, source, times, counts))
-        await asyncio.gather(*tasks)
-
-    asyncio.run(run())
-    results.put((times, counts["failed"], counts["refused"]))
+def parse_clients(text):
+    """What callaway_poll_clients printed: kind -> (count, median, p99,
+    slowest) in ms, and the failed and refused counts."""
+    figures, counts = {}, {}
+    for line in text.splitlines():
+        parts = line.split()
+        if len(parts) == 5:
+            figures[parts[0]] = (int(parts[1]), *(float(p) for p in parts[2:]))
+        elif len(parts) == 2:
+            counts[parts[0]] = int(parts[1])
+    return figures, counts.get("failed", 0), counts.get("refused", 0)
 
 
 def resident_kb(pid, field):
@@ -192,11 +127,6 @@ def paced_day(program, directory, cards, seconds):
     process.wait()
 
 
-def percentile(values, share):
-    ordered = sorted(values)
-    return ordered[min(len(ordered) - 1, int(share * len(ordered)))]
-
-
 def machine_state():
     load = open("/proc/loadavg").read().split()[:3]
     busy = subprocess.run(["ps", "-eo", "pcpu,comm", "--sort=-pcpu"], capture_output=True,
@@ -213,8 +143,12 @@ def main():
     parser.add_argument("--seconds", type=int, default=60)
     parser.add_argument("--cards", type=int, default=250)
     parser.add_argument("--days", type=int, default=3, help="full-speed days each way")
+    parser.add_argument("--threads", type=int, default=2, help="the clients' event loops")
     args = parser.parse_args()
     program = os.path.realpath(args.program)
+    poller = os.path.join(os.path.dirname(program), "callaway_poll_clients")
+    if not os.path.exists(poller):
+        sys.exit(f"{poller}: not built (cmake --build BUILD --target callaway_poll_clients)")
     cpu = [line.split(":", 1)[1].strip() for line in open("/proc/cpuinfo")
            if line.startswith("model name")]
     print(f"machine: {len(cpu)} x {cpu[0] if cpu else '?'}")
@@ -241,15 +175,9 @@ def main():
 
         # The clients poll for the load's seconds; a second set of them
         # keeps the load on through the full-speed days after it.
-        results = multiprocessing.Queue()
+        clients = subprocess.Popen([poller, str(port), str(args.clients), str(args.seconds),
+                                    str(args.threads)], stdout=subprocess.PIPE, text=True)
         load_end = time.monotonic() + args.seconds
-        workers = []
-        for first in range(0, args.clients, CLIENTS_PER_PROCESS):
-            count = min(CLIENTS_PER_PROCESS, args.clients - first)
-            worker = multiprocessing.Process(target=poll_clients,
-                                             args=(port, count, load_end, first, results))
-            worker.start()
-            workers.append(worker)
         samples = []
 
         def sample():
@@ -261,51 +189,32 @@ def main():
         sampler.start()
         paced_day(program, served, args.cards, args.seconds - 5)
         sampler.join()
-        times, failures, refusals = [], 0, 0
-        for worker in workers:
-            got, failed, refused = results.get()
-            times += got
-            failures += failed
-            refusals += refused
-        for worker in workers:
-            worker.join()
+        out, _ = clients.communicate(timeout=args.seconds + 60)
+        figures, failures, refusals = parse_clients(out)
         end_kb = resident_kb(server.pid, "VmRSS")
         load_cpu = cpu_seconds(server.pid) - start_cpu
 
         # The full-speed days with the server and the clients.
-        busy_end = time.monotonic() + 3600
-        busy = []
-        busy_results = multiprocessing.Queue()
-        for first in range(0, args.clients, CLIENTS_PER_PROCESS):
-            count = min(CLIENTS_PER_PROCESS, args.clients - first)
-            worker = multiprocessing.Process(target=poll_clients,
-                                             args=(port, count, busy_end, first, busy_results))
-            worker.daemon = True
-            worker.start()
-            busy.append(worker)
+        busy = subprocess.Popen([poller, str(port), str(args.clients), "3600",
+                                 str(args.threads)], stdout=subprocess.DEVNULL)
         time.sleep(2)
         with_server = [time_day(program, served, lines) for _ in range(args.days)]
-        for worker in busy:
-            worker.terminate()
+        busy.terminate()
+        busy.wait(30)
         peak_kb = resident_kb(server.pid, "VmHWM")
         server.terminate()
         server.wait(30)
 
-        versions = [t for kind, t in times if kind == "version"]
-        pages = [t for kind, t in times if kind == "page"]
-        every = versions + pages
-
-        def shown(values):
-            return (f"median {statistics.median(values) * 1000:.2f} ms, "
-                    f"p99 {percentile(values, 0.99) * 1000:.2f} ms, "
-                    f"max {max(values) * 1000:.1f} ms")
+        def shown(kind):
+            count, median, p99, slowest = figures[kind]
+            return f"median {median:.2f} ms, p99 {p99:.2f} ms, max {slowest:.1f} ms ({count})"
 
         print(f"load: {args.clients} clients polling once a second for {args.seconds} s "
-              f"while {args.cards} cards were typed; {len(every)} requests, "
+              f"while {args.cards} cards were typed; {figures['all'][0]} requests, "
               f"{failures} failed, {refusals} refused")
-        print(f"  all requests:  {shown(every)}")
-        print(f"  /version:      {shown(versions)} ({len(versions)})")
-        print(f"  / and /tv:     {shown(pages)} ({len(pages)})")
+        print(f"  all requests:  {shown('all')}")
+        print(f"  /version:      {shown('version')}")
+        print(f"  / and /tv:     {shown('page')}")
         print(f"server memory: peak {peak_kb / 1024:.1f} MB; resident {start_kb / 1024:.1f} MB "
               "before the clients, then every 10 s of the load "
               + ", ".join(f"{kb / 1024:.1f}" for kb in samples)

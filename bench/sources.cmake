@@ -20,3 +20,10 @@ endif()
 # library and POSIX alone.
 add_executable(callaway_io_floor bench/io_floor.cc)
 target_compile_options(callaway_io_floor PRIVATE ${CALLAWAY_WARNINGS})
+
+# The live leaderboard's clients for serve_benchmark.py, built as
+# callaway_poll_clients: thousands of polling connections on event loops,
+# POSIX and Linux's epoll alone.
+add_executable(callaway_poll_clients bench/poll_clients.cc)
+target_link_libraries(callaway_poll_clients PRIVATE Threads::Threads)
+target_compile_options(callaway_poll_clients PRIVATE ${CALLAWAY_WARNINGS})

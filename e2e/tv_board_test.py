@@ -153,6 +153,31 @@ class TvBoardTest(unittest.TestCase):
             driver.quit()
             self.stoppers.remove(driver.quit)
 
+    def test_a_board_opened_before_the_first_card_turns_once_the_cards_come(self):
+        server = serve_test.Server(self.directory)
+        self.stoppers.append(server.kill)
+        driver = start_browser(1280, 720, False)
+        self.stoppers.append(driver.quit)
+        driver.get(server.url("/tv"))
+        self.assertIn("WAITING FOR THE FIRST CARD", driver.find_element("tag name", "body").text)
+        program = serve_test.PipedProgram(self.directory)
+        self.stoppers.append(program.kill)
+        program.type(serve_test.setup_lines("LATE OPEN", 20))
+        for card in range(17):
+            program.type(serve_test.card_lines(f"PLAYER {card + 1}", 1,
+                                               [card % 3, card % 2, 1, 0]))
+        program.type(["END", "4", "LATE"])
+        program.wait_until_shown("ENTER YOUR SELECTION:", 2)
+        deadline = serve_test.time.monotonic() + serve_test.TIMEOUT
+        while driver.execute_script("return document.querySelectorAll('.panel tbody tr').length") < 17:
+            self.assertLess(serve_test.time.monotonic(), deadline, "the cards never showed")
+            serve_test.time.sleep(0.2)
+        # The board's own style came with the cards: it turns, and each turn
+        # fits the screen.
+        self.assertEqual(1, driver.execute_script("return document.getAnimations().length"))
+        self.check_turns("LATE", 1280, 720, driver.execute_script(TURNS))
+        self.assertEqual(0, program.finish())
+
     def test_a_field_of_40_in_turns_of_whole_places(self):
         self.look_at("FIELD40", False)
 

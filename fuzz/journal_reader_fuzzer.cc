@@ -4,7 +4,8 @@
 // bytes, nothing may crash or read outside a table; the entries read must
 // read again alike from the bytes they took; a recovered tournament must
 // save to a file that retrieves; and the journal's encoder must write it
-// as an entry that the reader brings back as the same tournament.
+// as an entry that the reader brings back as the same tournament. Read in
+// pieces, the bytes give what they give whole.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -37,6 +38,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check(replayJournal(std::string_view(bytes).substr(0, recovery.wholeBytes), again));
   check(again.entries == recovery.entries && !again.cutAtEnd);
   check(again.cards == recovery.cards);
+
+  // Read a piece at a time, as from the disk, the journal gives the same.
+  std::size_t piece = size == 0 ? 1 : data[0] % 97 + 1;
+  JournalReplay replay;
+  for (std::size_t at = 0;
+       at < bytes.size() && replay.take(std::string_view(bytes).substr(at, piece)); at += piece) {
+  }
+  JournalRecovery pieces;
+  check(replay.finish(pieces));
+  check(pieces.entries == recovery.entries && pieces.wholeBytes == recovery.wholeBytes);
+  check(pieces.cutAtEnd == recovery.cutAtEnd && pieces.cards == recovery.cards);
 
   if (recovery.state.players.exists()) {
     std::string file = recoveredFile(recovery);

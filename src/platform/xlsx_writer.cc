@@ -114,6 +114,9 @@ IoStatus xlsxBytes(const Workbook& workbook, std::string& bytes) {
 
   lxw_workbook_options options = {};
   options.tmpdir = folder.data();
+  // Each row goes to the temporary file as it is written (the rows are
+  // written in order), rather than every cell being kept until the end.
+  options.constant_memory = LXW_TRUE;
   lxw_workbook* book = xlsx.newWorkbook(path.c_str(), &options);
   lxw_error error = book == nullptr ? LXW_ERROR_MEMORY_MALLOC_FAILED : LXW_NO_ERROR;
   if (book != nullptr) {
