@@ -24,9 +24,10 @@ import statistics
 import subprocess
 import sys
 import tempfile
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from bench_runs import load, spread, timed  # noqa: E402
 
 # The commands as they are typed in the day's directory, with the exit
 # statuses that mean they did their work (check and compare say 1 when
@@ -39,27 +40,6 @@ COMMANDS = [
     ("export page", ["export", "DAY", "--html", "DAY.html"], (0,)),
     ("export csv", ["export", "DAY", "--csv", "DAY.csv"], (0,)),
 ]
-
-
-def timed(command, directory, statuses):
-    """Wall and CPU seconds of one run, its output thrown away."""
-    start = time.perf_counter()
-    child = subprocess.Popen(command, cwd=directory, stdout=subprocess.DEVNULL)
-    _, status, usage = os.wait4(child.pid, 0)
-    wall = time.perf_counter() - start
-    child.returncode = os.waitstatus_to_exitcode(status)
-    if child.returncode not in statuses:
-        sys.exit(f"companion_commands: {' '.join(command)} ended with status {child.returncode}")
-    return wall, usage.ru_utime + usage.ru_stime
-
-
-def spread(values):
-    return f"min {min(values):.3f} median {statistics.median(values):.3f} s"
-
-
-def load():
-    with open("/proc/loadavg") as f:
-        return f.read().split()[0]
 
 
 def main():

@@ -34,6 +34,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import day_script  # noqa: E402
+from bench_runs import load, spread  # noqa: E402
 
 
 class Run:
@@ -155,15 +156,6 @@ def strace_counts(program, floor, players, parent, input_path):
     finally:
         shutil.rmtree(work)
     return day_counts, day_bytes, floor_counts, floor_bytes
-
-
-def load():
-    with open("/proc/loadavg") as f:
-        return f.read().split()[0]
-
-
-def spread(values, unit="s", digits=3):
-    return (f"min {min(values):.{digits}f} median {statistics.median(values):.{digits}f} {unit}")
 
 
 def file_system(directory):

@@ -25,9 +25,10 @@ import statistics
 import subprocess
 import sys
 import tempfile
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from bench_runs import load, spread, timed  # noqa: E402
 
 # The bound: prizes at most this many times the time of results.
 BOUND = 2.0
@@ -55,27 +56,6 @@ def terms():
     for name, player in (("NEAREST THE PIN", 7), ("LONGEST DRIVE", 70000)):
         text += f'\n[[side_prize]]\nname = "{name}"\nplayer = {player}\n'
     return text + "\n[twos]\npaid = true\npool = 500.00\n"
-
-
-def timed(command, directory):
-    """Wall and CPU seconds of one run, its output thrown away."""
-    start = time.perf_counter()
-    child = subprocess.Popen(command, cwd=directory, stdout=subprocess.DEVNULL)
-    _, status, usage = os.wait4(child.pid, 0)
-    wall = time.perf_counter() - start
-    code = os.waitstatus_to_exitcode(status)
-    if code != 0:
-        sys.exit(f"prizes_benchmark: {' '.join(command)} ended with status {code}")
-    return wall, usage.ru_utime + usage.ru_stime
-
-
-def spread(values):
-    return f"min {min(values):.3f} median {statistics.median(values):.3f} s"
-
-
-def load():
-    with open("/proc/loadavg") as f:
-        return f.read().split()[0]
 
 
 def main():

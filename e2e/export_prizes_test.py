@@ -72,8 +72,8 @@ def prize_list(directory, fixture="DAY"):
             for line in lines[2:]:
                 if line.startswith("    "):
                     prize["awards"][-1]["reasons"].append(line.strip())
-                elif line == "NOT AWARDED: NO COMPLETE CARD":
-                    prize["none"] = True
+                elif line.startswith("NOT AWARDED: "):
+                    prize["none"] = line
                 else:
                     fields = card_fields(line)
                     fields["reasons"] = []
@@ -114,6 +114,8 @@ def assert_shows_prize_list(test, section, prizes, sides, twos):
                                                              "p.rule").text)
         awards = element.find_elements(By.CSS_SELECTOR, "li.award")
         test.assertEqual(len(prize["awards"]), len(awards), prize["name"])
+        none = [e.text for e in element.find_elements(By.CSS_SELECTOR, "p.none")]
+        test.assertEqual([prize["none"]] if "none" in prize else [], none, prize["name"])
         for award, item in zip(prize["awards"], awards):
             test.assertEqual(award["place"], span(item, "place"))
             test.assertEqual(award["number"], span(item, "no"))

@@ -194,6 +194,8 @@ TEST(MemoryLimitTest, EveryCompanionCommandShortOfMemorySaysSoWithStatusTwo) {
       {{"explain", "BIG", "12"}, "callaway explain: Out of memory\n"},
       {{"export", "--html", "PAGE.html", "BIG"}, "callaway export: Out of memory\n"},
       {{"export", "--csv", "PAGE.csv", "BIG"}, "callaway export: Out of memory\n"},
+      {{"export", "--xlsx", "BOOK.xlsx", "BIG"}, "callaway export: Out of memory\n"},
+      {{"prizes", "BIG"}, "callaway prizes: Out of memory\n"},
       {{"recover", "OUT"}, "callaway recover: Out of memory\n"},
   };
   // Each limit leaves room to start and too little for the file or the

@@ -24,6 +24,7 @@ inline constexpr auto kProgramTimeout = std::chrono::seconds(20);
 std::optional<int> waitForExit(pid_t pid,
                                std::chrono::steady_clock::duration timeout = kProgramTimeout);
 
+// Whether `status`, as waitpid gives it, is a normal exit with `code`.
 bool exitedWith(int status, int code);
 
 // The program running on pipes. Input is typed as it goes, output is read

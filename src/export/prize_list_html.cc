@@ -51,7 +51,9 @@ void appendPrize(std::string& page, const PrizeTerm& prize, const PrizeAwards& a
   appendHtmlText(page, prizeRule(prize));
   page += "</p>\n";
   if (awards.awards.empty()) {
-    page += "<p class=\"none\">Not awarded: no complete card.</p>";
+    page += "<p class=\"none\">";
+    appendHtmlText(page, notAwarded(awards));
+    page += "</p>";
   } else {
     page += "<ol class=\"awards\">\n";
     for (const Award& award : awards.awards) appendAward(page, award, prize.byGross);

@@ -148,14 +148,14 @@ TEST(ResultsPageTest, ThePrizeListOfTheTermsWithTheReasonOfEachAward) {
       "<span class=\"name\">CARL DIX</span> <span class=\"class\">MENS MEMBER</span> "
       "<span class=\"score\">NET 75</span></li>\n</ol></section>\n"
       "<section class=\"prize\"><h3>MENS GUEST</h3><p class=\"rule\">BY NET, CLASS 2, 3 PLACES, "
-      "TIES ON COUNTBACK</p>\n<p class=\"none\">Not awarded: no complete card.</p></section>\n"
+      "TIES ON COUNTBACK</p>\n<p class=\"none\">NOT AWARDED: NO COMPLETE CARD</p></section>\n"
       "<section class=\"prize\"><h3>LADIES MEMBER</h3><p class=\"rule\">BY NET, CLASS 3, 3 "
       "PLACES, TIES ON COUNTBACK</p>\n<ol class=\"awards\">\n"
       "<li class=\"award\"><span class=\"place\">1ST</span> <span class=\"no\">1</span> "
       "<span class=\"name\">ANN LEE</span> <span class=\"class\">LADIES MEMBER</span> "
       "<span class=\"score\">NET 73</span></li>\n</ol></section>\n"
       "<section class=\"prize\"><h3>LADIES GUEST</h3><p class=\"rule\">BY NET, CLASS 4, 3 "
-      "PLACES, TIES ON COUNTBACK</p>\n<p class=\"none\">Not awarded: no complete card.</p>"
+      "PLACES, TIES ON COUNTBACK</p>\n<p class=\"none\">NOT AWARDED: NO COMPLETE CARD</p>"
       "</section>\n</div>\n</section>\n<section id=\"standings\">",
       between(page, "<section id=\"prizes\">", "<section id=\"standings\">"));
   EXPECT_LT(page.find("<section id=\"prizes\">"), page.find("<section id=\"standings\">"));

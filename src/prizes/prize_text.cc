@@ -59,7 +59,7 @@ void appendPrize(std::vector<std::string>& lines, const PrizeTerm& prize,
   lines.push_back(prize.name);
   lines.push_back(prizeRule(prize));
   if (awards.awards.empty()) {
-    lines.emplace_back("NOT AWARDED: NO COMPLETE CARD");
+    lines.push_back(notAwarded(awards));
     return;
   }
   for (const Award& award : awards.awards) {
@@ -80,8 +80,7 @@ void appendSidePrizes(std::vector<std::string>& lines, const PrizeTerms& terms,
     if (award.given) {
       lines.push_back(cardLine("", award.card, award.card.ranked ? "" : "NR"));
     } else {
-      lines.push_back(std::string(kIndent) + "NO CARD FOR PLAYER " + numberWord(side.playerNumber) +
-                      " - NOT GIVEN");
+      lines.push_back(std::string(kIndent) + sidePrizeNotGiven(side));
     }
   }
 }
@@ -127,6 +126,13 @@ std::string twosLine(const TwosTerms& terms, const TwosAwards& twos) {
   if (twos.twos == 0) return pool + ", NO TWOS SCORED";
   return pool + " OVER " + std::to_string(twos.twos) + (twos.twos == 1 ? " TWO, " : " TWOS, ") +
          moneyText(twos.shareCents) + " A TWO";
+}
+
+std::string notAwarded(const PrizeAwards& awards) {
+  // The ranking ran out with nobody placed: either no complete card was in
+  // it, or each one was passed over for a prize it already holds.
+  if (awards.passedOver.empty()) return "NOT AWARDED: NO COMPLETE CARD";
+  return "NOT AWARDED: EVERY COMPLETE CARD HOLDS A HIGHER PRIZE";
 }
 
 std::string sidePrizeNotGiven(const SidePrize& side) {

@@ -16,8 +16,8 @@
 // CARDS", whether one prize per player applies; for each prize an empty
 // line, its name, how it is decided ("BY NET, CLASSES 1 AND 2, 3 PLACES,
 // TIES ON COUNTBACK") and one line per award (place, player number, name,
-// class, the score decided on) with its reasons indented below, or "NOT
-// AWARDED: NO COMPLETE CARD"; then the side prizes (the winner, or "NO
+// class, the score decided on) with its reasons indented below, or
+// notAwarded; then the side prizes (the winner, or "NO
 // CARD FOR PLAYER n - NOT GIVEN") and the twos when they are paid, each
 // card's share to the cent. `list` is allocatePrizes(file, terms).
 std::vector<std::string> prizeText(const TournamentFile& file, const PrizeTerms& terms,
@@ -33,6 +33,12 @@ std::string holesWords(const std::vector<int>& holes);
 // The twos' first line: "TWOS: POOL 45.50 OVER 4 TWOS, 11.37 A TWO", or
 // "TWOS: POOL 45.50, NO TWOS SCORED".
 std::string twosLine(const TwosTerms& terms, const TwosAwards& twos);
+
+// Why a prize has no award: "NOT AWARDED: NO COMPLETE CARD" when no
+// complete card competes for it, "NOT AWARDED: EVERY COMPLETE CARD HOLDS A
+// HIGHER PRIZE" when each one that does was passed over for a prize it
+// already holds.
+std::string notAwarded(const PrizeAwards& awards);
 
 // "NO CARD FOR PLAYER 99 - NOT GIVEN": a side prize that no card can take.
 std::string sidePrizeNotGiven(const SidePrize& side);

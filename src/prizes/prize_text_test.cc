@@ -56,4 +56,39 @@ TEST(PrizeTextTest, EveryLineFitsInEightyColumnsWithTheLongestTerms) {
                 lines.begin());
 }
 
+// A prize nobody takes says why: no complete card competes for it, or
+// every one that does holds a prize filled before it.
+TEST(PrizeTextTest, APrizeNotAwardedSaysWhy) {
+  TournamentFile file = testTournament({
+      cardRecord(1, "ANN", 3, "444444444/444444444", 2),
+      cardRecord(2, "BEA", 3, "444444444/444444445", 2),
+      cardRecord(3, "CAL", 1, "444444444/444444444", 0),
+      cardRecord(4, "DON", 2, "444444444/044444444", 0),
+  });
+  struct Case {
+    const char* what;
+    std::vector<int> classes;
+    const char* expected;
+  } cases[] = {
+      {"no card in the class", {4}, "NOT AWARDED: NO COMPLETE CARD"},
+      {"an NR card only", {2}, "NOT AWARDED: NO COMPLETE CARD"},
+      {"every lady holds BEST NET", {3}, "NOT AWARDED: EVERY COMPLETE CARD HOLDS A HIGHER PRIZE"},
+  };
+  for (const Case& c : cases) {
+    PrizeTerms terms;
+    PrizeTerm best;
+    best.name = "BEST NET";
+    best.places = 3;
+    PrizeTerm later;
+    later.name = "LATER";
+    later.classes = c.classes;
+    later.places = 2;
+    terms.prizes = {best, later};
+    std::vector<std::string> lines = prizeText(file, terms, allocatePrizes(file, terms));
+    std::vector<std::string> expected = {"", "LATER", prizeRule(later), c.expected};
+    ASSERT_LE(expected.size(), lines.size()) << c.what;
+    EXPECT_EQ(expected, std::vector<std::string>(lines.end() - 4, lines.end())) << c.what;
+  }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "input/input_values.h"
 #include "input/notice.h"
 #include "io/print_items.h"
+#include "model/card.h"
 #include "model/holes.h"
 #include "model/rounding.h"
 #include "program/journal_writer.h"
@@ -56,8 +57,8 @@ void markStop(PlayerTable& players, int s) {
 }
 
 // Asks for the first player number until one addresses a slot of the
-// tables, and makes it the current slot. False when the operator stops
-// with "END" instead.
+// tables, and makes it the current slot (the slot's number is set when its
+// player line is shown). False when the operator stops with "END" instead.
 bool choosePlayer(Program& program) {
   State& state = program.state;
   PlayerTable& players = state.players;
@@ -71,7 +72,6 @@ bool choosePlayer(Program& program) {
     float number = textToNumber(answer);
     if (addressesSlot(players, number)) {
       state.slot = number;
-      players.playerNumber[slotOf(number)] = number;
       return true;
     }
     // Nothing has changed yet; the operator types the number again.
@@ -158,10 +158,10 @@ void enterCard(Program& program, int s) {
     if (score[h] == -1) h = 0;
   }
 
-  // Summed in hole order, as single-precision values.
-  for (int h = 1; h <= 9; ++h) players.frontNine[s] += score[h];
-  for (int h = 10; h <= kHoles; ++h) players.backNine[s] += score[h];
-  players.grossScore[s] = players.frontNine[s] + players.backNine[s];
+  HoleTotals totals = holeTotals(score);
+  players.frontNine[s] = totals.frontNine;
+  players.backNine[s] = totals.backNine;
+  players.grossScore[s] = totals.grossScore;
   print(program.screen)
       .text(" SCORE FOR FRONT 9 = ")
       .number(players.frontNine[s])
@@ -213,8 +213,16 @@ void enterScores(Program& program) {
     int s = slotOf(state.slot);
     // Whatever this card does to the slot, the next save writes it again.
     players.changes.mark(s);
-    if (started != s) before = cardInSlot(players, s);
+    if (started != s) {
+      before = cardInSlot(players, s);
+      // A number with a fraction can address a player's slot; a card left
+      // there keeps its own number, the one its journal entry holds. An
+      // empty slot keeps the number shown, which a closing record after
+      // it gives.
+      if (!holdsCard(before)) before.playerNumber = state.slot;
+    }
     started = s;
+    players.playerNumber[s] = state.slot;
     print(program.screen)
         .text("PLAYER # ")
         .number(players.playerNumber[s])
@@ -251,6 +259,5 @@ void enterScores(Program& program) {
       return;
     }
     state.slot = next;
-    players.playerNumber[slotOf(next)] = next;
   }
 }

@@ -379,6 +379,52 @@ TEST(EnterScoresTest, RejectedAbandonedAndStoppedCardsLeaveTheSlotAsItWas) {
   }
 }
 
+// A player's card opened again by a number with a fraction that addresses
+// its slot (typed, or the next number after a card typed as 7.5, which is
+// 8.5 and addresses slot 8 again), and then left or stopped, keeps its
+// player number: the saved file and the journal still agree on the card.
+TEST(EnterScoresTest, CardLeftAfterAFractionalNumberKeepsItsPlayerNumber) {
+  std::vector<std::string> card87 = kCard85;
+  card87[0] = "7";
+  const std::vector<std::string> typed87 = concat({{"JONES", "3", "Y"}, card87});
+  struct Case {
+    const char* what;
+    std::string number;               // BOB KING's number
+    std::vector<std::string> leave;   // at the player line after his card
+    std::vector<std::string> reopen;  // a later run of score entry
+    std::string record;               // his record's number in the file
+  } cases[] = {
+      {"7.4 typed, then NO", "7", {"NO"}, {"7.4", "NO"}, " 7 "},
+      {"7.4 typed, then END", "7", {"NO"}, {"7.4", "END"}, " 7 "},
+      {"7.4 typed, a new name, then S", "7", {"NO"}, {"7.4", "JONES", "3", "S"}, " 7 "},
+      {"7.4 typed, new holes, N, then NO",
+       "7",
+       {"NO"},
+       concat({{"7.4"}, typed87, {"N", "NO"}}),
+       " 7 "},
+      {"the next number 8.5, then NO", "7.5", {"NO"}, {}, " 7.5 "},
+      {"the next number 8.5, then END", "7.5", {"END"}, {}, " 7.5 "},
+  };
+  std::string pars;
+  for (int nine = 0; nine < 2; ++nine) pars += " 4 , 4 , 3 , 5 , 4 , 4 , 3 , 4 , 5 ,";
+  for (const Case& c : cases) {
+    EntrySession typed;
+    EntrySession untyped;
+    for (EntrySession* day : {&typed, &untyped}) {
+      day->enter(concat({{c.number}, cardKeys("BOB KING"), c.leave}));
+      if (day == &typed && !c.reopen.empty()) day->enter(c.reopen);
+      day->keyboard.type({"DAY"});
+      saveTournament(day->program);
+    }
+    std::string record = record85(7, "BOB KING");
+    record.replace(0, 3, c.record);
+    const std::string& file = typed.files.files.at("DAY");
+    EXPECT_NE(std::string::npos, file.find(record)) << c.what << "\n" << file;
+    EXPECT_EQ(untyped.files.files.at("DAY"), file) << c.what;
+    EXPECT_EQ(untyped.journal.journals, typed.journal.journals) << c.what;
+  }
+}
+
 TEST(EnterScoresTest, RedoFromStartShowsOnlyThePromptAgain) {
   EntrySession entry;
   std::vector<std::string> card = kCard85;

@@ -162,10 +162,10 @@ struct LeaderboardServer::Callbacks {
                             const char* method, const char* version, const char*,
                             size_t* uploadSize, void** requestContext) {
     auto* server = static_cast<LeaderboardServer*>(cls);
-    if (*requestContext == &kAccepted && *uploadSize == 0) {
+    if (*requestContext == tag(kAccepted) && *uploadSize == 0) {
       // The whole request is in: answered on the connection kept alive (a
       // response queued any earlier would close it).
-      *requestContext = &kAnswered;
+      *requestContext = tag(kAnswered);
       return static_cast<MHD_Result>(server->answer(connection, url, method));
     }
     if (*requestContext != nullptr) {
@@ -183,17 +183,18 @@ struct LeaderboardServer::Callbacks {
     }
     int refused = server->refusal(connection, version);
     if (refused == 0) {
-      *requestContext = &kAccepted;
+      *requestContext = tag(kAccepted);
       return MHD_YES;
     }
-    *requestContext = &kRefused;
+    *requestContext = tag(kRefused);
     return static_cast<MHD_Result>(queueError(connection, refused, true));
   }
 
-  // What a request's context points to, past its head.
-  static inline char kAccepted = 0;
-  static inline char kRefused = 0;
-  static inline char kAnswered = 0;
+  // What a request's context points to, past its head: tags, never written.
+  static constexpr char kAccepted = 'a';
+  static constexpr char kRefused = 'r';
+  static constexpr char kAnswered = 'd';
+  static void* tag(const char& which) { return const_cast<char*>(&which); }
 
   static Tracked* trackedOf(MHD_Connection* connection) {
     const MHD_ConnectionInfo* info =
