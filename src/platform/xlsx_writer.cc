@@ -62,13 +62,9 @@ XlsxLibrary loadLibrary() {
     library.failure = "the workbook library " + std::string(CALLAWAY_XLSXWRITER_LIBRARY) +
                       " lacks a function this program calls";
   }
-  // The library stays loaded for the rest of the run, as a linked one would.
+  // The library stays loaded for the rest of the run, as a linked one would;
+  // a second workbook's dlopen finds it loaded, so nothing is kept here.
   return library;
-}
-
-const XlsxLibrary& library() {
-  static const XlsxLibrary loaded = loadLibrary();
-  return loaded;
 }
 
 std::string temporaryFolder() {
@@ -113,7 +109,7 @@ lxw_error writeSheet(const XlsxLibrary& xlsx, lxw_worksheet* sheet, const CellFo
 }  // namespace
 
 IoStatus xlsxBytes(const Workbook& workbook, std::string& bytes) {
-  const XlsxLibrary& xlsx = library();
+  const XlsxLibrary xlsx = loadLibrary();
   if (!xlsx.failure.empty()) return IoStatus::error(xlsx.failure);
 
   std::string folder = temporaryFolder();
