@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <string>
 #include <utility>
 
 #include "io/file_errors.h"
@@ -36,6 +37,21 @@ int earlierNumber(std::string_view name) {
   auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
   if (error != std::errc() || end != digits.data() + digits.size()) return 0;
   return n;
+}
+
+// Moves what is found under the journal's name, not a journal, to the
+// in-the-way name, or, when something was moved there before, to the first
+// of ".in-the-way.2", ".in-the-way.3" ... that is free: a rename onto a
+// name in use would replace a FIFO or an empty directory found earlier, or
+// fail for a directory, and then the journal could not take its name back.
+void moveAside(const std::string& current) {
+  const std::string aside = current + std::string(kInTheWaySuffix);
+  std::string target = aside;
+  struct stat info;
+  for (int n = 2; ::lstat(target.c_str(), &info) == 0; ++n) {
+    target = aside + "." + std::to_string(n);
+  }
+  ::rename(current.c_str(), target.c_str());
 }
 
 }  // namespace
@@ -117,7 +133,7 @@ IoStatus PosixJournal::start(std::string_view bytes, const JournalMayGo& mayGo) 
       }
     } else {
       // Not a journal: moved aside whole, and the name is the journal's again.
-      ::rename(current.c_str(), (current + std::string(kInTheWaySuffix)).c_str());
+      moveAside(current);
     }
   }
   if (::rename(fresh.c_str(), current.c_str()) != 0) {

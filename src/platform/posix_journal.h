@@ -21,7 +21,8 @@ inline constexpr std::string_view kJournalName = ".callaway.journal";
 inline constexpr int kEarlierJournals = 9;
 // Where something else found under the current journal's name (a
 // directory, a FIFO, a link) is moved, so that the journal can take the
-// name again; nothing of it is removed.
+// name again; nothing of it is removed. When the name is taken, by
+// something moved aside before, ".2", ".3" ... follow it.
 inline constexpr std::string_view kInTheWaySuffix = ".in-the-way";
 
 class PosixJournal : public Journal {

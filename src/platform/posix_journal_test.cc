@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "testing/work_directory.h"
 
@@ -180,6 +182,54 @@ TEST_F(PosixJournalTest, AJournalRemovedOrReplacedIsNoLongerCurrent) {
     EXPECT_EQ(c.movedAside, fs::exists(fs::symlink_status(journal.pathOf(0) + ".in-the-way")))
         << c.what;
     EXPECT_EQ(c.earlier ? "OTHER" : "(File not found)", read(journal, 1)) << c.what;
+  }
+}
+
+// Each thing found in the journal's place is moved aside under a name of
+// its own, whatever was moved aside before: the journal takes its name
+// back every time, and nothing found is lost.
+TEST_F(PosixJournalTest, EachThingInTheJournalsPlaceIsMovedAsideOfItsOwn) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> found;  // put in the place, one after the other
+  } cases[] = {
+      {"a FIFO, then a directory", {"fifo", "directory"}},
+      {"a directory, then a FIFO", {"directory", "fifo"}},
+      {"a FIFO twice", {"fifo", "fifo"}},
+      {"a directory that holds a file, then another", {"full directory", "full directory"}},
+      {"a directory three times", {"directory", "directory", "directory"}},
+  };
+  for (const Case& c : cases) {
+    WorkDirectory work;
+    PosixJournal journal(work.path());
+    const std::string name = journal.pathOf(0);
+    ASSERT_TRUE(journal.start("RUN\n", kAnyMayGo).isOk()) << c.what;
+    std::multiset<std::string> kinds;
+    for (const char* kind : c.found) {
+      fs::remove(name);
+      if (std::string(kind) == "fifo") {
+        ASSERT_EQ(0, ::mkfifo(name.c_str(), 0644)) << c.what;
+      } else {
+        fs::create_directory(name);
+        if (std::string(kind) == "full directory") std::ofstream(name + "/inside") << kind;
+      }
+      kinds.insert(kind == std::string("fifo") ? "fifo" : "directory");
+      EXPECT_FALSE(journal.isCurrent()) << c.what;
+      ASSERT_TRUE(journal.start("AGAIN\n", kAnyMayGo).isOk()) << c.what << ", " << kind;
+      EXPECT_TRUE(journal.isCurrent()) << c.what << ", " << kind;
+      EXPECT_EQ("AGAIN\n", read(journal, 0)) << c.what;
+    }
+    std::multiset<std::string> aside;
+    for (const auto& entry : fs::directory_iterator(work.path())) {
+      if (!entry.path().filename().string().starts_with(".callaway.journal.in-the-way")) continue;
+      aside.insert(entry.is_directory() ? "directory" : "fifo");
+      if (entry.is_directory() && fs::exists(entry.path() / "inside")) {
+        std::ifstream inside(entry.path() / "inside");
+        std::string text((std::istreambuf_iterator<char>(inside)), {});
+        EXPECT_EQ("full directory", text) << c.what;
+      }
+    }
+    EXPECT_EQ(kinds, aside) << c.what;
   }
 }
 

@@ -64,9 +64,11 @@ class Rankings {
   std::map<RankingKey, Leaders> made_;
 };
 
-// "12 JOHN SMITH": a player as the reasons name them.
+// "12 JOHN SMITH": a player as the reasons name them; "12" for a card
+// without a name.
 std::string playerWords(const StandingLine& line) {
-  return numberWord(line.playerNumber) + " " + listedName(line.playerName);
+  std::string name = listedName(line.playerName);
+  return name.empty() ? numberWord(line.playerNumber) : numberWord(line.playerNumber) + " " + name;
 }
 
 // The reason a card was placed above `next`, the first card after its

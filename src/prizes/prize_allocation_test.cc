@@ -104,6 +104,21 @@ TEST(PrizeAllocationTest, PlacesTiesAndHoldersGoDownTheRanking) {
   }
 }
 
+// A card without a name is named by its number alone, with no blank after.
+TEST(PrizeAllocationTest, PlayersWithoutANameAreNamedByTheirNumber) {
+  PrizeTerms terms;
+  terms.prizes = {prize("ALL", {}, 1), prize("MEN", {1}, 2)};
+  TournamentFile file = testTournament({
+      cardRecord(3, "", 1, "444444444/444444443", 0),
+      cardRecord(4, "   ", 1, "444444444/444444444", 0),
+      cardRecord(5, "EVE", 1, "444444444/444444444", 0),
+  });
+  PrizeList list = allocatePrizes(file, terms);
+  EXPECT_EQ((std::vector<std::string>{"T1ST 4 / SHARED WITH 5 EVE / MOVES UP: 3 TAKES ALL",
+                                      "T1ST 5 / SHARED WITH 4 / MOVES UP: 3 TAKES ALL"}),
+            awardsOf(list.prizes[1]));
+}
+
 TEST(PrizeAllocationTest, PassedOverPlayersKeepThePlaceAndThePrizeTheyHold) {
   PrizeTerms terms;
   terms.prizes = {prize("ALL", {}, 1), prize("LADIES", {3}, 1)};

@@ -3,6 +3,7 @@
 #include <optional>
 #include <unordered_set>
 
+#include "io/output_device.h"
 #include "prizes/prize_text.h"
 #include "results/cards.h"
 #include "text/text_columns.h"
@@ -10,13 +11,12 @@
 namespace {
 
 constexpr std::string_view kIndent = "    ";
-constexpr int kLineColumns = 80;
 
 // `first` and `rest` on one line when they fit in 80 columns, else `rest`
 // on a line of its own, indented.
 void addLine(std::vector<std::string>& lines, const std::string& first, const std::string& rest) {
   std::string whole = first + " " + rest;
-  if (textColumns(whole) <= kLineColumns) {
+  if (textColumns(whole) <= OutputDevice::kLineWidth) {
     lines.push_back(std::move(whole));
     return;
   }
@@ -103,12 +103,8 @@ std::vector<std::string> prizeExplanation(const TournamentFile& file, const Priz
   }
   if (placed || card == nullptr) return lines;
   if (isIncomplete(*card)) {
-    // A few holes by number; more, by their count, so the line stays short.
-    constexpr std::size_t kHolesNamed = 4;
-    std::vector<int> empty = emptyHoles(*card);
-    std::string holes =
-        empty.size() <= kHolesNamed ? holesWords(empty) : std::to_string(empty.size()) + " HOLES";
-    lines.push_back("NO PLACE PRIZE: AN NR CARD (" + holes + " LEFT EMPTY) IS NEVER PLACED");
+    lines.push_back("NO PLACE PRIZE: AN NR CARD (" + holesWords(emptyHoles(*card)) +
+                    " LEFT EMPTY) IS NEVER PLACED");
     return lines;
   }
   bool competes = false;
