@@ -229,6 +229,13 @@ class ExportPrizesTest(unittest.TestCase):
                     row[8] = row[8][:-3]
                 self.assertEqual(row, shown)
                 self.assertTrue(cells[2] is None or isinstance(cells[2], (int, float)), cells)
+            # Each amount of money is shown to the cent there too (22.50,
+            # not 22.5).
+            amounts = [row[8] for row in book["Prizes"].iter_rows(min_row=2)
+                       if row[8].value is not None]
+            self.assertTrue(amounts)
+            for cell in amounts:
+                self.assertEqual("0.00", cell.number_format, cell.value)
 
 
 if __name__ == "__main__":

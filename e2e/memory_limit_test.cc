@@ -76,16 +76,18 @@ pid_t startWithMemoryLimit(const std::string& directory, const fs::path& input,
 }
 
 // Runs the program with `arguments` in `directory`, with `lines` as its
-// piped keyboard and at most `limit` bytes of address space.
+// piped keyboard and at most `limit` bytes of address space, for at most
+// `timeout`.
 LimitedRun runWithMemoryLimit(const std::string& directory, const std::vector<std::string>& lines,
-                              std::size_t limit, const std::vector<std::string>& arguments = {}) {
+                              std::size_t limit, const std::vector<std::string>& arguments = {},
+                              std::chrono::steady_clock::duration timeout = kProgramTimeout) {
   fs::path input = fs::path(directory) / ".input";
   fs::path output = fs::path(directory) / ".output";
   std::ofstream(input, std::ios::binary) << typedLines(lines);
   LimitedRun run;
   pid_t pid = startWithMemoryLimit(directory, input, output, limit, arguments);
   if (pid < 0) return run;
-  std::optional<int> status = waitForExit(pid);
+  std::optional<int> status = waitForExit(pid, timeout);
   if (!status) {
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
@@ -224,9 +226,10 @@ int freePort() {
 }
 
 // The whole response to GET `path` from the server on `port`, once it
-// listens ("" when it never does within the program's time).
-std::string fetch(int port, const std::string& path) {
-  auto deadline = std::chrono::steady_clock::now() + kProgramTimeout;
+// listens ("" when it never does within `timeout`).
+std::string fetch(int port, const std::string& path,
+                  std::chrono::steady_clock::duration timeout = kProgramTimeout) {
+  auto deadline = std::chrono::steady_clock::now() + timeout;
   while (std::chrono::steady_clock::now() < deadline) {
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
@@ -271,6 +274,9 @@ TEST(MemoryLimitTest, TheJournalIsReadInTheMemoryOfItsTournamentWhateverItsSize)
   GTEST_SKIP() << "AddressSanitizer cannot run under a limit on the address space";
 #endif
   constexpr std::size_t kLimit = 200 * kMiB;
+  // Reading a quarter of a gigabyte takes seconds, and many times that on a
+  // machine busy with other tests: a hang, not a slow read, must fail.
+  constexpr auto kWholeRead = std::chrono::minutes(3);
   // SPRING OPEN's three cards and a save, as a run of the program left it.
   ScriptedSession session;
   session.clock.time = {2026, 12, 24, 14, 2, 11};
@@ -310,7 +316,8 @@ TEST(MemoryLimitTest, TheJournalIsReadInTheMemoryOfItsTournamentWhateverItsSize)
     WorkDirectory directory;
     fs::path name = fs::path(directory.path()) / ".callaway.journal";
     c.make(name);
-    LimitedRun run = runWithMemoryLimit(directory.path(), {}, kLimit, {"recover", "OUT"});
+    LimitedRun run =
+        runWithMemoryLimit(directory.path(), {}, kLimit, {"recover", "OUT"}, kWholeRead);
     EXPECT_TRUE(exitedWith(run.status, 0)) << c.what << ": status " << run.status << "\n"
                                            << run.out;
     EXPECT_EQ(c.said, run.out) << c.what;
@@ -321,9 +328,9 @@ TEST(MemoryLimitTest, TheJournalIsReadInTheMemoryOfItsTournamentWhateverItsSize)
     pid_t server = startWithMemoryLimit(directory.path(), "/dev/null", output, kLimit,
                                         {"serve", "--listen", "127.0.0.1:" + std::to_string(port)});
     ASSERT_GT(server, 0);
-    std::string page = fetch(port, "/");
+    std::string page = fetch(port, "/", kWholeRead);
     ::kill(server, SIGTERM);
-    std::optional<int> status = waitForExit(server);
+    std::optional<int> status = waitForExit(server, kWholeRead);
     EXPECT_TRUE(status && exitedWith(*status, 0)) << c.what << "\n" << fileBytes(output.string());
     EXPECT_EQ(0u, page.find("HTTP/1.1 200 OK\r\n")) << c.what << ": " << page.substr(0, 200);
     for (const char* name : {"ANN LEE", "BOB KING", "CARL DIX"}) {

@@ -23,8 +23,8 @@ void closeFd(int& fd) {
 
 }  // namespace
 
-std::optional<int> waitForExit(pid_t pid) {
-  auto deadline = Clock::now() + kProgramTimeout;
+std::optional<int> waitForExit(pid_t pid, std::chrono::steady_clock::duration timeout) {
+  auto deadline = Clock::now() + timeout;
   while (Clock::now() < deadline) {
     int status;
     pid_t done = ::waitpid(pid, &status, WNOHANG);

@@ -19,10 +19,12 @@
 // program that hangs fails the test instead of the run.
 inline constexpr auto kProgramTimeout = std::chrono::seconds(20);
 
-// Waits up to kProgramTimeout for the child; its status as waitpid gives
-// it, or nullopt when it has not ended in time.
-std::optional<int> waitForExit(pid_t pid);
+// Waits up to `timeout` for the child; its status as waitpid gives it, or
+// nullopt when it has not ended in time.
+std::optional<int> waitForExit(pid_t pid,
+                               std::chrono::steady_clock::duration timeout = kProgramTimeout);
 
+// Whether `status`, as waitpid gives it, is a normal exit with `code`.
 bool exitedWith(int status, int code);
 
 // The program running on pipes. Input is typed as it goes, output is read

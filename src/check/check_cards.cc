@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "io/output_device.h"
+#include "model/card.h"
 #include "model/holes.h"
 #include "model/player_class.h"
 #include "results/cards.h"
@@ -111,9 +112,13 @@ void checkCourse(const TournamentFile& file, Findings& findings) {
   }
 }
 
+// Whether the file holds `computed` as the program writes it: seven
+// significant digits, so a value the program saved is never a finding.
+bool holds(float stored, float computed) { return numberWord(stored) == numberWord(computed); }
+
 void checkTotal(const PlayerRecord& card, const char* what, float stored, float sum,
                 Findings& findings) {
-  if (stored != sum) {
+  if (!holds(stored, sum)) {
     findings.add(card, std::string(what) + " " + numberWord(stored) +
                            " IS NOT THE SUM OF THE HOLES, " + numberWord(sum));
   }
@@ -134,16 +139,17 @@ void checkCard(const TournamentFile& file, const PlayerRecord& card, Findings& f
                              " IS NOT A SCORE FROM 1 TO " + numberWord(most));
     }
   }
-  float gross = holeSum(card, 1, kHoles);
-  checkTotal(card, "FRONT NINE", card.frontNine, holeSum(card, 1, 9), findings);
-  checkTotal(card, "BACK NINE", card.backNine, holeSum(card, 10, kHoles), findings);
+  HoleTotals totals = holeTotals(card.holeScore);
+  float gross = totals.grossScore;
+  checkTotal(card, "FRONT NINE", card.frontNine, totals.frontNine, findings);
+  checkTotal(card, "BACK NINE", card.backNine, totals.backNine, findings);
   checkTotal(card, "GROSS", card.grossScore, gross, findings);
   CallawayResult computed = computeCallaway(card.holeScore, file.holePar, file.coursePar, gross);
-  if (card.handicap != computed.handicap) {
+  if (!holds(card.handicap, computed.handicap)) {
     findings.add(card, "HANDICAP " + numberWord(card.handicap) + " IS NOT THE " +
                            numberWord(computed.handicap) + " THE HOLES GIVE");
   }
-  if (card.netScore != computed.netScore) {
+  if (!holds(card.netScore, computed.netScore)) {
     findings.add(card, "NET " + numberWord(card.netScore) + " IS NOT THE " +
                            numberWord(computed.netScore) + " THE HOLES GIVE");
   }

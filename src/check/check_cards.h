@@ -22,8 +22,9 @@ struct CheckReport {
 // hole par outside 3 to 6); then per card, "PLAYER n NAME: what": an
 // incomplete card with its holes of 0, a hole score that is not a whole
 // number from 1 to three times its par, front nine, back nine or gross that
-// are not the sums of the holes, a handicap or net other than computeCallaway
-// gives from the holes and the file's pars, a class code other than 1 to 4,
+// are not the sums of the holes (holeTotals), a handicap or net other than
+// computeCallaway gives from the holes and the file's pars (each compared
+// as the file writes a number, to seven digits), a class code other than 1 to 4,
 // a player number that is not a whole number from 1 up; then numbers that
 // two or more cards share, names (blanks at either end and letter case
 // ignored) on two or more numbers, and the numbers between the first and

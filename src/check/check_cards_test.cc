@@ -155,6 +155,27 @@ TEST(CheckCardsTest, EachFindingFromAFileOfItsOwn) {
   }
 }
 
+// A card the program itself scored and saved, with holes that have
+// fractions: the holes are findings, its totals, handicap and net are not
+// (the file keeps seven digits of what the program worked out).
+TEST(CheckCardsTest, TheTotalsOfACardTheProgramSavedAreItsOwn) {
+  TournamentFile file = typedCardFile({"5.4", "6.3", "6.1", "4", "4.1", "4.1", "6.4", "5", "5", "5",
+                                       "6", "4", "4.3", "6.4", "5", "5", "6", "4.9"});
+  std::vector<std::string> expected = {
+      "PLAYER 1 ANN LEE: HOLE 1: 5.4 IS NOT A SCORE FROM 1 TO 12",
+      "PLAYER 1 ANN LEE: HOLE 2: 6.3 IS NOT A SCORE FROM 1 TO 12",
+      "PLAYER 1 ANN LEE: HOLE 3: 6.1 IS NOT A SCORE FROM 1 TO 9",
+      "PLAYER 1 ANN LEE: HOLE 5: 4.1 IS NOT A SCORE FROM 1 TO 12",
+      "PLAYER 1 ANN LEE: HOLE 6: 4.1 IS NOT A SCORE FROM 1 TO 12",
+      "PLAYER 1 ANN LEE: HOLE 7: 6.4 IS NOT A SCORE FROM 1 TO 9",
+      "PLAYER 1 ANN LEE: HOLE 13: 4.3 IS NOT A SCORE FROM 1 TO 15",
+      "PLAYER 1 ANN LEE: HOLE 14: 6.4 IS NOT A SCORE FROM 1 TO 12",
+      "PLAYER 1 ANN LEE: HOLE 18: 4.9 IS NOT A SCORE FROM 1 TO 15",
+      "9 PROBLEMS FOUND IN 1 CARD",
+  };
+  EXPECT_EQ(expected, checkCards(file).lines);
+}
+
 // Records that are not cards are not looked at: a record without a hole 1
 // score, the closing record.
 TEST(CheckCardsTest, OnlyCardsAreChecked) {

@@ -1,5 +1,6 @@
 #include "explain/explain_text.h"
 
+#include "model/card.h"
 #include "model/holes.h"
 #include "model/player_class.h"
 #include "model/rounding.h"
@@ -67,7 +68,7 @@ std::vector<std::size_t> cardsOfPlayer(const TournamentFile& file, float playerN
 std::vector<std::string> explainText(const TournamentFile& file, const PlayerRecord& card) {
   std::vector<std::string> lines;
   lines.push_back(playerTitle(card) + ", " + classText(card.classCode));
-  float gross = holeSum(card, 1, kHoles);
+  float gross = holeTotals(card.holeScore).grossScore;
   lines.push_back(offsetText(gross, file.coursePar));
 
   CallawayResult result = computeCallaway(card.holeScore, file.holePar, file.coursePar, gross);
@@ -97,9 +98,12 @@ std::vector<std::string> explainText(const TournamentFile& file, const PlayerRec
   }
   lines.push_back("HANDICAP " + numberWord(result.handicap));
   lines.push_back("NET " + numberWord(result.netScore));
-  lines.push_back("IN THE FILE: HANDICAP " + numberWord(card.handicap) + ", NET " +
-                  numberWord(card.netScore));
-  if (card.handicap != result.handicap || card.netScore != result.netScore) {
+  std::string fileHandicap = numberWord(card.handicap);
+  std::string fileNet = numberWord(card.netScore);
+  lines.push_back("IN THE FILE: HANDICAP " + fileHandicap + ", NET " + fileNet);
+  // The file holds a number to seven significant digits: it differs when
+  // it does not hold what the program writes for the computed one.
+  if (fileHandicap != numberWord(result.handicap) || fileNet != numberWord(result.netScore)) {
     lines.emplace_back("THE FILE DIFFERS FROM THIS: AN EDITED FILE, OR ONE FROM ELSEWHERE");
   }
   return lines;

@@ -13,7 +13,7 @@
 std::vector<std::size_t> cardsOfPlayer(const TournamentFile& file, float playerNumber);
 
 // The lines of `callaway explain` for `card`, without line ends: the
-// player, the gross (the sum of the 18 holes) and its offset over the
+// player, the gross (the two nines' sum, holeTotals) and its offset over the
 // course par, the table row used (or scratch, or beyond the table), each
 // hole taken with its score and the value taken, the half hole marked, the
 // deduction, the adjustment, the handicap and the net; then the file's own

@@ -88,6 +88,39 @@ TEST(ExplainTextTest, AValueLeftOnceThePositiveHolesAreTaken) {
   EXPECT_EQ(expected, explainText(file, file.records[0]));
 }
 
+// A card typed at score entry and saved is explained with the handicap and
+// net the program gave it, holes with fractions included: its gross is the
+// front nine plus the back nine as score entry adds them up, and the file's
+// seven digits of the handicap and net are what the program wrote. Added
+// hole by hole from 1 to 18 in single precision, the first card's holes
+// come to a little more than 93, a gross no table row matches; the
+// second's to exactly 95, where the program's sum is a little more.
+TEST(ExplainTextTest, ACardAsScoreEntrySavedItIsExplainedAsTheProgramWorkedIt) {
+  struct Case {
+    std::vector<std::string> holes;
+    std::vector<std::string> expectedEnd;  // the gross line, then the last three
+  } cases[] = {
+      {{"5.4", "6.3", "6.1", "4", "4.1", "4.1", "6.4", "5", "5", "5", "6", "4", "4.3", "6.4", "5",
+        "5", "6", "4.9"},
+       {"GROSS 93, 21 OVER PAR 72", "HANDICAP 13.7", "NET 79.3",
+        "IN THE FILE: HANDICAP 13.7, NET 79.3"}},
+      {{"6.7", "6", "5", "5", "6.1", "6", "5.7", "4.4", "4", "5", "5.7", "6", "6.1", "5", "5",
+        "4.2", "4.1", "5"},
+       {"GROSS 95.00001, 23.00001 OVER PAR 72", "HANDICAP 0", "NET 95.00001",
+        "IN THE FILE: HANDICAP 0, NET 95.00001"}},
+  };
+  for (const Case& c : cases) {
+    TournamentFile file = typedCardFile(c.holes);
+    std::vector<std::size_t> cards = cardsOfPlayer(file, 1);
+    ASSERT_EQ(1u, cards.size());
+    std::vector<std::string> lines = explainText(file, file.records[cards[0]]);
+    ASSERT_GE(lines.size(), 4u);
+    std::vector<std::string> end = {lines[1]};
+    end.insert(end.end(), lines.end() - 3, lines.end());
+    EXPECT_EQ(c.expectedEnd, end) << c.expectedEnd[0];
+  }
+}
+
 TEST(ExplainTextTest, CardsOfAPlayerAreFoundByNumber) {
   TournamentFile file = testTournament({
       cardRecord(4, "A", 1, "444444444/444444444", 0),

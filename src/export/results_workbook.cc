@@ -109,7 +109,7 @@ WorkbookSheet prizesSheet(const TournamentFile& file, const PrizeTerms& terms) {
         {text(row.prize), text(row.place), number(row.playerNumber), text(row.playerName),
          row.hasCard ? number(row.classCode) : none, text(row.className), text(row.decidedOn),
          row.decidedOn.empty() ? none : number(row.score),
-         row.paid ? WorkbookCell::ofNumber(static_cast<double>(row.cents) / 100) : none,
+         row.paid ? WorkbookCell::ofMoney(static_cast<double>(row.cents) / 100) : none,
          text(row.reasons)});
   }
   fitColumns(sheet);

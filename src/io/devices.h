@@ -97,13 +97,13 @@ class FileSystem {
 
 struct JournalStamp;
 
-// The card journal: the file in the tournament's directory that every
-// confirmed card, setup, retrieve and save is appended to, and the journals
-// of earlier runs kept beside it.
 // Told the bytes of an earlier journal, whether it may be removed: every
 // card in it is in a save that still exists.
 using JournalMayGo = std::function<bool(std::string_view bytes)>;
 
+// The card journal: the file in the tournament's directory that every
+// confirmed card, setup, retrieve and save is appended to, and the journals
+// of earlier runs kept beside it.
 class Journal {
  public:
   virtual ~Journal() = default;
@@ -159,15 +159,19 @@ struct JournalStamp {
   std::int64_t size = 0;
   std::int64_t changedNanoseconds = 0;  // since the epoch
   LocalTime changed;                    // the same moment in local time
+  // Whether the two stamps are of the same bytes: the same file, size and
+  // moment of change (`changed` follows from the moment).
   bool sameAs(const JournalStamp& other) const {
     return device == other.device && file == other.file && size == other.size &&
            changedNanoseconds == other.changedNanoseconds;
   }
 };
 
+// The clock of the dates and times the program shows, prints and journals.
 class Clock {
  public:
   virtual ~Clock() = default;
+  // The local time now, to the whole second.
   virtual LocalTime now() = 0;
 };
 

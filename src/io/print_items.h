@@ -45,6 +45,7 @@ class PrintStatement {
   OutputDevice& device_;
 };
 
+// A new print statement on `device`: print(screen).text("A").number(2).endLine().
 inline PrintStatement print(OutputDevice& device) { return PrintStatement(device); }
 
 #endif  // CALLAWAY_IO_PRINT_ITEMS_H_

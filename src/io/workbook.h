@@ -12,10 +12,15 @@ struct WorkbookCell {
   enum class Kind { kEmpty, kNumber, kText };
   Kind kind = Kind::kEmpty;
   double number = 0;
-  std::string text;  // valid UTF-8
+  std::string text;    // valid UTF-8
+  bool money = false;  // a number shown with two decimals: 22.50, not 22.5
 
-  static WorkbookCell ofNumber(double value) { return {Kind::kNumber, value, {}}; }
-  static WorkbookCell ofText(std::string value) { return {Kind::kText, 0, std::move(value)}; }
+  static WorkbookCell ofNumber(double value) { return {Kind::kNumber, value, {}, false}; }
+  // An amount of money, in units (22.5 for 22.50).
+  static WorkbookCell ofMoney(double value) { return {Kind::kNumber, value, {}, true}; }
+  static WorkbookCell ofText(std::string value) {
+    return {Kind::kText, 0, std::move(value), false};
+  }
 };
 
 struct WorkbookSheet {

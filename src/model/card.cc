@@ -11,6 +11,14 @@ bool sameBits(float a, float b) {
 
 }  // namespace
 
+HoleTotals holeTotals(const HoleScores& holes) {
+  HoleTotals totals;
+  for (int h = 1; h <= 9; ++h) totals.frontNine += holes[h];
+  for (int h = 10; h <= kHoles; ++h) totals.backNine += holes[h];
+  totals.grossScore = totals.frontNine + totals.backNine;
+  return totals;
+}
+
 bool sameCard(const Card& a, const Card& b) {
   if (!sameBits(a.playerNumber, b.playerNumber) || !sameBits(a.classCode, b.classCode) ||
       !sameBits(a.frontNine, b.frontNine) || !sameBits(a.backNine, b.backNine) ||

@@ -28,6 +28,17 @@ struct Card {
 inline bool holdsCard(const HoleScores& holes) { return holes[1] != 0; }
 inline bool holdsCard(const Card& card) { return holdsCard(card.holeScore); }
 
+// What a card's holes come to, as score entry adds them up in single
+// precision: each nine in hole order, the gross the sum of the two nines.
+// The one rule wherever totals are worked out from holes; with scores that
+// have fractions, adding the 18 holes in one run can give another gross.
+struct HoleTotals {
+  float frontNine = 0;
+  float backNine = 0;
+  float grossScore = 0;
+};
+HoleTotals holeTotals(const HoleScores& holes);
+
 // Whether two cards have the same name and the same bits in every number:
 // cards the same by this give the same text wherever they are written
 // (0 and -0, or two NaNs with different bits, are not the same).

@@ -21,6 +21,7 @@ struct XlsxLibrary {
   decltype(&workbook_add_worksheet) addWorksheet = nullptr;
   decltype(&workbook_add_format) addFormat = nullptr;
   decltype(&format_set_bold) setBold = nullptr;
+  decltype(&format_set_num_format) setNumberFormat = nullptr;
   decltype(&worksheet_write_string) writeString = nullptr;
   decltype(&worksheet_write_number) writeNumber = nullptr;
   decltype(&worksheet_set_column) setColumn = nullptr;
@@ -50,6 +51,7 @@ XlsxLibrary loadLibrary() {
                resolve(handle, "workbook_add_worksheet", library.addWorksheet) &&
                resolve(handle, "workbook_add_format", library.addFormat) &&
                resolve(handle, "format_set_bold", library.setBold) &&
+               resolve(handle, "format_set_num_format", library.setNumberFormat) &&
                resolve(handle, "worksheet_write_string", library.writeString) &&
                resolve(handle, "worksheet_write_number", library.writeNumber) &&
                resolve(handle, "worksheet_set_column", library.setColumn) &&
@@ -60,13 +62,9 @@ XlsxLibrary loadLibrary() {
     library.failure = "the workbook library " + std::string(CALLAWAY_XLSXWRITER_LIBRARY) +
                       " lacks a function this program calls";
   }
-  // The library stays loaded for the rest of the run, as a linked one would.
+  // The library stays loaded for the rest of the run, as a linked one would;
+  // a second workbook's dlopen finds it loaded, so nothing is kept here.
   return library;
-}
-
-const XlsxLibrary& library() {
-  static const XlsxLibrary loaded = loadLibrary();
-  return loaded;
 }
 
 std::string temporaryFolder() {
@@ -74,9 +72,15 @@ std::string temporaryFolder() {
   return folder != nullptr && folder[0] != '\0' ? folder : "/tmp";
 }
 
+// The formats a sheet's cells are written with; nullptr for the general one.
+struct CellFormats {
+  lxw_format* bold = nullptr;   // the header row
+  lxw_format* money = nullptr;  // two decimals
+};
+
 // The cells, widths and frozen header of one sheet; the library's first
 // error, or LXW_NO_ERROR.
-lxw_error writeSheet(const XlsxLibrary& xlsx, lxw_worksheet* sheet, lxw_format* bold,
+lxw_error writeSheet(const XlsxLibrary& xlsx, lxw_worksheet* sheet, const CellFormats& formats,
                      const WorkbookSheet& data) {
   for (std::size_t c = 0; c < data.columnWidths.size(); ++c) {
     lxw_col_t column = static_cast<lxw_col_t>(c);
@@ -84,9 +88,9 @@ lxw_error writeSheet(const XlsxLibrary& xlsx, lxw_worksheet* sheet, lxw_format* 
     if (error != LXW_NO_ERROR) return error;
   }
   for (std::size_t r = 0; r < data.rows.size(); ++r) {
-    lxw_format* format = r == 0 ? bold : nullptr;
     for (std::size_t c = 0; c < data.rows[r].size(); ++c) {
       const WorkbookCell& cell = data.rows[r][c];
+      lxw_format* format = r == 0 ? formats.bold : cell.money ? formats.money : nullptr;
       lxw_row_t row = static_cast<lxw_row_t>(r);
       lxw_col_t column = static_cast<lxw_col_t>(c);
       lxw_error error = LXW_NO_ERROR;
@@ -105,7 +109,7 @@ lxw_error writeSheet(const XlsxLibrary& xlsx, lxw_worksheet* sheet, lxw_format* 
 }  // namespace
 
 IoStatus xlsxBytes(const Workbook& workbook, std::string& bytes) {
-  const XlsxLibrary& xlsx = library();
+  const XlsxLibrary xlsx = loadLibrary();
   if (!xlsx.failure.empty()) return IoStatus::error(xlsx.failure);
 
   std::string folder = temporaryFolder();
@@ -124,8 +128,11 @@ IoStatus xlsxBytes(const Workbook& workbook, std::string& bytes) {
   lxw_workbook* book = xlsx.newWorkbook(path.c_str(), &options);
   lxw_error error = book == nullptr ? LXW_ERROR_MEMORY_MALLOC_FAILED : LXW_NO_ERROR;
   if (book != nullptr) {
-    lxw_format* bold = xlsx.addFormat(book);
-    if (bold != nullptr) xlsx.setBold(bold);
+    CellFormats formats;
+    formats.bold = xlsx.addFormat(book);
+    if (formats.bold != nullptr) xlsx.setBold(formats.bold);
+    formats.money = xlsx.addFormat(book);
+    if (formats.money != nullptr) xlsx.setNumberFormat(formats.money, "0.00");
     for (const WorkbookSheet& data : workbook.sheets) {
       // A name the library refuses gets no sheet; the check says why.
       error = xlsx.checkSheetName(book, data.name.c_str());
@@ -135,7 +142,7 @@ IoStatus xlsxBytes(const Workbook& workbook, std::string& bytes) {
         error = LXW_ERROR_MEMORY_MALLOC_FAILED;
         break;
       }
-      error = writeSheet(xlsx, sheet, bold, data);
+      error = writeSheet(xlsx, sheet, formats, data);
       if (error != LXW_NO_ERROR) break;
     }
     // Closing writes the file and frees the workbook, whatever came before.

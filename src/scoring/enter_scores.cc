@@ -6,6 +6,7 @@
 #include "input/input_values.h"
 #include "input/notice.h"
 #include "io/print_items.h"
+#include "model/card.h"
 #include "model/holes.h"
 #include "model/rounding.h"
 #include "program/journal_writer.h"
@@ -157,10 +158,10 @@ void enterCard(Program& program, int s) {
     if (score[h] == -1) h = 0;
   }
 
-  // Summed in hole order, as single-precision values.
-  for (int h = 1; h <= 9; ++h) players.frontNine[s] += score[h];
-  for (int h = 10; h <= kHoles; ++h) players.backNine[s] += score[h];
-  players.grossScore[s] = players.frontNine[s] + players.backNine[s];
+  HoleTotals totals = holeTotals(score);
+  players.frontNine[s] = totals.frontNine;
+  players.backNine[s] = totals.backNine;
+  players.grossScore[s] = totals.grossScore;
   print(program.screen)
       .text(" SCORE FOR FRONT 9 = ")
       .number(players.frontNine[s])

@@ -368,9 +368,15 @@ TEST_F(ServerFixture, OneAddressHoldsAFewConnectionsAndNoMore) {
   EXPECT_TRUE(fifth.closedByServer());
   EXPECT_EQ("HTTP/1.1 200 OK", get("/", "127.0.2.2"));
   // One of the four gone, the address may open another.
+  // The server sees the close in its own time: asked again until it has.
   held.pop_back();
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  EXPECT_EQ("HTTP/1.1 200 OK", get("/", "127.0.2.1"));
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  std::string status = get("/", "127.0.2.1");
+  while (status != "HTTP/1.1 200 OK" && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    status = get("/", "127.0.2.1");
+  }
+  EXPECT_EQ("HTTP/1.1 200 OK", status);
 }
 
 TEST_F(ServerFixture, AHeadTooSlowOrAConnectionIdleTooLongIsClosed) {

@@ -1,6 +1,6 @@
 # Sources of src/testing: the test-support library (fakes, the scripted
 # session, tournament fixtures, shared texts), for tests, fuzzers, benchmarks.
-callaway_library(testing LINKS input io menu model program storage text
+callaway_library(testing LINKS input io menu model program scoring storage text
 SOURCES
   src/testing/fake_devices.cc
   src/testing/screen_model.cc

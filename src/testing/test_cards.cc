@@ -3,7 +3,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "io/text_file.h"
 #include "model/holes.h"
+#include "scoring/enter_scores.h"
+#include "testing/scripted_session.h"
+#include "testing/tournament_fixture.h"
 
 PlayerRecord cardRecord(float number, std::string_view name, float classCode,
                         std::string_view holes, float handicap) {
@@ -40,5 +44,23 @@ TournamentFile testTournament(std::vector<PlayerRecord> records) {
   closing.playerName = "FINAL";
   file.records.push_back(closing);
   file.closingRecordMet = true;
+  return file;
+}
+
+TournamentFile typedCardFile(const std::vector<std::string>& holes) {
+  ScriptedSession session;
+  makeTournament(session.program.state, "SPRING OPEN", "RIVERSIDE", 8);
+  std::vector<std::string> keys = {"1", "ANN LEE", "1", "Y"};
+  keys.insert(keys.end(), holes.begin(), holes.end());
+  keys.insert(keys.end(), {"Y", "END"});
+  session.keyboard.type(keys);
+  enterScores(session.program);
+
+  TextFileWriter writer;
+  writeTournament(writer.device(), tournamentFileOf(session.program.state));
+  writer.device().flush();
+  TournamentFile file;
+  IoStatus status = parseTournament(writer.bytes(), file);
+  if (!status.isOk()) throw std::runtime_error("typedCardFile: " + status.text());
   return file;
 }

@@ -19,4 +19,10 @@ PlayerRecord cardRecord(float number, std::string_view name, float classCode,
 // 3 4 5 on both nines, holding `records` and then the closing record.
 TournamentFile testTournament(std::vector<PlayerRecord> records);
 
+// The file a save writes once card 1, ANN LEE of class 1, has been typed at
+// score entry with the 18 scores `holes` on testTournament's course, read
+// back as the commands read it. Throws std::runtime_error when it does not
+// read back.
+TournamentFile typedCardFile(const std::vector<std::string>& holes);
+
 #endif  // CALLAWAY_TESTING_TEST_CARDS_H_
