@@ -8,36 +8,10 @@
 #include "program/journal_entry.h"
 
 bool UnsavedCardsReplay::take(std::string_view bytes) {
-  if (ended_) return false;
-  pending_.append(bytes);
-  if (!unsaved_.isJournal) {
-    std::size_t compared = std::min(pending_.size(), kJournalFirstLine.size());
-    if (std::string_view(pending_).substr(0, compared) != kJournalFirstLine.substr(0, compared)) {
-      ended_ = true;
-      return false;
-    }
-    if (compared < kJournalFirstLine.size()) return true;
-    unsaved_.isJournal = true;
-    pending_.erase(0, kJournalFirstLine.size());
-  }
-  std::string_view rest = pending_;
-  std::size_t used = 0;
-  while (!rest.empty()) {
-    JournalEntry entry;
-    std::size_t length = 0;
-    JournalEntryRead read = decodeEntry(rest, entry, length);
-    if (read == JournalEntryRead::kMore) break;
-    if (read == JournalEntryRead::kDamaged) {
-      ended_ = true;
-      break;
-    }
+  return entries_.take(bytes, [this](const JournalEntry& entry, std::size_t) {
     apply(entry);
-    used += length;
-    rest.remove_prefix(length);
-  }
-  pending_.erase(0, used);
-  if (ended_) std::string().swap(pending_);
-  return !ended_;
+    return true;
+  });
 }
 
 void UnsavedCardsReplay::apply(const JournalEntry& entry) {
@@ -74,6 +48,7 @@ void UnsavedCardsReplay::apply(const JournalEntry& entry) {
 
 UnsavedCards UnsavedCardsReplay::finish() {
   UnsavedCards unsaved = std::move(unsaved_);
+  unsaved.isJournal = entries_.isJournal();
   unsaved.cards = static_cast<int>(slots_.size());
   for (auto& [slot, card] : slots_) unsaved.waiting.push_back(std::move(card));
   if (slots_.empty()) unsaved.lastCardDate = unsaved.lastCardTime = "";

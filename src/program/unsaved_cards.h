@@ -50,8 +50,7 @@ class UnsavedCardsReplay {
   FileExists exists_;
   UnsavedCards unsaved_;
   std::map<int, Card> slots_;
-  std::string pending_;  // bytes taken and not yet replayed
-  bool ended_ = false;
+  JournalEntryStream entries_;
 };
 
 // Replays the entries of the journal `bytes` (up to its last whole one): a
