@@ -409,8 +409,6 @@ TEST(EnterScoresTest, CardLeftAfterAFractionalNumberKeepsItsPlayerNumber) {
       {"the next number 8.5, then NO", "7.5", {"NO"}, {}, " 7.5 "},
       {"the next number 8.5, then END", "7.5", {"END"}, {}, " 7.5 "},
   };
-  std::string pars;
-  for (int nine = 0; nine < 2; ++nine) pars += " 4 , 4 , 3 , 5 , 4 , 4 , 3 , 4 , 5 ,";
   for (const Case& c : cases) {
     EntrySession typed;
     EntrySession untyped;
