@@ -1,58 +1,101 @@
 #include "program/unsaved_cards.h"
 
-#include <map>
+#include <algorithm>
+#include <string>
 
 #include "model/card.h"
 #include "model/player_table.h"
 #include "program/journal_entry.h"
 
-UnsavedCards unsavedCards(std::string_view bytes, const FileExists& exists) {
-  UnsavedCards unsaved;
-  JournalEntries journal = decodeJournal(bytes);
-  unsaved.isJournal = journal.isJournal;
-  std::map<int, Card> slots;
-  auto lastCardAt = [&](const JournalEntry& entry) {
-    unsaved.lastCardDate = entry.date;
-    unsaved.lastCardTime = entry.time;
-  };
-  for (const JournalEntry& entry : journal.entries) {
-    switch (entry.kind) {
-      case JournalEntryKind::kSetup:
-        unsaved.tournamentTitle = entry.settings.tournamentTitle;
-        break;
-      case JournalEntryKind::kTournament:
-        unsaved.tournamentTitle = entry.settings.tournamentTitle;
-        if (!entry.fileName.empty() && exists(entry.fileName)) {
-          slots.clear();
-          break;
-        }
-        for (const JournalSlot& slot : entry.slots) {
-          if (holdsCard(slot) && slot.playerName != kFinalMark) {
-            slots[slot.slot] = slot;
-            lastCardAt(entry);
-          }
-        }
-        break;
-      case JournalEntryKind::kCard:
-        for (const JournalSlot& slot : entry.slots) slots[slot.slot] = slot;
-        lastCardAt(entry);
-        break;
-      case JournalEntryKind::kSave:
-        if (exists(entry.fileName)) slots.clear();
-        break;
+bool UnsavedCardsReplay::take(std::string_view bytes) {
+  if (ended_) return false;
+  pending_.append(bytes);
+  if (!unsaved_.isJournal) {
+    std::size_t compared = std::min(pending_.size(), kJournalFirstLine.size());
+    if (std::string_view(pending_).substr(0, compared) != kJournalFirstLine.substr(0, compared)) {
+      ended_ = true;
+      return false;
     }
+    if (compared < kJournalFirstLine.size()) return true;
+    unsaved_.isJournal = true;
+    pending_.erase(0, kJournalFirstLine.size());
   }
-  unsaved.cards = static_cast<int>(slots.size());
-  for (auto& [slot, card] : slots) unsaved.waiting.push_back(std::move(card));
-  if (slots.empty()) unsaved.lastCardDate = unsaved.lastCardTime = "";
+  std::string_view rest = pending_;
+  std::size_t used = 0;
+  while (!rest.empty()) {
+    JournalEntry entry;
+    std::size_t length = 0;
+    JournalEntryRead read = decodeEntry(rest, entry, length);
+    if (read == JournalEntryRead::kMore) break;
+    if (read == JournalEntryRead::kDamaged) {
+      ended_ = true;
+      break;
+    }
+    apply(entry);
+    used += length;
+    rest.remove_prefix(length);
+  }
+  pending_.erase(0, used);
+  if (ended_) std::string().swap(pending_);
+  return !ended_;
+}
+
+void UnsavedCardsReplay::apply(const JournalEntry& entry) {
+  auto lastCardAt = [&] {
+    unsaved_.lastCardDate = entry.date;
+    unsaved_.lastCardTime = entry.time;
+  };
+  switch (entry.kind) {
+    case JournalEntryKind::kSetup:
+      unsaved_.tournamentTitle = entry.settings.tournamentTitle;
+      break;
+    case JournalEntryKind::kTournament:
+      unsaved_.tournamentTitle = entry.settings.tournamentTitle;
+      if (!entry.fileName.empty() && exists_(entry.fileName)) {
+        slots_.clear();
+        break;
+      }
+      for (const JournalSlot& slot : entry.slots) {
+        if (holdsCard(slot) && slot.playerName != kFinalMark) {
+          slots_[slot.slot] = slot;
+          lastCardAt();
+        }
+      }
+      break;
+    case JournalEntryKind::kCard:
+      for (const JournalSlot& slot : entry.slots) slots_[slot.slot] = slot;
+      lastCardAt();
+      break;
+    case JournalEntryKind::kSave:
+      if (exists_(entry.fileName)) slots_.clear();
+      break;
+  }
+}
+
+UnsavedCards UnsavedCardsReplay::finish() {
+  UnsavedCards unsaved = std::move(unsaved_);
+  unsaved.cards = static_cast<int>(slots_.size());
+  for (auto& [slot, card] : slots_) unsaved.waiting.push_back(std::move(card));
+  if (slots_.empty()) unsaved.lastCardDate = unsaved.lastCardTime = "";
+  slots_.clear();
   return unsaved;
 }
 
-UnsavedCards unsavedCards(std::string_view bytes, FileSystem& files) {
-  return unsavedCards(bytes, [&files](const std::string& name) {
+UnsavedCards unsavedCards(std::string_view bytes, const FileExists& exists) {
+  UnsavedCardsReplay replay(exists);
+  replay.take(bytes);
+  return replay.finish();
+}
+
+FileExists existsIn(FileSystem& files) {
+  return [&files](const std::string& name) {
     LocalTime when;
     return files.lastChange(name, when).isOk();
-  });
+  };
+}
+
+UnsavedCards unsavedCards(std::string_view bytes, FileSystem& files) {
+  return unsavedCards(bytes, existsIn(files));
 }
 
 bool everyCardSaved(std::string_view bytes, FileSystem& files) {
