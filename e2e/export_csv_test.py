@@ -114,36 +114,40 @@ class ExportCsvTest(unittest.TestCase):
                 self.assertIn("2.5", [row[0] for row in rows[1:]])
                 self.assertIn("NR", [row[2] for row in rows[1:]])
 
+    # A read-only file system is the write-protected stick; a directory the
+    # user may not write is refused access. Only root can mount a file system
+    # read-only here, so that test is skipped for a user. Root writes any
+    # directory whatever its mode, so as root the program runs without the
+    # capabilities that override permissions.
+    def test_a_read_only_file_system_keeps_the_earlier_files(self):
+        self.check_refused_export(self.make_read_only_mount, "Permission denied")
+
     def test_an_unwritable_directory_keeps_the_earlier_files(self):
-        # A read-only file system is the write-protected stick; a directory
-        # the user may not write is refused access. Only root can mount a
-        # file system read-only here, so that case is skipped for a user.
-        # Root writes any directory whatever its mode, so as root the program
-        # runs without the capabilities that override permissions.
-        cases = [("read-only file system", self.make_read_only_mount, "Permission denied"),
-                 ("directory without write permission", self.make_unwritable_mode,
-                  "Path/File access error")]
-        for what, make_fault, error in cases:
-            with self.subTest(what), support.WorkDirectory() as directory:
-                target = os.path.join(directory, "site")
-                os.mkdir(target)
-                earlier = {"DAY1.html": b"<p>the page of last week</p>\n",
-                           "DAY1.csv": b"last,week\r\n"}
-                undo, launcher = make_fault(target, earlier)
-                try:
-                    tournament = read_bytes(os.path.join(directory, "DAY1"))
-                    for outputs in (["--html", "site/DAY1.html"], ["--csv", "site/DAY1.csv"],
-                                    ["--html", "site/DAY1.html", "--csv", "site/DAY1.csv"]):
-                        done = support.run(["export", "DAY1"] + outputs, directory, launcher)
-                        self.assertEqual(2, done.returncode, outputs)
-                        self.assertEqual(b"", done.stdout)
-                        self.assertEqual(f"{outputs[1]}: {error}\n".encode(), done.stderr)
-                        self.assertEqual(sorted(earlier), sorted(os.listdir(target)))
-                        for name, data in earlier.items():
-                            self.assertEqual(data, read_bytes(os.path.join(target, name)), name)
-                    self.assertEqual(tournament, read_bytes(os.path.join(directory, "DAY1")))
-                finally:
-                    undo()
+        self.check_refused_export(self.make_unwritable_mode, "Path/File access error")
+
+    def check_refused_export(self, make_fault, error):
+        """Exports into a directory that `make_fault` made unwritable: each
+        output is refused with `error`, status 2, and the files there stay."""
+        with support.WorkDirectory() as directory:
+            target = os.path.join(directory, "site")
+            os.mkdir(target)
+            earlier = {"DAY1.html": b"<p>the page of last week</p>\n",
+                       "DAY1.csv": b"last,week\r\n"}
+            undo, launcher = make_fault(target, earlier)
+            try:
+                tournament = read_bytes(os.path.join(directory, "DAY1"))
+                for outputs in (["--html", "site/DAY1.html"], ["--csv", "site/DAY1.csv"],
+                                ["--html", "site/DAY1.html", "--csv", "site/DAY1.csv"]):
+                    done = support.run(["export", "DAY1"] + outputs, directory, launcher)
+                    self.assertEqual(2, done.returncode, outputs)
+                    self.assertEqual(b"", done.stdout)
+                    self.assertEqual(f"{outputs[1]}: {error}\n".encode(), done.stderr)
+                    self.assertEqual(sorted(earlier), sorted(os.listdir(target)))
+                    for name, data in earlier.items():
+                        self.assertEqual(data, read_bytes(os.path.join(target, name)), name)
+                self.assertEqual(tournament, read_bytes(os.path.join(directory, "DAY1")))
+            finally:
+                undo()
 
     def write_files(self, target, files):
         for name, data in files.items():
