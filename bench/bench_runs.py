@@ -1,11 +1,23 @@
-"""What the benchmark scripts share: one timed run of a built program, the
-minimum and median of a list of times, the machine's load."""
+"""What the benchmark scripts share: a generated tournament file, one timed
+run of a built program, the minimum and median of a list of times, the
+machine's load."""
 
 import os
 import statistics
 import subprocess
 import sys
 import time
+
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def write_tournament_file(path, players, *options):
+    """Writes bench/tournament_file.py's file of `players` cards (with its
+    `options`, such as "--typos") at `path`."""
+    with open(path, "wb") as out:
+        subprocess.run([sys.executable, os.path.join(HERE, "tournament_file.py"), str(players)]
+                       + list(options), stdout=out, check=True)
 
 
 def timed(command, directory, statuses=(0,)):

@@ -21,13 +21,12 @@ import argparse
 import os
 import shutil
 import statistics
-import subprocess
 import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from bench_runs import load, spread, timed  # noqa: E402
+from bench_runs import load, spread, timed, write_tournament_file  # noqa: E402
 
 # The commands as they are typed in the day's directory, with the exit
 # statuses that mean they did their work (check and compare say 1 when
@@ -52,10 +51,8 @@ def main():
     program = os.path.realpath(args.program)
     work = tempfile.mkdtemp(dir=args.directory)
     try:
-        for name, extra in (("DAY", []), ("DAYB", ["--typos"])):
-            with open(os.path.join(work, name), "wb") as out:
-                subprocess.run([sys.executable, os.path.join(HERE, "tournament_file.py"),
-                                str(args.players)] + extra, stdout=out, check=True)
+        write_tournament_file(os.path.join(work, "DAY"), args.players)
+        write_tournament_file(os.path.join(work, "DAYB"), args.players, "--typos")
         script = [sys.executable, os.path.join(HERE, "csv_read.py"), "DAY"]
         print(f"{program}, a file of {args.players} cards "
               f"({os.path.getsize(os.path.join(work, 'DAY')) // 1024} KB) in {args.directory}, "

@@ -22,13 +22,12 @@ import argparse
 import os
 import shutil
 import statistics
-import subprocess
 import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from bench_runs import load, spread, timed  # noqa: E402
+from bench_runs import load, spread, timed, write_tournament_file  # noqa: E402
 
 # The bound: prizes at most this many times the time of results.
 BOUND = 2.0
@@ -68,9 +67,7 @@ def main():
     program = os.path.realpath(args.program)
     work = tempfile.mkdtemp(dir=args.directory)
     try:
-        with open(os.path.join(work, "DAY"), "wb") as out:
-            subprocess.run([sys.executable, os.path.join(HERE, "tournament_file.py"),
-                            str(args.players)], stdout=out, check=True)
+        write_tournament_file(os.path.join(work, "DAY"), args.players)
         with open(os.path.join(work, "PRIZES.toml"), "w") as out:
             out.write(terms())
         print(f"{program}, a file of {args.players} cards "

@@ -114,47 +114,79 @@ class ExportCsvTest(unittest.TestCase):
                 self.assertIn("2.5", [row[0] for row in rows[1:]])
                 self.assertIn("NR", [row[2] for row in rows[1:]])
 
+    # A read-only file system is the write-protected stick; a directory the
+    # user may not write is refused access. Only root can mount a file system
+    # read-only here, so that test is skipped for a user. Root writes any
+    # directory whatever its mode, so as root the program runs without the
+    # capabilities that override permissions.
+    def test_a_read_only_file_system_keeps_the_earlier_files(self):
+        self.check_refused_export(self.make_read_only_mount, "Permission denied")
+
     def test_an_unwritable_directory_keeps_the_earlier_files(self):
+        self.check_refused_export(self.make_unwritable_mode, "Path/File access error")
+
+    def check_refused_export(self, make_fault, error):
+        """Exports into a directory that `make_fault` made unwritable: each
+        output is refused with `error`, status 2, and the files there stay."""
         with support.WorkDirectory() as directory:
             target = os.path.join(directory, "site")
             os.mkdir(target)
             earlier = {"DAY1.html": b"<p>the page of last week</p>\n",
                        "DAY1.csv": b"last,week\r\n"}
-            for name, data in earlier.items():
-                with open(os.path.join(target, name), "wb") as f:
-                    f.write(data)
-            mounted = False
-            if os.geteuid() == 0:
-                # Root writes any directory: make it a read-only file system.
-                subprocess.run(["mount", "-t", "tmpfs", "-o", "size=1m", "tmpfs", target],
-                               capture_output=True)
-                mounted = os.path.ismount(target)
-                if not mounted:
-                    self.skipTest("root, and no tmpfs can be mounted here")
-                for name, data in earlier.items():
-                    with open(os.path.join(target, name), "wb") as f:
-                        f.write(data)
-                subprocess.run(["mount", "-o", "remount,ro", target], check=True)
-            else:
-                os.chmod(target, 0o555)
+            undo, launcher = make_fault(target, earlier)
             try:
                 tournament = read_bytes(os.path.join(directory, "DAY1"))
                 for outputs in (["--html", "site/DAY1.html"], ["--csv", "site/DAY1.csv"],
                                 ["--html", "site/DAY1.html", "--csv", "site/DAY1.csv"]):
-                    done = support.run(["export", "DAY1"] + outputs, directory)
+                    done = support.run(["export", "DAY1"] + outputs, directory, launcher)
                     self.assertEqual(2, done.returncode, outputs)
                     self.assertEqual(b"", done.stdout)
-                    self.assertEqual(outputs[1].encode() + b": Permission denied\n",
-                                     done.stderr)
+                    self.assertEqual(f"{outputs[1]}: {error}\n".encode(), done.stderr)
                     self.assertEqual(sorted(earlier), sorted(os.listdir(target)))
                     for name, data in earlier.items():
                         self.assertEqual(data, read_bytes(os.path.join(target, name)), name)
                 self.assertEqual(tournament, read_bytes(os.path.join(directory, "DAY1")))
             finally:
-                if mounted:
-                    subprocess.run(["umount", "-l", target], check=True)
-                else:
-                    os.chmod(target, 0o755)
+                undo()
+
+    def write_files(self, target, files):
+        for name, data in files.items():
+            with open(os.path.join(target, name), "wb") as f:
+                f.write(data)
+
+    def make_read_only_mount(self, target, earlier):
+        """Mounts a small tmpfs on `target` holding `earlier`, read-only; the
+        undo and the program's launcher (none)."""
+        if os.geteuid() != 0:
+            self.skipTest("mounting a read-only file system needs root")
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=1m", "tmpfs", target],
+                       capture_output=True)
+        if not os.path.ismount(target):
+            self.skipTest("root, and no tmpfs can be mounted here")
+        try:
+            self.write_files(target, earlier)
+            subprocess.run(["mount", "-o", "remount,ro", target], check=True)
+        except BaseException:
+            subprocess.run(["umount", "-l", target], check=True)
+            raise
+        return (lambda: subprocess.run(["umount", "-l", target], check=True)), ()
+
+    def make_unwritable_mode(self, target, earlier):
+        """Writes `earlier` into `target` and takes away its write permission;
+        the undo and the launcher that makes root heed that permission."""
+        launcher = ()
+        if os.geteuid() == 0:
+            launcher = ("setpriv", "--bounding-set", "-dac_override,-dac_read_search")
+            try:
+                usable = subprocess.run(list(launcher) + ["true"],
+                                        capture_output=True).returncode == 0
+            except FileNotFoundError:
+                usable = False
+            if not usable:
+                self.skipTest("root, and setpriv cannot drop the override of permissions")
+        self.write_files(target, earlier)
+        os.chmod(target, 0o555)
+        return (lambda: os.chmod(target, 0o755)), launcher
 
     def test_the_tournament_file_is_only_read(self):
         with support.WorkDirectory() as directory:

@@ -46,9 +46,11 @@ def main():
     sys.exit(SKIPPED if result.skipped and result.testsRun == len(result.skipped) else 0)
 
 
-def run(arguments, directory):
-    """Runs the program with `arguments` in `directory`; its CompletedProcess (bytes)."""
-    return subprocess.run([PROGRAM] + arguments, cwd=directory, capture_output=True, timeout=60)
+def run(arguments, directory, launcher=()):
+    """Runs the program with `arguments` in `directory`, started through the
+    `launcher` command if one is given; its CompletedProcess (bytes)."""
+    return subprocess.run(list(launcher) + [PROGRAM] + arguments, cwd=directory,
+                          capture_output=True, timeout=60)
 
 
 class WorkDirectory:

@@ -83,53 +83,23 @@ bool apply(const JournalEntry& entry, JournalRecovery& recovery) {
 }  // namespace
 
 bool JournalReplay::take(std::string_view bytes) {
-  if (ended_) return false;
-  pending_.append(bytes);
-  if (!isJournal_) {
-    std::size_t compared = std::min(pending_.size(), kJournalFirstLine.size());
-    if (std::string_view(pending_).substr(0, compared) != kJournalFirstLine.substr(0, compared)) {
-      ended_ = true;
-      return false;
-    }
-    if (compared < kJournalFirstLine.size()) return true;
-    isJournal_ = true;
-    recovery_.wholeBytes = kJournalFirstLine.size();
-    pending_.erase(0, kJournalFirstLine.size());
-  }
-  replay();
-  return !ended_;
-}
-
-void JournalReplay::replay() {
-  std::string_view rest = pending_;
-  std::size_t used = 0;
-  while (!rest.empty()) {
-    JournalEntry entry;
-    std::size_t length = 0;
-    JournalEntryRead read = decodeEntry(rest, entry, length);
-    if (read == JournalEntryRead::kMore) break;
-    if (read == JournalEntryRead::kDamaged || !apply(entry, recovery_)) {
-      recovery_.cutAtEnd = true;
-      ended_ = true;
-      break;
-    }
+  return entries_.take(bytes, [this](const JournalEntry& entry, std::size_t length) {
+    if (!apply(entry, recovery_)) return false;
     ++recovery_.entries;
     recovery_.wholeBytes += length;
-    used += length;
-    rest.remove_prefix(length);
-  }
-  pending_.erase(0, used);
-  // Whatever the journal held before, only this much is kept.
-  if (ended_) std::string().swap(pending_);
+    return true;
+  });
 }
 
 bool JournalReplay::finish(JournalRecovery& recovery) {
-  if (!isJournal_) {
+  if (!entries_.isJournal()) {
     recovery = JournalRecovery();
     return false;
   }
-  // An entry begun and not ended: still being written, or cut by a crash.
-  if (!pending_.empty()) recovery_.cutAtEnd = true;
+  recovery_.wholeBytes += kJournalFirstLine.size();
+  // An entry damaged, or begun and not ended: still being written, or cut
+  // by a crash.
+  if (entries_.damaged() || entries_.pending()) recovery_.cutAtEnd = true;
   if (recovery_.state.players.exists()) recovery_.cards = savedCardCount(recovery_.state);
   recovery = std::move(recovery_);
   return true;

@@ -28,6 +28,7 @@
 #include "io/devices.h"
 #include "io/io_status.h"
 #include "model/state.h"
+#include "program/journal_entry.h"
 
 // What a journal gives.
 struct JournalRecovery {
@@ -66,12 +67,8 @@ class JournalReplay {
   bool finish(JournalRecovery& recovery);
 
  private:
-  void replay();
-
   JournalRecovery recovery_;
-  std::string pending_;  // bytes taken and not yet replayed
-  bool isJournal_ = false;
-  bool ended_ = false;
+  JournalEntryStream entries_;
 };
 
 // Replays the journal `bytes` into `recovery`. Returns false, with

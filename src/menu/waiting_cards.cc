@@ -43,9 +43,14 @@ bool aFileHoldsThem(Program& program, const std::vector<Card>& waiting) {
 }  // namespace
 
 void showWaitingCards(Program& program) {
-  std::string bytes;
-  if (!program.journal.read(0, bytes).isOk()) return;
-  UnsavedCards unsaved = unsavedCards(bytes, program.files);
+  // A piece at a time: a long day's journal is never in memory whole.
+  UnsavedCardsReplay replay(existsIn(program.files));
+  if (!program.journal
+           .readPieces(0, [&replay](std::string_view piece) { return replay.take(piece); })
+           .isOk()) {
+    return;
+  }
+  UnsavedCards unsaved = replay.finish();
   if (unsaved.cards == 0 || aFileHoldsThem(program, unsaved.waiting)) return;
   program.screen.clearScreen();
   std::vector<std::string> lines = waitingCardsLines(unsaved);

@@ -448,3 +448,36 @@ JournalEntries decodeJournal(std::string_view bytes) {
   }
   return result;
 }
+
+bool JournalEntryStream::take(std::string_view bytes, const Take& take) {
+  if (ended_) return false;
+  pending_.append(bytes);
+  if (!isJournal_) {
+    std::size_t compared = std::min(pending_.size(), kJournalFirstLine.size());
+    if (std::string_view(pending_).substr(0, compared) != kJournalFirstLine.substr(0, compared)) {
+      ended_ = true;
+      return false;
+    }
+    if (compared < kJournalFirstLine.size()) return true;
+    isJournal_ = true;
+    pending_.erase(0, kJournalFirstLine.size());
+  }
+  std::string_view rest = pending_;
+  std::size_t used = 0;
+  while (!rest.empty()) {
+    JournalEntry entry;
+    std::size_t length = 0;
+    JournalEntryRead read = decodeEntry(rest, entry, length);
+    if (read == JournalEntryRead::kMore) break;
+    if (read == JournalEntryRead::kDamaged || !take(entry, length)) {
+      damaged_ = ended_ = true;
+      break;
+    }
+    used += length;
+    rest.remove_prefix(length);
+  }
+  pending_.erase(0, used);
+  // Whatever the journal held before, only this much is kept.
+  if (ended_) std::string().swap(pending_);
+  return !ended_;
+}

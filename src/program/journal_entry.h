@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -122,5 +123,33 @@ JournalEntryRead decodeEntry(std::string_view bytes, JournalEntry& entry, std::s
 // otherwise; bytes that do not begin with the first line give isJournal
 // false and no entries.
 JournalEntries decodeJournal(std::string_view bytes);
+
+// Splits a journal given a piece at a time into its entries as they become
+// whole: it keeps the bytes of the one entry not yet whole, never those
+// before it, so a reader's memory need not follow the journal's size.
+class JournalEntryStream {
+ public:
+  // Given each whole entry in journal order and the bytes it takes; false
+  // ends the journal there, as a damaged entry does (an entry that does
+  // not fit what came before it).
+  using Take = std::function<bool(const JournalEntry& entry, std::size_t length)>;
+
+  // Takes the next bytes of the journal and gives `take` the entries they
+  // make whole. False once nothing after them can count: the bytes do not
+  // begin with kJournalFirstLine, an entry is damaged, or `take` said so.
+  bool take(std::string_view bytes, const Take& take);
+  // Whether the bytes taken began with the whole first line.
+  bool isJournal() const { return isJournal_; }
+  // Whether an entry was damaged or refused.
+  bool damaged() const { return damaged_; }
+  // Whether bytes of an entry begun and not ended wait for more.
+  bool pending() const { return !pending_.empty(); }
+
+ private:
+  std::string pending_;
+  bool isJournal_ = false;
+  bool ended_ = false;
+  bool damaged_ = false;
+};
 
 #endif  // CALLAWAY_PROGRAM_JOURNAL_ENTRY_H_

@@ -1,58 +1,76 @@
 #include "program/unsaved_cards.h"
 
-#include <map>
+#include <algorithm>
+#include <string>
 
 #include "model/card.h"
 #include "model/player_table.h"
 #include "program/journal_entry.h"
 
-UnsavedCards unsavedCards(std::string_view bytes, const FileExists& exists) {
-  UnsavedCards unsaved;
-  JournalEntries journal = decodeJournal(bytes);
-  unsaved.isJournal = journal.isJournal;
-  std::map<int, Card> slots;
-  auto lastCardAt = [&](const JournalEntry& entry) {
-    unsaved.lastCardDate = entry.date;
-    unsaved.lastCardTime = entry.time;
+bool UnsavedCardsReplay::take(std::string_view bytes) {
+  return entries_.take(bytes, [this](const JournalEntry& entry, std::size_t) {
+    apply(entry);
+    return true;
+  });
+}
+
+void UnsavedCardsReplay::apply(const JournalEntry& entry) {
+  auto lastCardAt = [&] {
+    unsaved_.lastCardDate = entry.date;
+    unsaved_.lastCardTime = entry.time;
   };
-  for (const JournalEntry& entry : journal.entries) {
-    switch (entry.kind) {
-      case JournalEntryKind::kSetup:
-        unsaved.tournamentTitle = entry.settings.tournamentTitle;
+  switch (entry.kind) {
+    case JournalEntryKind::kSetup:
+      unsaved_.tournamentTitle = entry.settings.tournamentTitle;
+      break;
+    case JournalEntryKind::kTournament:
+      unsaved_.tournamentTitle = entry.settings.tournamentTitle;
+      if (!entry.fileName.empty() && exists_(entry.fileName)) {
+        slots_.clear();
         break;
-      case JournalEntryKind::kTournament:
-        unsaved.tournamentTitle = entry.settings.tournamentTitle;
-        if (!entry.fileName.empty() && exists(entry.fileName)) {
-          slots.clear();
-          break;
+      }
+      for (const JournalSlot& slot : entry.slots) {
+        if (holdsCard(slot) && slot.playerName != kFinalMark) {
+          slots_[slot.slot] = slot;
+          lastCardAt();
         }
-        for (const JournalSlot& slot : entry.slots) {
-          if (holdsCard(slot) && slot.playerName != kFinalMark) {
-            slots[slot.slot] = slot;
-            lastCardAt(entry);
-          }
-        }
-        break;
-      case JournalEntryKind::kCard:
-        for (const JournalSlot& slot : entry.slots) slots[slot.slot] = slot;
-        lastCardAt(entry);
-        break;
-      case JournalEntryKind::kSave:
-        if (exists(entry.fileName)) slots.clear();
-        break;
-    }
+      }
+      break;
+    case JournalEntryKind::kCard:
+      for (const JournalSlot& slot : entry.slots) slots_[slot.slot] = slot;
+      lastCardAt();
+      break;
+    case JournalEntryKind::kSave:
+      if (exists_(entry.fileName)) slots_.clear();
+      break;
   }
-  unsaved.cards = static_cast<int>(slots.size());
-  for (auto& [slot, card] : slots) unsaved.waiting.push_back(std::move(card));
-  if (slots.empty()) unsaved.lastCardDate = unsaved.lastCardTime = "";
+}
+
+UnsavedCards UnsavedCardsReplay::finish() {
+  UnsavedCards unsaved = std::move(unsaved_);
+  unsaved.isJournal = entries_.isJournal();
+  unsaved.cards = static_cast<int>(slots_.size());
+  for (auto& [slot, card] : slots_) unsaved.waiting.push_back(std::move(card));
+  if (slots_.empty()) unsaved.lastCardDate = unsaved.lastCardTime = "";
+  slots_.clear();
   return unsaved;
 }
 
-UnsavedCards unsavedCards(std::string_view bytes, FileSystem& files) {
-  return unsavedCards(bytes, [&files](const std::string& name) {
+UnsavedCards unsavedCards(std::string_view bytes, const FileExists& exists) {
+  UnsavedCardsReplay replay(exists);
+  replay.take(bytes);
+  return replay.finish();
+}
+
+FileExists existsIn(FileSystem& files) {
+  return [&files](const std::string& name) {
     LocalTime when;
     return files.lastChange(name, when).isOk();
-  });
+  };
+}
+
+UnsavedCards unsavedCards(std::string_view bytes, FileSystem& files) {
+  return unsavedCards(bytes, existsIn(files));
 }
 
 bool everyCardSaved(std::string_view bytes, FileSystem& files) {

@@ -5,12 +5,18 @@
 #define CALLAWAY_PROGRAM_UNSAVED_CARDS_H_
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "io/devices.h"
 #include "model/card.h"
+#include "program/journal_entry.h"
+
+// Whether a file of the given name is there now.
+using FileExists = std::function<bool(const std::string& name)>;
 
 struct UnsavedCards {
   bool isJournal = false;
@@ -25,8 +31,27 @@ struct UnsavedCards {
   std::string lastCardTime;
 };
 
-// Whether a file of the given name is there now.
-using FileExists = std::function<bool(const std::string& name)>;
+// unsavedCards given the journal a piece at a time, as it is read: it
+// keeps the cards of the slots and the bytes of the one entry not yet
+// whole, never the entries before it, so its memory follows the
+// tournament, not the journal's size.
+class UnsavedCardsReplay {
+ public:
+  explicit UnsavedCardsReplay(FileExists exists) : exists_(std::move(exists)) {}
+  // Takes the next bytes of the journal. False once nothing after them can
+  // count (not a journal, or a damaged entry).
+  bool take(std::string_view bytes);
+  // What all the bytes taken give, as unsavedCards gives it. Once only.
+  UnsavedCards finish();
+
+ private:
+  void apply(const JournalEntry& entry);
+
+  FileExists exists_;
+  UnsavedCards unsaved_;
+  std::map<int, Card> slots_;
+  JournalEntryStream entries_;
+};
 
 // Replays the entries of the journal `bytes` (up to its last whole one): a
 // card entry leaves its slot unsaved until a save, or a retrieve, of a file
@@ -35,6 +60,9 @@ using FileExists = std::function<bool(const std::string& name)>;
 // card in it unsaved. Bytes that are not a journal give isJournal false and
 // no cards.
 UnsavedCards unsavedCards(std::string_view bytes, const FileExists& exists);
+
+// Whether a file is in `files` now; `files` must outlive the result.
+FileExists existsIn(FileSystem& files);
 
 // unsavedCards with the saves looked for in `files`.
 UnsavedCards unsavedCards(std::string_view bytes, FileSystem& files);

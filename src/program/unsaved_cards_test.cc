@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "testing/screen_texts.h"
@@ -96,6 +98,35 @@ TEST(UnsavedCardsTest, OnlyWholeEntriesOfAJournalCount) {
   UnsavedCards notAJournal = unsavedCards("SPRING OPEN, 10 ,", none);
   EXPECT_FALSE(notAJournal.isJournal);
   EXPECT_EQ(0, notAJournal.cards);
+
+  // Given a piece at a time, split anywhere, the journal gives the same.
+  UnsavedCards whole = unsavedCards(journal, none);
+  for (std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{64}, journal.size()}) {
+    for (std::size_t cut : {journal.size(), journal.size() - 5}) {
+      UnsavedCardsReplay replay(none);
+      for (std::size_t at = 0; at < cut; at += piece) {
+        replay.take(std::string_view(journal).substr(at, std::min(piece, cut - at)));
+      }
+      UnsavedCards pieces = replay.finish();
+      UnsavedCards expected =
+          cut == journal.size() ? whole : unsavedCards(journal.substr(0, cut), none);
+      EXPECT_EQ(expected.isJournal, pieces.isJournal) << piece << " " << cut;
+      EXPECT_EQ(expected.tournamentTitle, pieces.tournamentTitle) << piece << " " << cut;
+      EXPECT_EQ(expected.cards, pieces.cards) << piece << " " << cut;
+      ASSERT_EQ(expected.waiting.size(), pieces.waiting.size()) << piece << " " << cut;
+      for (std::size_t i = 0; i < expected.waiting.size(); ++i) {
+        EXPECT_TRUE(sameCard(expected.waiting[i], pieces.waiting[i])) << piece << " " << cut;
+      }
+      EXPECT_EQ(expected.lastCardDate + expected.lastCardTime,
+                pieces.lastCardDate + pieces.lastCardTime)
+          << piece << " " << cut;
+    }
+  }
+  UnsavedCardsReplay damaged(none);
+  std::string broken = journal;
+  broken[broken.size() - 10] ^= 1;
+  damaged.take(broken);
+  EXPECT_EQ(2, damaged.finish().cards);
 
   // everyCardSaved looks for the saves in the file system.
   ScriptedSession session;

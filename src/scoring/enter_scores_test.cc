@@ -303,13 +303,19 @@ TEST(EnterScoresTest, CardSentBackIsAskedAgainWhole) {
   EXPECT_EQ(11, entry.players().handicap[7]);
 }
 
+// What the operator types for JONES, class 3, with the 85 card's holes but
+// a 7 at hole 1, up to the second confirmation.
+std::vector<std::string> jonesCard87() {
+  std::vector<std::string> card87 = kCard85;
+  card87[0] = "7";
+  return concat({{"JONES", "3", "Y"}, card87});
+}
+
 // A card rejected at the second confirmation and then left, or stopped,
 // leaves its slot as it was before the card was started: the saved file
 // and the journal are those of a day on which the card was never typed.
 TEST(EnterScoresTest, RejectedAbandonedAndStoppedCardsLeaveTheSlotAsItWas) {
-  std::vector<std::string> card87 = kCard85;
-  card87[0] = "7";
-  const std::vector<std::string> typed87 = concat({{"JONES", "3", "Y"}, card87});
+  const std::vector<std::string> typed87 = jonesCard87();
   struct Case {
     const char* what;
     std::vector<std::string> keys;     // after BOB KING's card in slot 7
@@ -384,9 +390,7 @@ TEST(EnterScoresTest, RejectedAbandonedAndStoppedCardsLeaveTheSlotAsItWas) {
 // 8.5 and addresses slot 8 again), and then left or stopped, keeps its
 // player number: the saved file and the journal still agree on the card.
 TEST(EnterScoresTest, CardLeftAfterAFractionalNumberKeepsItsPlayerNumber) {
-  std::vector<std::string> card87 = kCard85;
-  card87[0] = "7";
-  const std::vector<std::string> typed87 = concat({{"JONES", "3", "Y"}, card87});
+  const std::vector<std::string> typed87 = jonesCard87();
   struct Case {
     const char* what;
     std::string number;               // BOB KING's number
@@ -405,8 +409,6 @@ TEST(EnterScoresTest, CardLeftAfterAFractionalNumberKeepsItsPlayerNumber) {
       {"the next number 8.5, then NO", "7.5", {"NO"}, {}, " 7.5 "},
       {"the next number 8.5, then END", "7.5", {"END"}, {}, " 7.5 "},
   };
-  std::string pars;
-  for (int nine = 0; nine < 2; ++nine) pars += " 4 , 4 , 3 , 5 , 4 , 4 , 3 , 4 , 5 ,";
   for (const Case& c : cases) {
     EntrySession typed;
     EntrySession untyped;
