@@ -225,6 +225,37 @@ int freePort() {
   return ntohs(address.sin_port);
 }
 
+// The server under `limit` in `directory`, its output in `output`, on a
+// free port of 127.0.0.1: its process id (-1 when it never listened) and
+// port. It listens once its first line is a URL; until then a connection
+// could reach another test's server, and a port another test took in the
+// meantime is left for a new one.
+struct StartedServer {
+  pid_t pid = -1;
+  int port = 0;
+};
+StartedServer startServer(const std::string& directory, const fs::path& output, std::size_t limit,
+                          std::chrono::steady_clock::duration timeout = kProgramTimeout) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    StartedServer server{-1, freePort()};
+    server.pid =
+        startWithMemoryLimit(directory, "/dev/null", output, limit,
+                             {"serve", "--listen", "127.0.0.1:" + std::to_string(server.port)});
+    if (server.pid < 0) return server;
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    std::string said = fileBytes(output.string());
+    while (said.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      said = fileBytes(output.string());
+    }
+    if (said.starts_with("http://")) return server;
+    ::kill(server.pid, SIGKILL);
+    ::waitpid(server.pid, nullptr, 0);
+    if (said.find("Address already in use") == std::string::npos) break;
+  }
+  return {};
+}
+
 // The whole response to GET `path` from the server on `port`, once it
 // listens ("" when it never does within `timeout`).
 std::string fetch(int port, const std::string& path,
@@ -323,11 +354,9 @@ TEST(MemoryLimitTest, TheJournalIsReadInTheMemoryOfItsTournamentWhateverItsSize)
     EXPECT_EQ(c.said, run.out) << c.what;
     EXPECT_EQ(expected, fileBytes((fs::path(directory.path()) / "OUT").string())) << c.what;
 
-    int port = freePort();
     fs::path output = fs::path(directory.path()) / ".served";
-    pid_t server = startWithMemoryLimit(directory.path(), "/dev/null", output, kLimit,
-                                        {"serve", "--listen", "127.0.0.1:" + std::to_string(port)});
-    ASSERT_GT(server, 0);
+    auto [server, port] = startServer(directory.path(), output, kLimit, kWholeRead);
+    ASSERT_GT(server, 0) << c.what << "\n" << fileBytes(output.string());
     std::string page = fetch(port, "/", kWholeRead);
     ::kill(server, SIGTERM);
     std::optional<int> status = waitForExit(server, kWholeRead);
@@ -351,11 +380,9 @@ TEST(MemoryLimitTest, TheServerShortOfMemorySaysSoOnTheBoard) {
   std::string journal(kJournalFirstLine);
   appendJournalEntry(journal, state, JournalChange::tournament("BIG"), "12-22-2026", "14:05:09");
   std::ofstream(fs::path(directory.path()) / ".callaway.journal", std::ios::binary) << journal;
-  int port = freePort();
   fs::path output = fs::path(directory.path()) / ".served";
-  pid_t server = startWithMemoryLimit(directory.path(), "/dev/null", output, 100 * kMiB,
-                                      {"serve", "--listen", "127.0.0.1:" + std::to_string(port)});
-  ASSERT_GT(server, 0);
+  auto [server, port] = startServer(directory.path(), output, 100 * kMiB);
+  ASSERT_GT(server, 0) << fileBytes(output.string());
   std::string page = fetch(port, "/");
   std::string again = fetch(port, "/version");
   ::kill(server, SIGTERM);
