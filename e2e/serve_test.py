@@ -127,24 +127,50 @@ class Server:
     """`callaway serve` in `directory` on a free port of 127.0.0.1."""
 
     def __init__(self, directory, port=None, host="127.0.0.1"):
-        self.port = port or free_port(host)
-        self.process = subprocess.Popen(
-            [PROGRAM, "serve", "--listen", f"{host}:{self.port}"], cwd=directory,
-            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        # A free port may be taken by a test beside this one before the
+        # server binds it: then another is chosen, a few times.
+        for attempt in range(5):
+            self.port = port or free_port(host)
+            self.process = subprocess.Popen(
+                [PROGRAM, "serve", "--listen", f"{host}:{self.port}"], cwd=directory,
+                stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+            error = self._wait_until_listening()
+            if error is None:
+                return
+            if port is not None or "Address already in use" not in error or attempt == 4:
+                raise AssertionError("the server did not start: " + error)
+
+    def _wait_until_listening(self):
+        """None once the server takes connections; what it said if it ended.
+        Its first line, which it writes once it holds the port, is the sign:
+        a connection alone might reach another test's server on that port."""
+        first = []
+        reader = threading.Thread(target=lambda: first.append(self.process.stdout.readline()),
+                                  daemon=True)
+        reader.start()
+        reader.join(TIMEOUT)
+        if not first:
+            self.kill()
+            return f"it said nothing within {TIMEOUT} s"
+        if not first[0]:
+            out, err = self.process.communicate(timeout=TIMEOUT)
+            return err.decode(errors="replace")
+        self.said = first
         deadline = time.monotonic() + TIMEOUT
         while True:
             try:
                 socket.create_connection(("127.0.0.1", self.port), timeout=1).close()
-                return
+                return None
             except OSError:
                 if self.process.poll() is not None or time.monotonic() > deadline:
-                    raise AssertionError("the server did not start: "
-                                         + self.process.stderr.read().decode(errors="replace"))
+                    return "it did not take connections: " + self.process.stderr.read().decode(
+                        errors="replace")
                 time.sleep(0.05)
 
     def start_lines(self, count):
         """The first `count` lines the server said on standard output."""
-        return [self.process.stdout.readline().decode().rstrip("\n") for _ in range(count)]
+        lines = self.said + [self.process.stdout.readline() for _ in range(count - 1)]
+        return [line.decode().rstrip("\n") for line in lines[:count]]
 
     def url(self, path):
         return f"http://127.0.0.1:{self.port}{path}"
