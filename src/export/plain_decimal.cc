@@ -3,8 +3,11 @@
 #include <charconv>
 #include <cstdint>
 
-std::string plainDecimal(float value) {
-  if (value == 0) return "0";
+void appendPlainDecimal(std::string& text, float value) {
+  if (value == 0) {
+    text += '0';
+    return;
+  }
   // The largest float in fixed notation has 39 digits before the point, the
   // smallest 45 zeros and 9 digits after it.
   char digits[64];
@@ -14,9 +17,16 @@ std::string plainDecimal(float value) {
     auto whole = static_cast<std::int32_t>(value);
     if (static_cast<float>(whole) == value) {
       auto written = std::to_chars(digits, digits + sizeof digits, whole);
-      return std::string(digits, written.ptr);
+      text.append(digits, written.ptr);
+      return;
     }
   }
   auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
-  return std::string(digits, result.ptr);
+  text.append(digits, result.ptr);
+}
+
+std::string plainDecimal(float value) {
+  std::string text;
+  appendPlainDecimal(text, value);
+  return text;
 }

@@ -12,4 +12,7 @@
 // which no typed or read number gives, come out as "inf", "-inf" and "nan".
 std::string plainDecimal(float value);
 
+// Appends plainDecimal(value) to `text`, without a string of its own.
+void appendPlainDecimal(std::string& text, float value);
+
 #endif  // CALLAWAY_EXPORT_PLAIN_DECIMAL_H_

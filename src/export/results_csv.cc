@@ -1,5 +1,6 @@
 #include "export/results_csv.h"
 
+#include <string_view>
 #include <vector>
 
 #include "export/csv_text.h"
@@ -19,23 +20,32 @@ std::string resultsCsv(const TournamentFile& file, TieBreak tieBreak) {
   for (int h = 1; h <= kHoles; ++h) row.push_back("hole " + std::to_string(h));
   appendCsvRow(csv, row);
 
+  // Every row is appended to the one reserved string: a number needs no
+  // quoting, so its digits go in as they are.
+  const auto number = [&csv](float value) {
+    csv += ',';
+    appendPlainDecimal(csv, value);
+  };
+  const auto text = [&csv](std::string_view value) {
+    csv += ',';
+    appendCsvField(csv, value);
+  };
   for (const StandingsBlock& block : standings.blocks) {
     for (const StandingLine& line : block.lines) {
       const PlayerRecord& card = file.records[line.record];
-      row.clear();
-      row.push_back(plainDecimal(line.classCode));
-      row.push_back(block.label);
-      row.push_back(line.place);
-      row.push_back(line.note);
-      row.push_back(plainDecimal(line.playerNumber));
-      row.push_back(spreadsheetText(line.playerName));
-      row.push_back(plainDecimal(line.grossScore));
-      row.push_back(plainDecimal(line.handicap));
-      row.push_back(plainDecimal(line.netScore));
-      row.push_back(plainDecimal(card.frontNine));
-      row.push_back(plainDecimal(card.backNine));
-      for (int h = 1; h <= kHoles; ++h) row.push_back(plainDecimal(card.holeScore[h]));
-      appendCsvRow(csv, row);
+      appendPlainDecimal(csv, line.classCode);
+      text(block.label);
+      text(line.place);
+      text(line.note);
+      number(line.playerNumber);
+      text(spreadsheetText(line.playerName));
+      number(line.grossScore);
+      number(line.handicap);
+      number(line.netScore);
+      number(card.frontNine);
+      number(card.backNine);
+      for (int h = 1; h <= kHoles; ++h) number(card.holeScore[h]);
+      csv += "\r\n";
     }
   }
   return csv;

@@ -15,15 +15,15 @@ void appendStandingsRows(std::string& page, const StandingsBlock& block, NoteCol
     page += line.ranked ? "<tr><td>" : "<tr class=\"nr\"><td>";
     page += line.place;
     page += "</td><td>";
-    page += plainDecimal(line.playerNumber);
+    appendPlainDecimal(page, line.playerNumber);
     page += "</td><td>";
     appendHtmlText(page, line.playerName);
     page += "</td><td>";
-    page += plainDecimal(line.grossScore);
+    appendPlainDecimal(page, line.grossScore);
     page += "</td><td>";
-    page += plainDecimal(line.handicap);
+    appendPlainDecimal(page, line.handicap);
     page += "</td><td>";
-    page += plainDecimal(line.netScore);
+    appendPlainDecimal(page, line.netScore);
     if (withNotes) {
       page += "</td><td>";
       appendHtmlText(page, line.note);
