@@ -112,13 +112,9 @@ void checkCourse(const TournamentFile& file, Findings& findings) {
   }
 }
 
-// Whether the file holds `computed` as the program writes it: seven
-// significant digits, so a value the program saved is never a finding.
-bool holds(float stored, float computed) { return numberWord(stored) == numberWord(computed); }
-
 void checkTotal(const PlayerRecord& card, const char* what, float stored, float sum,
                 Findings& findings) {
-  if (!holds(stored, sum)) {
+  if (!writtenAs(stored, sum)) {
     findings.add(card, std::string(what) + " " + numberWord(stored) +
                            " IS NOT THE SUM OF THE HOLES, " + numberWord(sum));
   }
@@ -145,11 +141,11 @@ void checkCard(const TournamentFile& file, const PlayerRecord& card, Findings& f
   checkTotal(card, "BACK NINE", card.backNine, totals.backNine, findings);
   checkTotal(card, "GROSS", card.grossScore, gross, findings);
   CallawayResult computed = computeCallaway(card.holeScore, file.holePar, file.coursePar, gross);
-  if (!holds(card.handicap, computed.handicap)) {
+  if (!writtenAs(card.handicap, computed.handicap)) {
     findings.add(card, "HANDICAP " + numberWord(card.handicap) + " IS NOT THE " +
                            numberWord(computed.handicap) + " THE HOLES GIVE");
   }
-  if (!holds(card.netScore, computed.netScore)) {
+  if (!writtenAs(card.netScore, computed.netScore)) {
     findings.add(card, "NET " + numberWord(card.netScore) + " IS NOT THE " +
                            numberWord(computed.netScore) + " THE HOLES GIVE");
   }

@@ -98,12 +98,9 @@ std::vector<std::string> explainText(const TournamentFile& file, const PlayerRec
   }
   lines.push_back("HANDICAP " + numberWord(result.handicap));
   lines.push_back("NET " + numberWord(result.netScore));
-  std::string fileHandicap = numberWord(card.handicap);
-  std::string fileNet = numberWord(card.netScore);
-  lines.push_back("IN THE FILE: HANDICAP " + fileHandicap + ", NET " + fileNet);
-  // The file holds a number to seven significant digits: it differs when
-  // it does not hold what the program writes for the computed one.
-  if (fileHandicap != numberWord(result.handicap) || fileNet != numberWord(result.netScore)) {
+  lines.push_back("IN THE FILE: HANDICAP " + numberWord(card.handicap) + ", NET " +
+                  numberWord(card.netScore));
+  if (!writtenAs(card.handicap, result.handicap) || !writtenAs(card.netScore, result.netScore)) {
     lines.emplace_back("THE FILE DIFFERS FROM THIS: AN EDITED FILE, OR ONE FROM ELSEWHERE");
   }
   return lines;

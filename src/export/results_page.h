@@ -1,5 +1,5 @@
 // The results page: one self-contained HTML5 file with the standings of a
-// tournament file, its winners and how the holes played. `callaway export
+// tournament file, its prize list and how the holes played. `callaway export
 // --html` writes it and the live leaderboard serves it: one builder for
 // both.
 #ifndef CALLAWAY_EXPORT_RESULTS_PAGE_H_

@@ -26,6 +26,8 @@ std::string numberWord(float value) {
   return text;
 }
 
+bool writtenAs(float stored, float computed) { return numberWord(stored) == numberWord(computed); }
+
 std::string playerTitle(const PlayerRecord& record) {
   return "PLAYER " + numberWord(record.playerNumber) + " " + record.playerName;
 }

@@ -23,6 +23,11 @@ float holeSum(const PlayerRecord& record, int first, int last);
 // sign position: "7", "-2", "2.5", ".5".
 std::string numberWord(float value);
 
+// Whether a number read from a file, `stored`, is `computed` as the program
+// writes it (numberWord, seven significant digits): a value the program
+// worked out and saved always is.
+bool writtenAs(float stored, float computed);
+
 // "PLAYER n NAME": how the commands name a card in their findings.
 std::string playerTitle(const PlayerRecord& record);
 
