@@ -42,13 +42,17 @@ int lastSavedSlot(const Tournament& tournament, const PlayerTable& players) {
   return addressed > last && players.holdsCard(addressed) ? addressed : last;
 }
 
+// Whether a save writes the card of slot `s`, one up to the last saved
+// slot: a player's slot (from 1) that holds a card.
+bool savesCard(const PlayerTable& players, int s) { return s >= 1 && players.holdsCard(s); }
+
 // Calls `card(s)` for each slot whose card a save writes, in file order:
 // the slots 1 to the last saved slot that hold a card.
 template <typename EachCard>
 void forEachSavedCard(const Tournament& tournament, const PlayerTable& players, EachCard card) {
   int last = lastSavedSlot(tournament, players);
   for (int s = 1; s <= last; ++s) {
-    if (players.holdsCard(s)) card(s);
+    if (savesCard(players, s)) card(s);
   }
 }
 
@@ -180,25 +184,10 @@ IoStatus readScores(FieldReader& fields, PlayerRecord& record) {
   return IoStatus::ok();
 }
 
-// The file of the tables.
-void writeFile(OutputDevice& file, const Tournament& tournament, const PlayerTable& players) {
-  writeHeader(file, tournament.tournamentTitle, tournament.maxPlayers, tournament.courseName,
-              tournament.coursePar, tournament.holePar);
-  Card card;
-  std::string line;
-  forEachSavedCard(tournament, players, [&](int s) {
-    copyCardInSlot(players, s, card);
-    composeRecord(card, true, line);
-    file.writeLine(line);
-  });
-  composeRecord(closingRecordOf(tournament, players), false, line);
-  file.writeLine(line);
-}
-
 // Makes `block` again for the slots from `first` to `last` (within one
 // block), taking from `old` the record of each slot it went through that
 // is not in `changed` (sorted) and making the others anew; `card` and
-// `line` are scratch room. A slot's record is what writeFile writes for
+// `line` are scratch room. A slot's record is what writeTournament writes for
 // it, with its line end.
 void remakeBlock(const PlayerTable& players, int first, int last, const SavedBlock& old,
                  const std::vector<int>& changed, SavedBlock& block, Card& card,
@@ -224,7 +213,7 @@ void remakeBlock(const PlayerTable& players, int first, int last, const SavedBlo
     block.bytes.append(old.bytes, runStart, runEnd - runStart);
     // The next slot's old record begins where this one's ended.
     runStart = runEnd = i < old.ends.size() ? old.ends[i] : old.bytes.size();
-    if (s >= 1 && players.holdsCard(s)) {
+    if (savesCard(players, s)) {
       copyCardInSlot(players, s, card);
       composeRecord(card, true, line);
       block.bytes.append(line).append("\r\n");
@@ -274,7 +263,17 @@ bool readsBackAsClosingRecord(std::string_view name) {
 }
 
 void writeTournament(OutputDevice& file, const Tournament& tournament, const PlayerTable& players) {
-  writeFile(file, tournament, players);
+  writeHeader(file, tournament.tournamentTitle, tournament.maxPlayers, tournament.courseName,
+              tournament.coursePar, tournament.holePar);
+  Card card;
+  std::string line;
+  forEachSavedCard(tournament, players, [&](int s) {
+    copyCardInSlot(players, s, card);
+    composeRecord(card, true, line);
+    file.writeLine(line);
+  });
+  composeRecord(closingRecordOf(tournament, players), false, line);
+  file.writeLine(line);
 }
 
 void writeTournament(OutputDevice& file, const TournamentFile& tournament) {
