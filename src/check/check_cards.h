@@ -33,7 +33,7 @@ struct CheckReport {
 // `sidePrizes` whose player number has no card ("SIDE PRIZE NAME: NO CARD
 // FOR PLAYER n"). The closing line is "NO
 // PROBLEMS FOUND IN n CARDS", or "n PROBLEMS FOUND IN m CARDS". Linear in
-// the cards but for sorting the numbers.
+// the cards but for sorting numbers out of order.
 CheckReport checkCards(const TournamentFile& file, const std::vector<SidePrize>& sidePrizes = {});
 
 #endif  // CALLAWAY_CHECK_CHECK_CARDS_H_
