@@ -102,34 +102,41 @@ std::optional<TournamentFile> benchFile(const char* name, benchmark::State& benc
   return file;
 }
 
-// Lines shown as the commands show them, on a stream to /dev/null.
+// Lines shown as the commands show them, on a stream to /dev/null kept in
+// pieces of 64 KiB.
 class ScreenOnNull : public ByteSink {
  public:
   IoStatus write(std::string_view bytes) override {
-    out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    kept_.append(bytes);
+    if (kept_.size() >= 64 * 1024) flush();
     return IoStatus::ok();
   }
-  void flush() override { out_.flush(); }
-  void show(const std::vector<std::string>& lines) {
-    OutputDevice screen(DeviceKind::kScreen, *this);
-    for (const std::string& line : lines) {
-      screen.write(line);
-      screen.endLine();
-    }
-    out_.flush();
+  void flush() override {
+    out_.write(kept_.data(), static_cast<std::streamsize>(kept_.size()));
+    kept_.clear();
+  }
+  void show(std::string_view line) {
+    screen_.write(line);
+    screen_.endLine();
   }
 
  private:
   std::ofstream out_{"/dev/null"};
+  std::string kept_;
+  OutputDevice screen_{DeviceKind::kScreen, *this};
 };
 
 // check's own part on the file that companion_commands.py times
-// (CALLAWAY_BENCH_DAY): from the loaded file to its lines on the screen.
+// (CALLAWAY_BENCH_DAY): from the loaded file to its lines on the screen,
+// shown as they are found.
 void BM_CheckOfLoadedFile(benchmark::State& bench) {
   std::optional<TournamentFile> file = benchFile("CALLAWAY_BENCH_DAY", bench);
   if (!file) return;
   ScreenOnNull screen;
-  for (auto _ : bench) screen.show(checkCards(*file).lines);
+  for (auto _ : bench) {
+    checkCards(*file, {}, [&](std::string_view line) { screen.show(line); });
+    screen.flush();
+  }
 }
 
 // compare's own part on the two files companion_commands.py times
@@ -139,7 +146,10 @@ void BM_CompareOfLoadedFiles(benchmark::State& bench) {
   std::optional<TournamentFile> b = benchFile("CALLAWAY_BENCH_DAYB", bench);
   if (!a || !b) return;
   ScreenOnNull screen;
-  for (auto _ : bench) screen.show(compareFiles(*a, "DAY", *b, "DAYB").lines);
+  for (auto _ : bench) {
+    for (const std::string& line : compareFiles(*a, "DAY", *b, "DAYB").lines) screen.show(line);
+    screen.flush();
+  }
 }
 
 BENCHMARK(BM_Results)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <locale>
 #include <stdexcept>
 #include <string_view>
@@ -114,14 +115,16 @@ void appendPiece(std::string& line, int whole) {
 }
 
 // The findings, each put together from its pieces in one reused buffer and
-// kept at its own size: a large file has one or two on nearly every card.
+// handed on as it is made: a large file has one or two on nearly every card.
 class Findings {
  public:
+  explicit Findings(const std::function<void(std::string_view)>& show) : show_(show) {}
   template <typename... Pieces>
   void add(const Pieces&... pieces) {
     line_.clear();
     (appendPiece(line_, pieces), ...);
-    lines_.emplace_back(line_);
+    show_(line_);
+    ++count_;
   }
   // A finding about `card`: "PLAYER n NAME: ", then the pieces. The title
   // is made once for the findings of a card in a row.
@@ -135,10 +138,11 @@ class Findings {
     }
     add(std::string_view(title_), pieces...);
   }
-  std::vector<std::string>& lines() { return lines_; }
+  int count() const { return count_; }
 
  private:
-  std::vector<std::string> lines_;
+  const std::function<void(std::string_view)>& show_;
+  int count_ = 0;
   std::string line_;
   std::string title_;
   const PlayerRecord* titled_ = nullptr;
@@ -373,8 +377,9 @@ void checkSidePrizes(const std::vector<NumberedCard>& numbered,
 
 }  // namespace
 
-CheckReport checkCards(const TournamentFile& file, const std::vector<SidePrize>& sidePrizes) {
-  Findings findings;
+int checkCards(const TournamentFile& file, const std::vector<SidePrize>& sidePrizes,
+               const std::function<void(std::string_view)>& show) {
+  Findings findings(show);
   checkCourse(file, findings);
   std::vector<std::size_t> cards;
   for (std::size_t i = 0; i < file.records.size(); ++i) {
@@ -388,15 +393,19 @@ CheckReport checkCards(const TournamentFile& file, const std::vector<SidePrize>&
   checkMissingNumbers(numbered, findings);
   checkSidePrizes(numbered, sidePrizes, findings);
 
-  CheckReport report;
-  report.lines = std::move(findings.lines());
-  report.problems = static_cast<int>(report.lines.size());
-  if (report.problems == 0) {
-    report.lines.push_back("NO PROBLEMS FOUND IN " + cardCount(cards.size()));
+  int problems = findings.count();
+  if (problems == 0) {
+    show("NO PROBLEMS FOUND IN " + cardCount(cards.size()));
   } else {
-    report.lines.push_back(std::to_string(report.problems) +
-                           (report.problems == 1 ? " PROBLEM" : " PROBLEMS") + " FOUND IN " +
-                           cardCount(cards.size()));
+    show(std::to_string(problems) + (problems == 1 ? " PROBLEM" : " PROBLEMS") + " FOUND IN " +
+         cardCount(cards.size()));
   }
+  return problems;
+}
+
+CheckReport checkCards(const TournamentFile& file, const std::vector<SidePrize>& sidePrizes) {
+  CheckReport report;
+  report.problems =
+      checkCards(file, sidePrizes, [&](std::string_view line) { report.lines.emplace_back(line); });
   return report;
 }
