@@ -3,10 +3,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 
 #include "check/check_cards.h"
 #include "compare/compare_files.h"
+#include "io/output_device.h"
 #include "io/text_file.h"
 #include "model/holes.h"
 #include "model/state.h"
@@ -79,8 +84,78 @@ void BM_Compare(benchmark::State& bench) {
   bench.SetItemsProcessed(bench.iterations() * bench.range(0));
 }
 
+// The file named by the environment variable `name` (a file of
+// bench/tournament_file.py), read once.
+std::optional<TournamentFile> benchFile(const char* name, benchmark::State& bench) {
+  const char* path = std::getenv(name);
+  if (path == nullptr) {
+    bench.SkipWithError((std::string(name) + " names no tournament file").c_str());
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  TournamentFile file;
+  if (!in || !parseTournament(bytes, file).isOk()) {
+    bench.SkipWithError((std::string(path) + " did not read").c_str());
+    return std::nullopt;
+  }
+  return file;
+}
+
+// Lines shown as the commands show them, on a stream to /dev/null kept in
+// pieces of 64 KiB.
+class ScreenOnNull : public ByteSink {
+ public:
+  IoStatus write(std::string_view bytes) override {
+    kept_.append(bytes);
+    if (kept_.size() >= 64 * 1024) flush();
+    return IoStatus::ok();
+  }
+  void flush() override {
+    out_.write(kept_.data(), static_cast<std::streamsize>(kept_.size()));
+    kept_.clear();
+  }
+  void show(std::string_view line) {
+    screen_.write(line);
+    screen_.endLine();
+  }
+
+ private:
+  std::ofstream out_{"/dev/null"};
+  std::string kept_;
+  OutputDevice screen_{DeviceKind::kScreen, *this};
+};
+
+// check's own part on the file that companion_commands.py times
+// (CALLAWAY_BENCH_DAY): from the loaded file to its lines on the screen,
+// shown as they are found.
+void BM_CheckOfLoadedFile(benchmark::State& bench) {
+  std::optional<TournamentFile> file = benchFile("CALLAWAY_BENCH_DAY", bench);
+  if (!file) return;
+  ScreenOnNull screen;
+  for (auto _ : bench) {
+    checkCards(*file, {}, [&](std::string_view line) { screen.show(line); });
+    screen.flush();
+  }
+}
+
+// compare's own part on the two files companion_commands.py times
+// (CALLAWAY_BENCH_DAY and its second typing CALLAWAY_BENCH_DAYB).
+void BM_CompareOfLoadedFiles(benchmark::State& bench) {
+  std::optional<TournamentFile> a = benchFile("CALLAWAY_BENCH_DAY", bench);
+  std::optional<TournamentFile> b = benchFile("CALLAWAY_BENCH_DAYB", bench);
+  if (!a || !b) return;
+  ScreenOnNull screen;
+  for (auto _ : bench) {
+    for (const std::string& line : compareFiles(*a, "DAY", *b, "DAYB").lines) screen.show(line);
+    screen.flush();
+  }
+}
+
 BENCHMARK(BM_Results)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Check)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Compare)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckOfLoadedFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompareOfLoadedFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,8 +13,20 @@ checks that the floor wrote every save the day wrote, byte for byte; and it
 counts the system calls of one more run of each with `strace -c -f`,
 side by side, with the bytes both wrote (strace not installed: left out).
 
-Usage: day_benchmark.py [--repeats N] [--directory DIR] [--no-strace]
-                        [PROGRAM] [PLAYERS ...]
+Every timed run starts SETTLE seconds after the one before it ended and its
+files were removed. A virtual machine that hands its free memory back to
+its host (free page reporting, as on the machine the README's figures come
+from) gives memory freed a moment ago at the cost of a page and memory freed
+long ago at the cost of a fault in the host too: without the pause the floor,
+which runs right after the day's backups were removed, took the pages the
+day had just freed, and wrote the 5 GB of a 40,000-player day in 2.3 s where
+the same floor 15 s later took 4.9 to 5.8 s. With it every run finds the
+same memory. The user time is the kernel's: the exact CPU time (user+sys)
+split between the two by what its clock ticks found (250 a second on that
+machine), so a run's user time is a sample; more runs steady its median.
+
+Usage: day_benchmark.py [--repeats N] [--settle SECONDS] [--directory DIR]
+                        [--no-strace] [PROGRAM] [PLAYERS ...]
 PROGRAM defaults to build/callaway, PLAYERS to 250 2000 10000 20000, DIR (where
 the days are played: /dev/shm for a memory file system) to the system's
 temporary directory.
@@ -83,17 +95,19 @@ def write_saves_list(day, players):
             out.write(f"{name} {line_ends[cards - 1]}\n")
 
 
-def play_day(program, players, work, input_path):
+def play_day(program, players, work, input_path, settle):
     day = os.path.join(work, "day")
     os.mkdir(day)
+    time.sleep(settle)
     run = timed([program], day, input_path, os.path.join(day, "screen.txt"))
     write_saves_list(day, players)
     return day, run
 
 
-def play_floor(floor, day, work):
+def play_floor(floor, day, work, settle):
     directory = os.path.join(work, "floor")
     os.mkdir(directory)
+    time.sleep(settle)
     run = timed([floor, day], directory, os.devnull, os.path.join(directory, "screen.txt"))
     return directory, run
 
@@ -166,6 +180,7 @@ def file_system(directory):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--repeats", type=int, default=5)
+    parser.add_argument("--settle", type=float, default=15)
     parser.add_argument("--directory", default=tempfile.gettempdir())
     parser.add_argument("--no-strace", action="store_true")
     parser.add_argument("program", nargs="?", default=os.path.join(HERE, "..", "build", "callaway"))
@@ -178,7 +193,8 @@ def main():
     sizes = args.players or [250, 2000, 10000, 20000]
     use_strace = not args.no_strace and shutil.which("strace") is not None
     print(f"{program}, {args.repeats} runs of each in {args.directory} "
-          f"({file_system(args.directory)}), {os.cpu_count()} cores")
+          f"({file_system(args.directory)}), each {args.settle:g} s after the one before, "
+          f"{os.cpu_count()} cores")
     earlier = None
     for players in sizes:
         parent = tempfile.mkdtemp(dir=args.directory)
@@ -190,10 +206,10 @@ def main():
             days, floors = [], []
             for repeat in range(args.repeats):
                 work = tempfile.mkdtemp(dir=parent)
-                day, day_run = play_day(program, players, work, input_path)
+                day, day_run = play_day(program, players, work, input_path, args.settle)
                 expected = digests(day, players) if repeat == 0 else None
                 drop_backups(day, players)
-                directory, floor_run = play_floor(floor, day, work)
+                directory, floor_run = play_floor(floor, day, work, args.settle)
                 if expected is not None:
                     written = digests(directory, players)
                     differ = [name for name in expected if expected[name] != written[name]]

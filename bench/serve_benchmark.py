@@ -19,8 +19,12 @@ the program): event loops on a few threads, 16 connections to an address of
 127.0.0.0/8 (the server's limit for one address), so that 10,000 of them
 cost the machine little beside the server they measure.
 
+It does all of that REPEATS times, each round with a server of its own,
+and prints each round's figures and then the minimum and median of each
+over the rounds.
+
 Usage: bench/serve_benchmark.py [PROGRAM] [--clients 200] [--seconds 60] [--cards 250]
-       [--threads 2]
+       [--threads 2] [--repeats 5]
 Build the program in Release for it (see README, "Speed and memory").
 """
 
@@ -37,6 +41,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import day_script  # noqa: E402
+from bench_runs import load, spread  # noqa: E402
 
 
 
@@ -135,26 +140,10 @@ def machine_state():
         " ".join(line.split()[::-1]) + "%" for line in busy)
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("program", nargs="?", default=os.path.join(HERE, "..", "build",
-                                                                   "callaway"))
-    parser.add_argument("--clients", type=int, default=200)
-    parser.add_argument("--seconds", type=int, default=60)
-    parser.add_argument("--cards", type=int, default=250)
-    parser.add_argument("--days", type=int, default=3, help="full-speed days each way")
-    parser.add_argument("--threads", type=int, default=2, help="the clients' event loops")
-    args = parser.parse_args()
-    program = os.path.realpath(args.program)
-    poller = os.path.join(os.path.dirname(program), "callaway_poll_clients")
-    if not os.path.exists(poller):
-        sys.exit(f"{poller}: not built (cmake --build BUILD --target callaway_poll_clients)")
-    cpu = [line.split(":", 1)[1].strip() for line in open("/proc/cpuinfo")
-           if line.startswith("model name")]
-    print(f"machine: {len(cpu)} x {cpu[0] if cpu else '?'}")
-    print(f"before: {machine_state()}")
-
-    lines = day_lines(args.cards)
+def one_round(args, program, poller, lines):
+    """One round: the days without the server, then the server under the
+    clients' load while the cards are typed, then the days with it. Returns
+    the round's figures."""
     alone = tempfile.mkdtemp(prefix="callaway-bench-alone-")
     served = tempfile.mkdtemp(prefix="callaway-bench-served-")
     server = None
@@ -204,31 +193,77 @@ def main():
         peak_kb = resident_kb(server.pid, "VmHWM")
         server.terminate()
         server.wait(30)
-
-        def shown(kind):
-            count, median, p99, slowest = figures[kind]
-            return f"median {median:.2f} ms, p99 {p99:.2f} ms, max {slowest:.1f} ms ({count})"
-
-        print(f"load: {args.clients} clients polling once a second for {args.seconds} s "
-              f"while {args.cards} cards were typed; {figures['all'][0]} requests, "
-              f"{failures} failed, {refusals} refused")
-        print(f"  all requests:  {shown('all')}")
-        print(f"  /version:      {shown('version')}")
-        print(f"  / and /tv:     {shown('page')}")
-        print(f"server memory: peak {peak_kb / 1024:.1f} MB; resident {start_kb / 1024:.1f} MB "
-              "before the clients, then every 10 s of the load "
-              + ", ".join(f"{kb / 1024:.1f}" for kb in samples)
-              + f" MB, {end_kb / 1024:.1f} MB at its end")
-        print(f"server CPU: {load_cpu:.1f} s over the {args.seconds} s of the load")
-        print(f"day of {args.cards} players at full speed: without the server "
-              + ", ".join(f"{t:.3f}" for t in without) + " s; with the server and "
-              f"{args.clients} clients " + ", ".join(f"{t:.3f}" for t in with_server) + " s")
-        print(f"after: {machine_state()}")
+        return {"figures": figures, "failures": failures, "refusals": refusals,
+                "start_kb": start_kb, "samples": samples, "end_kb": end_kb,
+                "peak_kb": peak_kb, "cpu": load_cpu, "without": without,
+                "with_server": with_server}
     finally:
         if server is not None and server.poll() is None:
             server.kill()
         shutil.rmtree(alone, ignore_errors=True)
         shutil.rmtree(served, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program", nargs="?", default=os.path.join(HERE, "..", "build",
+                                                                   "callaway"))
+    parser.add_argument("--clients", type=int, default=200)
+    parser.add_argument("--seconds", type=int, default=60)
+    parser.add_argument("--cards", type=int, default=250)
+    parser.add_argument("--days", type=int, default=3, help="full-speed days each way")
+    parser.add_argument("--threads", type=int, default=2, help="the clients' event loops")
+    parser.add_argument("--repeats", type=int, default=5, help="rounds, each with its own server")
+    args = parser.parse_args()
+    program = os.path.realpath(args.program)
+    poller = os.path.join(os.path.dirname(program), "callaway_poll_clients")
+    if not os.path.exists(poller):
+        sys.exit(f"{poller}: not built (cmake --build BUILD --target callaway_poll_clients)")
+    cpu = [line.split(":", 1)[1].strip() for line in open("/proc/cpuinfo")
+           if line.startswith("model name")]
+    print(f"machine: {len(cpu)} x {cpu[0] if cpu else '?'}")
+    print(f"before: {machine_state()}")
+    sys.stdout.flush()
+
+    lines = day_lines(args.cards)
+    rounds = []
+    for number in range(1, args.repeats + 1):
+        r = one_round(args, program, poller, lines)
+        rounds.append(r)
+        count, median, p99, slowest = r["figures"]["all"]
+        print(f"round {number}: {count} requests, {r['failures']} failed, {r['refusals']} "
+              f"refused; median {median:.2f} ms, p99 {p99:.2f} ms, max {slowest:.1f} ms; "
+              f"server peak {r['peak_kb'] / 1024:.1f} MB, CPU {r['cpu']:.1f} s; "
+              f"load average {load()}")
+        sys.stdout.flush()
+
+    def over_rounds(kind, index, unit, digits):
+        return spread([r["figures"][kind][index] for r in rounds], unit, digits)
+
+    print(f"load: {args.clients} clients polling once a second for {args.seconds} s "
+          f"while {args.cards} cards were typed, {args.repeats} rounds (min and median over "
+          "the rounds)")
+    print("  requests:      " + spread([r["figures"]["all"][0] for r in rounds], "a round", 0)
+          + f"; failed {sum(r['failures'] for r in rounds)}, "
+          f"refused {sum(r['refusals'] for r in rounds)} in all")
+    for label, kind in (("all requests", "all"), ("/version", "version"),
+                        ("/ and /tv", "page")):
+        print(f"  {label + ':':<15}a round's median {over_rounds(kind, 1, 'ms', 2)}; "
+              f"its p99 {over_rounds(kind, 2, 'ms', 2)}; its slowest "
+              f"{over_rounds(kind, 3, 'ms', 1)}")
+    print("server memory: peak " + spread([r["peak_kb"] / 1024 for r in rounds], "MB", 1)
+          + "; resident before the clients "
+          + spread([r["start_kb"] / 1024 for r in rounds], "MB", 1)
+          + ", at the end of the load " + spread([r["end_kb"] / 1024 for r in rounds], "MB", 1))
+    print("  every 10 s of the load, by round: " + "; ".join(
+        ", ".join(f"{kb / 1024:.1f}" for kb in r["samples"]) for r in rounds) + " MB")
+    print(f"server CPU over the {args.seconds} s of the load: "
+          + spread([r["cpu"] for r in rounds], "s", 1))
+    print(f"day of {args.cards} players at full speed ({args.days} each way per round): "
+          "without the server " + spread([t for r in rounds for t in r["without"]])
+          + "; with the server and its clients "
+          + spread([t for r in rounds for t in r["with_server"]]))
+    print(f"after: {machine_state()}")
 
 
 if __name__ == "__main__":

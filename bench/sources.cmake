@@ -9,10 +9,12 @@ if(benchmark_FOUND AND NOT CALLAWAY_FUZZ)
     bench/output_device_benchmark.cc
     bench/companion_commands_benchmark.cc
     bench/export_benchmark.cc
+    bench/after_read_benchmark.cc
   )
   target_link_libraries(callaway_benchmarks PRIVATE callaway_check callaway_compare callaway_export
-                        callaway_io callaway_model callaway_platform callaway_program callaway_results
-                        callaway_scoring callaway_storage callaway_testing benchmark::benchmark)
+                        callaway_io callaway_model callaway_platform callaway_prizes
+                        callaway_program callaway_results callaway_scoring callaway_storage
+                        callaway_testing benchmark::benchmark)
   target_compile_options(callaway_benchmarks PRIVATE ${CALLAWAY_WARNINGS})
 endif()
 

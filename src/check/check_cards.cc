@@ -1,13 +1,17 @@
 #include "check/check_cards.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <locale>
-#include <map>
 #include <stdexcept>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
+#include <utility>
 
 #include "io/output_device.h"
 #include "model/card.h"
@@ -57,17 +61,35 @@ void appendUtf8(std::string& text, char32_t c) {
   }
 }
 
-// The name without its blanks at either end, each letter as its capital
-// (" ann Lee " and "ANN LEE" give one key, as do the two cases of a letter
-// beyond ASCII). A byte that is not part of a valid UTF-8 character stays
-// as it is.
-std::string nameKey(const std::string& name, const std::ctype<wchar_t>& capitals) {
+// The capitals of a locale's ctype facet, those of the 128 ASCII
+// characters taken from it once: nearly every letter of a name is ASCII,
+// and the facet's toupper for each cost as much as all the rest of a key.
+class NameCapitals {
+ public:
+  explicit NameCapitals(const std::ctype<wchar_t>& capitals) : capitals_(capitals) {
+    for (std::size_t c = 0; c < ascii_.size(); ++c) {
+      ascii_[c] = static_cast<char32_t>(capitals.toupper(static_cast<wchar_t>(c)));
+    }
+  }
+  char32_t of(char32_t c) const {
+    return c < ascii_.size() ? ascii_[c]
+                             : static_cast<char32_t>(capitals_.toupper(static_cast<wchar_t>(c)));
+  }
+
+ private:
+  const std::ctype<wchar_t>& capitals_;
+  std::array<char32_t, 0x80> ascii_;
+};
+
+// Appends the name without its blanks at either end, each letter as its
+// capital (" ann Lee " and "ANN LEE" give one key, as do the two cases of
+// a letter beyond ASCII). A byte that is not part of a valid UTF-8
+// character stays as it is.
+void appendNameKey(std::string& key, const std::string& name, const NameCapitals& capitals) {
   std::size_t first = name.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
+  if (first == std::string::npos) return;
   std::size_t last = name.find_last_not_of(' ');
   std::string_view text = std::string_view(name).substr(first, last - first + 1);
-  std::string key;
-  key.reserve(text.size());
   while (!text.empty()) {
     std::size_t length = characterLength(text);
     auto byte = static_cast<unsigned char>(text[0]);
@@ -77,62 +99,86 @@ std::string nameKey(const std::string& name, const std::ctype<wchar_t>& capitals
       static constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
       char32_t c = byte & kLeadBits[length];
       for (std::size_t i = 1; i < length; ++i) c = (c << 6) | (text[i] & 0x3F);
-      appendUtf8(key, static_cast<char32_t>(capitals.toupper(static_cast<wchar_t>(c))));
+      appendUtf8(key, capitals.of(c));
     }
     text.remove_prefix(length);
   }
-  return key;
 }
 
+// A piece of a finding: a text as it stands, a number as numberWord
+// writes it, a hole or a count in decimal.
+void appendPiece(std::string& line, std::string_view text) { line += text; }
+void appendPiece(std::string& line, float number) { appendNumberWord(line, number); }
+void appendPiece(std::string& line, int whole) {
+  char digits[16];
+  line.append(digits, std::to_chars(digits, digits + sizeof digits, whole).ptr);
+}
+
+// The findings, each put together from its pieces in one reused buffer and
+// handed on as it is made: a large file has one or two on nearly every card.
 class Findings {
  public:
-  void add(std::string line) { lines_.push_back(std::move(line)); }
-  void add(const PlayerRecord& card, const std::string& what) {
-    add(playerTitle(card) + ": " + what);
+  explicit Findings(const std::function<void(std::string_view)>& show) : show_(show) {}
+  template <typename... Pieces>
+  void add(const Pieces&... pieces) {
+    line_.clear();
+    (appendPiece(line_, pieces), ...);
+    show_(line_);
+    ++count_;
   }
-  std::vector<std::string>& lines() { return lines_; }
+  // A finding about `card`: "PLAYER n NAME: ", then the pieces. The title
+  // is made once for the findings of a card in a row.
+  template <typename... Pieces>
+  void about(const PlayerRecord& card, const Pieces&... pieces) {
+    if (&card != titled_) {
+      title_.clear();
+      appendPlayerTitle(title_, card);
+      title_ += ": ";
+      titled_ = &card;
+    }
+    add(std::string_view(title_), pieces...);
+  }
+  int count() const { return count_; }
 
  private:
-  std::vector<std::string> lines_;
+  const std::function<void(std::string_view)>& show_;
+  int count_ = 0;
+  std::string line_;
+  std::string title_;
+  const PlayerRecord* titled_ = nullptr;
 };
 
 void checkCourse(const TournamentFile& file, Findings& findings) {
   float sum = 0;
   for (int h = 1; h <= kHoles; ++h) sum += file.holePar[h];
   if (sum != file.coursePar) {
-    findings.add("COURSE: HOLE PARS ADD UP TO " + numberWord(sum) + ", NOT THE COURSE PAR " +
-                 numberWord(file.coursePar));
+    findings.add("COURSE: HOLE PARS ADD UP TO ", sum, ", NOT THE COURSE PAR ", file.coursePar);
   }
   for (int h = 1; h <= kHoles; ++h) {
     float par = file.holePar[h];
-    if (!(par >= 3 && par <= 6)) {
-      findings.add("COURSE: HOLE " + std::to_string(h) + " HAS PAR " + numberWord(par) +
-                   ", NOT 3 TO 6");
-    }
+    if (!(par >= 3 && par <= 6)) findings.add("COURSE: HOLE ", h, " HAS PAR ", par, ", NOT 3 TO 6");
   }
 }
 
 void checkTotal(const PlayerRecord& card, const char* what, float stored, float sum,
                 Findings& findings) {
   if (!writtenAs(stored, sum)) {
-    findings.add(card, std::string(what) + " " + numberWord(stored) +
-                           " IS NOT THE SUM OF THE HOLES, " + numberWord(sum));
+    findings.about(card, what, " ", stored, " IS NOT THE SUM OF THE HOLES, ", sum);
   }
 }
 
 void checkCard(const TournamentFile& file, const PlayerRecord& card, Findings& findings) {
   std::vector<int> empty = emptyHoles(card);
   if (!empty.empty()) {
-    findings.add(card, std::string("INCOMPLETE CARD, NO SCORE ON ") +
-                           (empty.size() == 1 ? "HOLE " : "HOLES ") + holeList(empty));
+    findings.about(card, "INCOMPLETE CARD, NO SCORE ON ", empty.size() == 1 ? "HOLE " : "HOLES ",
+                   holeList(empty));
   }
   for (int h = 1; h <= kHoles; ++h) {
     float score = card.holeScore[h];
     float most = 3 * file.holePar[h];
     if (score == 0) continue;
     if (!(isWholeFromOne(score) && score <= most)) {
-      findings.add(card, "HOLE " + std::to_string(h) + ": " + numberWord(score) +
-                             " IS NOT A SCORE FROM 1 TO " + numberWord(most));
+      findings.about(card, "HOLE ", h, ": ", score, " IS NOT A SCORE FROM 1 TO ", most);
     }
   }
   HoleTotals totals = holeTotals(card.holeScore);
@@ -142,73 +188,128 @@ void checkCard(const TournamentFile& file, const PlayerRecord& card, Findings& f
   checkTotal(card, "GROSS", card.grossScore, gross, findings);
   CallawayResult computed = computeCallaway(card.holeScore, file.holePar, file.coursePar, gross);
   if (!writtenAs(card.handicap, computed.handicap)) {
-    findings.add(card, "HANDICAP " + numberWord(card.handicap) + " IS NOT THE " +
-                           numberWord(computed.handicap) + " THE HOLES GIVE");
+    findings.about(card, "HANDICAP ", card.handicap, " IS NOT THE ", computed.handicap,
+                   " THE HOLES GIVE");
   }
   if (!writtenAs(card.netScore, computed.netScore)) {
-    findings.add(card, "NET " + numberWord(card.netScore) + " IS NOT THE " +
-                           numberWord(computed.netScore) + " THE HOLES GIVE");
+    findings.about(card, "NET ", card.netScore, " IS NOT THE ", computed.netScore,
+                   " THE HOLES GIVE");
   }
   if (classLabel(card.classCode).empty()) {
-    findings.add(card, "CLASS CODE " + numberWord(card.classCode) + " IS NOT 1 TO 4");
+    findings.about(card, "CLASS CODE ", card.classCode, " IS NOT 1 TO 4");
   }
   if (!isWholeFromOne(card.playerNumber)) {
-    findings.add(card, "PLAYER NUMBER IS NOT A WHOLE NUMBER FROM 1 UP");
+    findings.about(card, "PLAYER NUMBER IS NOT A WHOLE NUMBER FROM 1 UP");
   }
 }
 
-// The cards (indices in file order) that share a key with another, as
-// groups of two or more in file order, the groups in the order of their
-// first card. `keyOf(i)` gives card i's key and `less` orders the keys;
-// `joins(i)` says whether card i may share at all. Sorted rather than
-// hashed: a hash of vectors costs a hundred thousand allocations.
-template <typename KeyOf, typename Less, typename Joins>
-std::vector<std::vector<std::size_t>> sharedKeys(const std::vector<std::size_t>& cards, KeyOf keyOf,
-                                                 Less less, Joins joins) {
-  std::vector<std::size_t> order;
-  order.reserve(cards.size());
+// A card's player number beside its index in file.records.
+struct NumberedCard {
+  float number;
+  std::size_t index;
+};
+
+// The cards whose number is not NaN, by number (0 and -0 alike) and, for
+// one number, in file order. Files are nearly always in number order
+// already, which is looked for first.
+std::vector<NumberedCard> cardsByNumber(const TournamentFile& file,
+                                        const std::vector<std::size_t>& cards) {
+  std::vector<NumberedCard> numbered;
+  numbered.reserve(cards.size());
   for (std::size_t i : cards) {
-    if (joins(i)) order.push_back(i);
+    float n = file.records[i].playerNumber;
+    if (!std::isnan(n)) numbered.push_back({n, i});
   }
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return less(keyOf(a), keyOf(b)); });
-  std::vector<std::vector<std::size_t>> groups;
-  for (std::size_t begin = 0, end; begin < order.size(); begin = end) {
-    end = begin + 1;
-    while (end < order.size() && !less(keyOf(order[begin]), keyOf(order[end]))) ++end;
-    if (end - begin > 1) groups.emplace_back(order.begin() + begin, order.begin() + end);
+  auto before = [](const NumberedCard& a, const NumberedCard& b) {
+    return a.number < b.number || (a.number == b.number && a.index < b.index);
+  };
+  if (!std::is_sorted(numbered.begin(), numbered.end(), before)) {
+    std::sort(numbered.begin(), numbered.end(), before);
   }
-  std::sort(groups.begin(), groups.end(),
-            [](const auto& a, const auto& b) { return a.front() < b.front(); });
-  return groups;
+  return numbered;
 }
 
-void checkSharedNumbers(const TournamentFile& file, const std::vector<std::size_t>& cards,
+void checkSharedNumbers(const TournamentFile& file, const std::vector<NumberedCard>& numbered,
                         Findings& findings) {
-  // A number shares with an equal one (0 with -0); NaN, equal to nothing,
-  // with none.
-  auto groups = sharedKeys(
-      cards, [&](std::size_t i) { return file.records[i].playerNumber; }, std::less<float>(),
-      [&](std::size_t i) { return !std::isnan(file.records[i].playerNumber); });
-  for (const std::vector<std::size_t>& same : groups) {
-    std::string others;
-    for (std::size_t k = 1; k < same.size(); ++k) {
-      others += (k == 1 ? "" : ", ") + file.records[same[k]].playerName;
-    }
-    findings.add(file.records[same.front()], "NUMBER ALSO ON THE CARD OF " + others);
+  // Each run of one number with two cards or more, as the range of
+  // `numbered` it takes, in the order of the runs' first cards.
+  std::vector<std::pair<std::size_t, std::size_t>> runs;
+  for (std::size_t begin = 0, end; begin < numbered.size(); begin = end) {
+    end = begin + 1;
+    while (end < numbered.size() && numbered[end].number == numbered[begin].number) ++end;
+    if (end - begin > 1) runs.emplace_back(begin, end);
   }
+  std::sort(runs.begin(), runs.end(), [&](const auto& a, const auto& b) {
+    return numbered[a.first].index < numbered[b.first].index;
+  });
+  for (const auto& [begin, end] : runs) {
+    std::string others;
+    for (std::size_t k = begin + 1; k < end; ++k) {
+      if (k > begin + 1) others += ", ";
+      others += file.records[numbered[k].index].playerName;
+    }
+    findings.about(file.records[numbered[begin].index], "NUMBER ALSO ON THE CARD OF ", others);
+  }
+}
+
+// The cards (indices in file order) whose names have one key (nameKey),
+// as groups of two or more in file order, the groups in the order of their
+// first card. One hash of the keys, all kept in one string: a large file
+// has a hundred thousand names and hardly a group.
+std::vector<std::vector<std::size_t>> sharedNames(const TournamentFile& file,
+                                                  const std::vector<std::size_t>& cards) {
+  std::locale locale = capitalsLocale();
+  NameCapitals capitals(std::use_facet<std::ctype<wchar_t>>(locale));
+  std::string keys;
+  std::vector<std::size_t> keyEnds;
+  keyEnds.reserve(cards.size());
+  for (std::size_t i : cards) {
+    appendNameKey(keys, file.records[i].playerName, capitals);
+    keyEnds.push_back(keys.size());
+  }
+  // For each card (by its place in `cards`), the next with its key.
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> next(cards.size(), kNone);
+  std::vector<bool> first(cards.size(), false);
+  // Open addressing, each slot the high half of a key's hash beside the
+  // place (from 1) of the last card with the key: no node per name, and a
+  // probe mostly decided in its slot.
+  std::size_t mask = std::bit_ceil(2 * cards.size() + 1) - 1;
+  std::vector<std::uint64_t> slots(mask + 1, 0);
+  auto keyOf = [&](std::size_t k) {
+    std::size_t begin = k == 0 ? 0 : keyEnds[k - 1];
+    return std::string_view(keys).substr(begin, keyEnds[k] - begin);
+  };
+  for (std::size_t k = 0; k < cards.size(); ++k) {
+    std::string_view key = keyOf(k);
+    std::size_t hash = std::hash<std::string_view>()(key);
+    std::uint64_t tag = hash >> 32 << 32;
+    for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
+      if (slots[s] == 0) {
+        slots[s] = tag | (k + 1);
+        first[k] = true;
+        break;
+      }
+      std::size_t last = (slots[s] & 0xFFFFFFFF) - 1;
+      if ((slots[s] & ~std::uint64_t{0xFFFFFFFF}) == tag && keyOf(last) == key) {
+        next[last] = k;
+        slots[s] = tag | (k + 1);
+        break;
+      }
+    }
+  }
+  std::vector<std::vector<std::size_t>> groups;
+  for (std::size_t k = 0; k < cards.size(); ++k) {
+    if (!first[k] || next[k] == kNone) continue;
+    std::vector<std::size_t>& group = groups.emplace_back();
+    for (std::size_t m = k; m != kNone; m = next[m]) group.push_back(cards[m]);
+  }
+  return groups;
 }
 
 void checkSharedNames(const TournamentFile& file, const std::vector<std::size_t>& cards,
                       Findings& findings) {
-  std::locale locale = capitalsLocale();
-  const auto& capitals = std::use_facet<std::ctype<wchar_t>>(locale);
-  std::vector<std::string> keys(file.records.size());
-  for (std::size_t i : cards) keys[i] = nameKey(file.records[i].playerName, capitals);
-  auto groups = sharedKeys(
-      cards, [&](std::size_t i) -> const std::string& { return keys[i]; }, std::less<std::string>(),
-      [](std::size_t) { return true; });
-  for (const std::vector<std::size_t>& same : groups) {
+  for (const std::vector<std::size_t>& same : sharedNames(file, cards)) {
     std::size_t i = same.front();
     // The other numbers the name is on, each once, in file order.
     std::vector<float> numbers;
@@ -221,23 +322,24 @@ void checkSharedNames(const TournamentFile& file, const std::vector<std::size_t>
     }
     if (numbers.empty()) continue;
     std::string list;
-    for (float n : numbers) list += (list.empty() ? "" : ", ") + numberWord(n);
-    findings.add(file.records[i],
-                 (numbers.size() == 1 ? "SAME NAME AS PLAYER " : "SAME NAME AS PLAYERS ") + list);
+    for (float n : numbers) {
+      if (!list.empty()) list += ", ";
+      appendNumberWord(list, n);
+    }
+    findings.about(file.records[i],
+                   numbers.size() == 1 ? "SAME NAME AS PLAYER " : "SAME NAME AS PLAYERS ", list);
   }
 }
 
 // The numbers without a card from the lowest to the highest whole number of
 // a card, as runs, on lines that fit the screen.
-void checkMissingNumbers(const TournamentFile& file, const std::vector<std::size_t>& cards,
-                         Findings& findings) {
+void checkMissingNumbers(const std::vector<NumberedCard>& numbered, Findings& findings) {
   std::vector<double> numbers;
-  for (std::size_t i : cards) {
-    float n = file.records[i].playerNumber;
-    if (isWholeFromOne(n)) numbers.push_back(n);
+  for (const NumberedCard& card : numbered) {
+    if (isWholeFromOne(card.number) && (numbers.empty() || numbers.back() != card.number)) {
+      numbers.push_back(card.number);
+    }
   }
-  std::sort(numbers.begin(), numbers.end());
-  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
   const std::string kStart = "NO CARD FOR ";
   std::string line;
   for (std::size_t k = 1; k < numbers.size(); ++k) {
@@ -260,22 +362,24 @@ void checkMissingNumbers(const TournamentFile& file, const std::vector<std::size
 
 // A side prize is given by player number: a number with no card (a slip
 // misread, a card not yet in) cannot take it.
-void checkSidePrizes(const TournamentFile& file, const std::vector<std::size_t>& cards,
+void checkSidePrizes(const std::vector<NumberedCard>& numbered,
                      const std::vector<SidePrize>& sidePrizes, Findings& findings) {
-  std::unordered_set<float> numbers;
-  for (std::size_t i : cards) numbers.insert(file.records[i].playerNumber);
+  auto below = [](const NumberedCard& card, float n) { return card.number < n; };
   for (const SidePrize& side : sidePrizes) {
-    if (numbers.count(side.playerNumber) == 0) {
-      findings.add("SIDE PRIZE " + side.name + ": NO CARD FOR PLAYER " +
-                   numberWord(side.playerNumber));
+    float n = side.playerNumber;
+    auto found = std::lower_bound(numbered.begin(), numbered.end(), n, below);
+    // NaN is the number of no card.
+    if (std::isnan(n) || found == numbered.end() || found->number != n) {
+      findings.add("SIDE PRIZE ", side.name, ": NO CARD FOR PLAYER ", n);
     }
   }
 }
 
 }  // namespace
 
-CheckReport checkCards(const TournamentFile& file, const std::vector<SidePrize>& sidePrizes) {
-  Findings findings;
+int checkCards(const TournamentFile& file, const std::vector<SidePrize>& sidePrizes,
+               const std::function<void(std::string_view)>& show) {
+  Findings findings(show);
   checkCourse(file, findings);
   std::vector<std::size_t> cards;
   for (std::size_t i = 0; i < file.records.size(); ++i) {
@@ -283,20 +387,25 @@ CheckReport checkCards(const TournamentFile& file, const std::vector<SidePrize>&
     cards.push_back(i);
     checkCard(file, file.records[i], findings);
   }
-  checkSharedNumbers(file, cards, findings);
+  std::vector<NumberedCard> numbered = cardsByNumber(file, cards);
+  checkSharedNumbers(file, numbered, findings);
   checkSharedNames(file, cards, findings);
-  checkMissingNumbers(file, cards, findings);
-  checkSidePrizes(file, cards, sidePrizes, findings);
+  checkMissingNumbers(numbered, findings);
+  checkSidePrizes(numbered, sidePrizes, findings);
 
-  CheckReport report;
-  report.lines = std::move(findings.lines());
-  report.problems = static_cast<int>(report.lines.size());
-  if (report.problems == 0) {
-    report.lines.push_back("NO PROBLEMS FOUND IN " + cardCount(cards.size()));
+  int problems = findings.count();
+  if (problems == 0) {
+    show("NO PROBLEMS FOUND IN " + cardCount(cards.size()));
   } else {
-    report.lines.push_back(std::to_string(report.problems) +
-                           (report.problems == 1 ? " PROBLEM" : " PROBLEMS") + " FOUND IN " +
-                           cardCount(cards.size()));
+    show(std::to_string(problems) + (problems == 1 ? " PROBLEM" : " PROBLEMS") + " FOUND IN " +
+         cardCount(cards.size()));
   }
+  return problems;
+}
+
+CheckReport checkCards(const TournamentFile& file, const std::vector<SidePrize>& sidePrizes) {
+  CheckReport report;
+  report.problems =
+      checkCards(file, sidePrizes, [&](std::string_view line) { report.lines.emplace_back(line); });
   return report;
 }

@@ -4,7 +4,9 @@
 #ifndef CALLAWAY_CHECK_CHECK_CARDS_H_
 #define CALLAWAY_CHECK_CHECK_CARDS_H_
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "prizes/prize_terms.h"
@@ -33,7 +35,11 @@ struct CheckReport {
 // `sidePrizes` whose player number has no card ("SIDE PRIZE NAME: NO CARD
 // FOR PLAYER n"). The closing line is "NO
 // PROBLEMS FOUND IN n CARDS", or "n PROBLEMS FOUND IN m CARDS". Linear in
-// the cards but for sorting the numbers.
+// the cards but for sorting numbers out of order.
 CheckReport checkCards(const TournamentFile& file, const std::vector<SidePrize>& sidePrizes = {});
+// checkCards, each line handed to `show` as it is made, the closing line
+// last, for a command that shows them at once; gives the findings' number.
+int checkCards(const TournamentFile& file, const std::vector<SidePrize>& sidePrizes,
+               const std::function<void(std::string_view)>& show);
 
 #endif  // CALLAWAY_CHECK_CHECK_CARDS_H_

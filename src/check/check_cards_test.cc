@@ -80,6 +80,19 @@ TEST(CheckCardsTest, EachFindingFromAFileOfItsOwn) {
        },
        {"PLAYER 2 BOB KING: HANDICAP 12 IS NOT THE 11 THE HOLES GIVE",
         "PLAYER 2 BOB KING: NET 73 IS NOT THE 74 THE HOLES GIVE", "2 PROBLEMS FOUND IN 3 CARDS"}},
+      {"numbers the file writes alike are no finding: seven digits, 0 and -0",
+       [](TournamentFile& f) {
+         f.records[0].handicap = -0.0f;
+         f.records[0].frontNine = 36.000004f;
+         PlayerRecord& carl = f.records[2];
+         carl.holeScore[1] = 9999969;  // the front nine comes to 10000001
+         carl.frontNine = 1e7f;
+         carl.grossScore = 10000040;  // the holes give 10000038
+         carl.handicap = 50;
+         carl.netScore = 9999988;
+       },
+       {"PLAYER 3 CARL DIX: HOLE 1: 9999969 IS NOT A SCORE FROM 1 TO 12",
+        "1 PROBLEM FOUND IN 3 CARDS"}},
       {"class codes other than 1 to 4",
        [](TournamentFile& f) {
          f.records[0].classCode = 5;
@@ -137,6 +150,16 @@ TEST(CheckCardsTest, EachFindingFromAFileOfItsOwn) {
          }
        },
        {"NO CARD FOR 4, 7, 9-11, 13-16", "1 PROBLEM FOUND IN 8 CARDS"}},
+      {"numbers out of file order",
+       [](TournamentFile& f) {
+         f.records[0].playerNumber = 9;
+         f.records.insert(f.records.end() - 1, entered(6, "DAN FOX", 1, "443544345/443544345"));
+         f.records.insert(f.records.end() - 1, entered(3, "EVE ROE", 1, "443544345/443544345"));
+         f.records.insert(f.records.end() - 1, entered(9, "GUS HILL", 1, "443544345/443544345"));
+       },
+       {"PLAYER 9 ANN LEE: NUMBER ALSO ON THE CARD OF GUS HILL",
+        "PLAYER 3 CARL DIX: NUMBER ALSO ON THE CARD OF EVE ROE", "NO CARD FOR 4, 5, 7, 8",
+        "3 PROBLEMS FOUND IN 6 CARDS"}},
       {"hole pars that do not add up or lie outside 3 to 6",
        [](TournamentFile& f) {
          f.holePar[7] = 7;
@@ -185,6 +208,24 @@ TEST(CheckCardsTest, OnlyCardsAreChecked) {
   EXPECT_EQ(std::vector<std::string>{"NO PROBLEMS FOUND IN 3 CARDS"}, checkCards(file).lines);
   EXPECT_EQ(std::vector<std::string>{"NO PROBLEMS FOUND IN 0 CARDS"},
             checkCards(testTournament({})).lines);
+}
+
+// Every ASCII character as a name of its own, numbered by its code: only
+// the letters' two cases are the same name, as the locale's capitals have
+// it.
+TEST(CheckCardsTest, OfTheAsciiCharactersOnlyTheTwoCasesOfALetterAreOneName) {
+  std::vector<PlayerRecord> cards;
+  for (int c = 0; c < 128; ++c) {
+    cards.push_back(entered(static_cast<float>(c + 1), std::string(1, static_cast<char>(c)), 1,
+                            "443544345/443544345"));
+  }
+  std::vector<std::string> expected;
+  for (char capital = 'A'; capital <= 'Z'; ++capital) {
+    expected.push_back("PLAYER " + std::to_string(capital + 1) + " " + capital +
+                       ": SAME NAME AS PLAYER " + std::to_string(capital - 'A' + 'a' + 1));
+  }
+  expected.push_back("26 PROBLEMS FOUND IN 128 CARDS");
+  EXPECT_EQ(expected, checkCards(testTournament(cards)).lines);
 }
 
 TEST(CheckCardsTest, ALongListOfMissingNumbersTakesSeveralLines) {

@@ -26,8 +26,9 @@ void addCheckCommand(CLI::App& app, CommandAction& chosen) {
     if (!tournament) return kStatusTrouble;
     std::optional<LoadedTerms> terms = loadPrizeTerms(arguments->terms, streams.err);
     if (!terms) return kStatusTrouble;
-    CheckReport report = checkCards(*tournament, terms->terms.sidePrizes);
-    showLines(report.lines, streams);
-    return report.problems == 0 ? kStatusDone : kStatusFound;
+    ScreenLines screen(streams.out);
+    int problems = checkCards(*tournament, terms->terms.sidePrizes,
+                              [&](std::string_view line) { screen.show(line); });
+    return problems == 0 ? kStatusDone : kStatusFound;
   });
 }

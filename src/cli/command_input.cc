@@ -7,31 +7,35 @@
 
 namespace {
 
-class StreamSink : public ByteSink {
- public:
-  explicit StreamSink(std::ostream& out) : out_(out) {}
-  IoStatus write(std::string_view bytes) override {
-    out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return IoStatus::ok();
-  }
-  void flush() override { out_.flush(); }
-
- private:
-  std::ostream& out_;
-};
-
-void writeOn(OutputDevice& device, const std::vector<std::string>& lines, bool stopAtError,
-             IoStatus& error) {
+// Writes the lines until one cannot be written, whose error it leaves in
+// `error`.
+void writeOn(OutputDevice& device, const std::vector<std::string>& lines, IoStatus& error) {
   for (const std::string& line : lines) {
     device.write(line);
     device.endLine();
-    if (!stopAtError) continue;
     error = device.takeError();
     if (!error.isOk()) return;
   }
 }
 
 }  // namespace
+
+IoStatus ScreenLines::StreamSink::write(std::string_view bytes) {
+  constexpr std::size_t kPiece = 64 * 1024;
+  kept_.append(bytes);
+  if (kept_.size() >= kPiece) push();
+  return IoStatus::ok();
+}
+
+void ScreenLines::StreamSink::flush() {
+  push();
+  out_.flush();
+}
+
+void ScreenLines::StreamSink::push() {
+  out_.write(kept_.data(), static_cast<std::streamsize>(kept_.size()));
+  kept_.clear();
+}
 
 std::optional<TournamentFile> readCommandTournament(FileSystem& files, const std::string& name,
                                                     std::ostream& err) {
@@ -50,10 +54,8 @@ std::optional<TournamentFile> readCommandTournament(const std::string& name, std
 }
 
 int showLines(const std::vector<std::string>& lines, CommandStreams& streams) {
-  StreamSink sink(streams.out);
-  OutputDevice screen(DeviceKind::kScreen, sink);
-  IoStatus ignored;
-  writeOn(screen, lines, false, ignored);
+  ScreenLines screen(streams.out);
+  for (const std::string& line : lines) screen.show(line);
   return kStatusDone;
 }
 
@@ -62,7 +64,7 @@ int showAndPrintLines(const std::vector<std::string>& lines, CommandStreams& str
   showLines(lines, streams);
   OutputDevice device(DeviceKind::kPrinter, printer);
   IoStatus error;
-  writeOn(device, lines, true, error);
+  writeOn(device, lines, error);
   if (error.isOk()) {
     device.endJob();
     error = device.takeError();

@@ -7,10 +7,12 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/command.h"
 #include "io/devices.h"
+#include "io/output_device.h"
 #include "storage/tournament_file.h"
 
 // Exit statuses of the companion commands.
@@ -26,6 +28,41 @@ std::optional<TournamentFile> readCommandTournament(const std::string& name, std
 // The same through `files`.
 std::optional<TournamentFile> readCommandTournament(FileSystem& files, const std::string& name,
                                                     std::ostream& err);
+
+// The screen on a stream, a line at a time, as showLines shows them: for
+// lines shown as they are made. Everything shown is on the stream once it
+// is destroyed.
+class ScreenLines {
+ public:
+  explicit ScreenLines(std::ostream& out) : sink_(out), screen_(DeviceKind::kScreen, sink_) {}
+  ScreenLines(const ScreenLines&) = delete;
+  ScreenLines& operator=(const ScreenLines&) = delete;
+  ~ScreenLines() { sink_.flush(); }
+  void show(std::string_view line) {
+    screen_.write(line);
+    screen_.endLine();
+  }
+
+ private:
+  // The screen's bytes, written on the stream in pieces of 64 KiB: a check
+  // of a large file shows lines by the hundred thousand, and the stream's
+  // write for each cost more than the line.
+  class StreamSink : public ByteSink {
+   public:
+    explicit StreamSink(std::ostream& out) : out_(out) {}
+    IoStatus write(std::string_view bytes) override;
+    void flush() override;
+
+   private:
+    void push();
+
+    std::ostream& out_;
+    std::string kept_;
+  };
+
+  StreamSink sink_;
+  OutputDevice screen_;
+};
 
 // Writes `lines` on streams.out as the screen shows them ("\n" line ends,
 // a line end before an 81st character) and gives kStatusDone.

@@ -82,6 +82,24 @@ TEST(CommandInputTest, LinesGoToTheScreenAndToThePrinterWithTheirOwnLineEnds) {
   EXPECT_EQ("", err.str());
 }
 
+// More than the screen keeps before it writes on the stream: every line
+// arrives whole and in order, a wide one broken as the screen breaks it.
+TEST(CommandInputTest, ManyLinesArriveWholeAndInOrder) {
+  std::vector<std::string> lines;
+  std::string expected;
+  for (int n = 0; n < 3000; ++n) {
+    std::string line = std::to_string(n) + std::string(n % 90, '.');
+    lines.push_back(line);
+    expected += line.size() > 80 ? line.substr(0, 80) + "\n" + line.substr(80) + "\n" : line + "\n";
+  }
+  std::ostringstream out;
+  std::ostringstream err;
+  CommandStreams streams{out, err};
+  EXPECT_EQ(kStatusDone, showLines(lines, streams));
+  EXPECT_EQ(expected, out.str());
+  EXPECT_EQ("", err.str());
+}
+
 TEST(CommandInputTest, APrinterErrorStopsThePrintingAndKeepsWhatWasPrinted) {
   std::ostringstream out;
   std::ostringstream err;

@@ -1,7 +1,8 @@
 #include "compare/compare_files.h"
 
+#include <algorithm>
 #include <cmath>
-#include <map>
+#include <vector>
 
 #include "model/holes.h"
 #include "results/cards.h"
@@ -13,14 +14,49 @@ struct NumberOrder {
   bool operator()(float x, float y) const { return !std::isnan(x) && (std::isnan(y) || x < y); }
 };
 
-using CardsByNumber = std::map<float, std::vector<const PlayerRecord*>, NumberOrder>;
-
-CardsByNumber cardsByNumber(const TournamentFile& file) {
-  CardsByNumber cards;
+// A file's cards (holdsCard) by player number, those of one number in file
+// order. Files are nearly always in number order already, which is looked
+// for first.
+std::vector<const PlayerRecord*> cardsByNumber(const TournamentFile& file) {
+  std::vector<const PlayerRecord*> cards;
+  cards.reserve(file.records.size());
   for (const PlayerRecord& record : file.records) {
-    if (holdsCard(record)) cards[record.playerNumber].push_back(&record);
+    if (holdsCard(record)) cards.push_back(&record);
+  }
+  // The records lie in file order in their vector, so their addresses
+  // break the ties.
+  auto before = [](const PlayerRecord* x, const PlayerRecord* y) {
+    NumberOrder order;
+    return order(x->playerNumber, y->playerNumber) ||
+           (!order(y->playerNumber, x->playerNumber) && x < y);
+  };
+  if (!std::is_sorted(cards.begin(), cards.end(), before)) {
+    std::sort(cards.begin(), cards.end(), before);
   }
   return cards;
+}
+
+// The cards of one player number: a run of cardsByNumber.
+struct NumberRun {
+  const PlayerRecord* const* begin;
+  std::size_t size;
+  float number() const { return begin[0]->playerNumber; }
+  const PlayerRecord& only() const { return *begin[0]; }
+};
+
+// The runs of one number each, in number order.
+std::vector<NumberRun> numberRuns(const std::vector<const PlayerRecord*>& cards) {
+  NumberOrder before;
+  std::vector<NumberRun> runs;
+  runs.reserve(cards.size());
+  for (std::size_t begin = 0, end; begin < cards.size(); begin = end) {
+    end = begin + 1;
+    while (end < cards.size() && !before(cards[begin]->playerNumber, cards[end]->playerNumber)) {
+      ++end;
+    }
+    runs.push_back({cards.data() + begin, end - begin});
+  }
+  return runs;
 }
 
 // Whether two numbers of a field differ: NaN is the same as NaN here.
@@ -68,10 +104,10 @@ void compareCards(const PlayerRecord& x, const PlayerRecord& y, Differences& out
   number("NET", x.netScore, y.netScore);
 }
 
-void reportShared(const CardsByNumber& cards, const std::string& name, Differences& out) {
-  for (const auto& [number, held] : cards) {
-    if (held.size() > 1) {
-      out.add(name + ": PLAYER " + numberWord(number) + " IS ON " + std::to_string(held.size()) +
+void reportShared(const std::vector<NumberRun>& runs, const std::string& name, Differences& out) {
+  for (const NumberRun& run : runs) {
+    if (run.size > 1) {
+      out.add(name + ": PLAYER " + numberWord(run.number()) + " IS ON " + std::to_string(run.size) +
               " CARDS, NOT COMPARED");
     }
   }
@@ -89,26 +125,26 @@ CompareReport compareFiles(const TournamentFile& a, const std::string& nameA,
     out.number("HOLE " + std::to_string(h) + " PAR", a.holePar[h], b.holePar[h]);
   }
 
-  CardsByNumber cardsA = cardsByNumber(a);
-  CardsByNumber cardsB = cardsByNumber(b);
-  reportShared(cardsA, nameA, out);
-  reportShared(cardsB, nameB, out);
+  std::vector<const PlayerRecord*> cardsA = cardsByNumber(a);
+  std::vector<const PlayerRecord*> cardsB = cardsByNumber(b);
+  std::vector<NumberRun> runsA = numberRuns(cardsA);
+  std::vector<NumberRun> runsB = numberRuns(cardsB);
+  reportShared(runsA, nameA, out);
+  reportShared(runsB, nameB, out);
 
-  // Both maps in number order at once.
+  // Both files in number order at once.
   NumberOrder before;
-  auto x = cardsA.begin();
-  auto y = cardsB.begin();
-  while (x != cardsA.end() || y != cardsB.end()) {
-    if (y == cardsB.end() || (x != cardsA.end() && before(x->first, y->first))) {
-      if (x->second.size() == 1) out.add(playerTitle(*x->second[0]) + ": ONLY IN " + nameA);
+  auto x = runsA.begin();
+  auto y = runsB.begin();
+  while (x != runsA.end() || y != runsB.end()) {
+    if (y == runsB.end() || (x != runsA.end() && before(x->number(), y->number()))) {
+      if (x->size == 1) out.add(playerTitle(x->only()) + ": ONLY IN " + nameA);
       ++x;
-    } else if (x == cardsA.end() || before(y->first, x->first)) {
-      if (y->second.size() == 1) out.add(playerTitle(*y->second[0]) + ": ONLY IN " + nameB);
+    } else if (x == runsA.end() || before(y->number(), x->number())) {
+      if (y->size == 1) out.add(playerTitle(y->only()) + ": ONLY IN " + nameB);
       ++y;
     } else {
-      if (x->second.size() == 1 && y->second.size() == 1) {
-        compareCards(*x->second[0], *y->second[0], out);
-      }
+      if (x->size == 1 && y->size == 1) compareCards(x->only(), y->only(), out);
       ++x;
       ++y;
     }

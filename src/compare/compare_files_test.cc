@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -56,6 +57,12 @@ TEST(CompareFilesTest, PairsOfFilesCardByCard) {
        {"TITLE: SPRING OPEN -> SPRING CUP", "COURSE: RIVERSIDE -> RIVERSIDE EAST",
         "COURSE PAR: 72 -> 71", "HOLE 9 PAR: 5 -> 4", "PLAYER 1 ANN LEE: HOLE 18: 5 -> 4",
         "5 DIFFERENCES BETWEEN DAY1 AND DAY1B"}},
+      {"the cards in another order, a difference found by number",
+       [](TournamentFile& b) {
+         std::reverse(b.records.begin(), b.records.end() - 1);
+         b.records[0].classCode = 1;
+       },
+       {"PLAYER 4 CARL DIX: CLASS: 2 -> 1", "1 DIFFERENCE BETWEEN DAY1 AND DAY1B"}},
       {"a number on two cards of one file is reported, not guessed at",
        [](TournamentFile& b) {
          b.records.insert(b.records.begin(),

@@ -63,7 +63,8 @@ std::vector<std::string> placeText(const TournamentFile& file, std::size_t recor
       static_cast<std::size_t>(std::count_if(block.lines.begin(), block.lines.end(),
                                              [](const StandingLine& line) { return line.ranked; }));
   std::string scoreName = options.byGross ? "GROSS " : "NET ";
-  float score = options.byGross ? card.grossScore : card.netScore;
+  const PlayerRecord& placed = cardOf(file, card);
+  float score = options.byGross ? placed.grossScore : placed.netScore;
   std::string scoreText = scoreName + numberWord(score);
   lines.push_back("PLACE " + card.place + " OF " + std::to_string(ranked) + " IN " + block.label +
                   ", " + scoreText);
@@ -71,7 +72,8 @@ std::vector<std::string> placeText(const TournamentFile& file, std::size_t recor
   // The cards of the same score, in the order of the standings.
   std::vector<const StandingLine*> level;
   for (const StandingLine& line : block.lines) {
-    float other = options.byGross ? line.grossScore : line.netScore;
+    const PlayerRecord& next = cardOf(file, line);
+    float other = options.byGross ? next.grossScore : next.netScore;
     if (line.ranked && line.record != record && other == score) level.push_back(&line);
   }
   if (level.empty()) return lines;

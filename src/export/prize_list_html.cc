@@ -17,7 +17,7 @@ void appendSpan(std::string& page, std::string_view kind, std::string_view text)
 }
 
 // The number, name and class of a card, as spans.
-void appendCard(std::string& page, const StandingLine& card) {
+void appendCard(std::string& page, const Card& card) {
   appendSpan(page, "no", numberWord(card.playerNumber));
   page += " ";
   appendSpan(page, "name", card.playerName);

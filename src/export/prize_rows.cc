@@ -6,7 +6,7 @@
 
 namespace {
 
-PrizeRow cardRow(std::string prize, std::string place, const StandingLine& card) {
+PrizeRow cardRow(std::string prize, std::string place, const Card& card) {
   PrizeRow row;
   row.prize = std::move(prize);
   row.place = std::move(place);

@@ -32,16 +32,16 @@ std::string resultsCsv(const TournamentFile& file, TieBreak tieBreak) {
   };
   for (const StandingsBlock& block : standings.blocks) {
     for (const StandingLine& line : block.lines) {
-      const PlayerRecord& card = file.records[line.record];
-      appendPlainDecimal(csv, line.classCode);
+      const PlayerRecord& card = cardOf(file, line);
+      appendPlainDecimal(csv, card.classCode);
       text(block.label);
       text(line.place);
       text(line.note);
-      number(line.playerNumber);
-      text(spreadsheetText(line.playerName));
-      number(line.grossScore);
-      number(line.handicap);
-      number(line.netScore);
+      number(card.playerNumber);
+      text(spreadsheetText(card.playerName));
+      number(card.grossScore);
+      number(card.handicap);
+      number(card.netScore);
       number(card.frontNine);
       number(card.backNine);
       for (int h = 1; h <= kHoles; ++h) number(card.holeScore[h]);

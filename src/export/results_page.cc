@@ -52,20 +52,22 @@ void appendTitle(std::string& page, const TournamentFile& file, const PageOption
   page += "</p>\n</header>\n";
 }
 
-void appendStandingsTable(std::string& page, const StandingsBlock& block) {
+void appendStandingsTable(std::string& page, const TournamentFile& file,
+                          const StandingsBlock& block) {
   page += "<div class=\"standings scroll\">\n<table id=\"" + blockId(block) + "\">\n<caption>";
   appendHtmlText(page, block.label);
   page += "</caption>\n";
-  appendStandingsRows(page, block, NoteColumn::kShown);
+  appendStandingsRows(page, file, block.lines, NoteColumn::kShown);
   page += "</table>\n</div>\n";
 }
 
-void appendStandingsSection(std::string& page, const Standings& standings, TieBreak tieBreak) {
+void appendStandingsSection(std::string& page, const TournamentFile& file,
+                            const Standings& standings, TieBreak tieBreak) {
   page += "<section id=\"standings\">\n<h2>Standings</h2>\n<p>";
   page += methodText(tieBreak);
   page += " NR: no return, a card with a hole left empty.</p>\n";
   for (const StandingsBlock& block : standings.blocks) {
-    if (!block.lines.empty()) appendStandingsTable(page, block);
+    if (!block.lines.empty()) appendStandingsTable(page, file, block);
   }
   page += "</section>\n";
 }
@@ -121,7 +123,7 @@ std::string resultsPage(const TournamentFile& file, const PageOptions& options) 
   std::optional<PrizeList> prizes;
   if (options.prizeTerms) prizes = allocatePrizes(file, *options.prizeTerms);
   if (prizes && !options.prizesAfterStandings) appendPrizeList(page, *options.prizeTerms, *prizes);
-  appendStandingsSection(page, standings, options.tieBreak);
+  appendStandingsSection(page, file, standings, options.tieBreak);
   if (prizes && options.prizesAfterStandings) appendPrizeList(page, *options.prizeTerms, *prizes);
   appendHolesSection(page, file);
   page += "</main>\n</body>\n</html>\n";

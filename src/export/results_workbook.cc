@@ -40,14 +40,15 @@ void fitColumns(WorkbookSheet& sheet) {
     sheet.columnWidths.push_back(fittingWidth(sheet.rows, c));
 }
 
-WorkbookSheet standingsSheet(const StandingsBlock& block) {
+WorkbookSheet standingsSheet(const TournamentFile& file, const StandingsBlock& block) {
   WorkbookSheet sheet;
   sheet.name = block.label;
   sheet.rows.push_back(
       header({"Place", "Player number", "Name", "Gross", "Handicap", "Net", "Tie-break"}));
   for (const StandingLine& line : block.lines) {
-    sheet.rows.push_back({text(line.place), number(line.playerNumber), text(line.playerName),
-                          number(line.grossScore), number(line.handicap), number(line.netScore),
+    const PlayerRecord& card = cardOf(file, line);
+    sheet.rows.push_back({text(line.place), number(card.playerNumber), text(card.playerName),
+                          number(card.grossScore), number(card.handicap), number(card.netScore),
                           text(line.note)});
   }
   fitColumns(sheet);
@@ -140,7 +141,7 @@ Workbook resultsWorkbook(const TournamentFile& file, TieBreak tieBreak,
   Standings standings = computeStandings(file, options);
   Workbook workbook;
   for (const StandingsBlock& block : standings.blocks) {
-    if (!block.lines.empty()) workbook.sheets.push_back(standingsSheet(block));
+    if (!block.lines.empty()) workbook.sheets.push_back(standingsSheet(file, block));
   }
   workbook.sheets.push_back(cardsSheet(file, standings));
   if (terms) workbook.sheets.push_back(prizesSheet(file, *terms));

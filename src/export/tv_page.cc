@@ -118,8 +118,8 @@ int shrinkPercent(std::size_t rows) {
   return kShrinkSteps[std::size(kShrinkSteps) - 1];
 }
 
-void appendTurn(std::string& page, const StandingsBlock& block, const Turn& turn, int number,
-                int turnsOfClass) {
+void appendTurn(std::string& page, const TournamentFile& file, const StandingsBlock& block,
+                const Turn& turn, int number, int turnsOfClass) {
   std::size_t rows = turn.end - turn.begin;
   page += "<section class=\"panel";
   if (rows > static_cast<std::size_t>(kTvRowsPerTurn)) {
@@ -133,10 +133,8 @@ void appendTurn(std::string& page, const StandingsBlock& block, const Turn& turn
     page += " OF " + std::to_string(block.lines.size());
   }
   page += "</h2>\n<table>\n";
-  StandingsBlock part{
-      block.classCode, block.label,
-      std::vector<StandingLine>(block.lines.begin() + turn.begin, block.lines.begin() + turn.end)};
-  appendStandingsRows(page, part, NoteColumn::kShown);
+  appendStandingsRows(page, file, std::span(block.lines).subspan(turn.begin, rows),
+                      NoteColumn::kShown);
   page += "</table>\n</section>\n";
 }
 
@@ -173,7 +171,8 @@ std::string tvPage(const TournamentFile& file, const PageOptions& options) {
     for (std::size_t b = 0; b < standings.blocks.size(); ++b) {
       int number = 0;
       for (const Turn& turn : turns[b]) {
-        appendTurn(page, standings.blocks[b], turn, ++number, static_cast<int>(turns[b].size()));
+        appendTurn(page, file, standings.blocks[b], turn, ++number,
+                   static_cast<int>(turns[b].size()));
       }
     }
     page += "</div>\n</main>\n";

@@ -1,6 +1,6 @@
 // One card: a player's number, name and class, the 18 hole scores and what
 // they come to. The tournament file's records, the journal's slots, the
-// standings' lines and the pages all hold their cards as this type; in the
+// prize list and the pages all hold their cards as this type; in the
 // player tables a card is spread over one slot of the columns
 // (player_table.h: cardInSlot, putCardInSlot).
 #ifndef CALLAWAY_MODEL_CARD_H_

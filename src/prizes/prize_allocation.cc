@@ -64,11 +64,24 @@ class Rankings {
   std::map<RankingKey, Leaders> made_;
 };
 
+// The prize list's copy of record `record` of `file`.
+PrizeCard prizeCardOf(const TournamentFile& file, std::size_t record, bool ranked) {
+  PrizeCard card;
+  static_cast<Card&>(card) = file.records[record];
+  card.record = record;
+  card.ranked = ranked;
+  return card;
+}
+
+PrizeCard prizeCardOf(const TournamentFile& file, const StandingLine& line) {
+  return prizeCardOf(file, line.record, line.ranked);
+}
+
 // "12 JOHN SMITH": a player as the reasons name them; "12" for a card
 // without a name.
-std::string playerWords(const StandingLine& line) {
-  std::string name = listedName(line.playerName);
-  return name.empty() ? numberWord(line.playerNumber) : numberWord(line.playerNumber) + " " + name;
+std::string playerWords(const Card& card) {
+  std::string name = listedName(card.playerName);
+  return name.empty() ? numberWord(card.playerNumber) : numberWord(card.playerNumber) + " " + name;
 }
 
 // The reason a card was placed above `next`, the first card after its
@@ -102,11 +115,11 @@ std::optional<PrizeAwards> fillPrize(const TournamentFile& file, const PrizeTerm
   };
   auto holder = [&](const StandingLine& line) -> const std::size_t* {
     if (!terms.onePrizePerPlayer) return nullptr;
-    auto found = held.find(line.playerNumber);
+    auto found = held.find(cardOf(file, line).playerNumber);
     return found == held.end() ? nullptr : &found->second;
   };
   auto movesUpReason = [&](const StandingLine& line, std::size_t other) {
-    return "MOVES UP: " + playerWords(line) + " TAKES " + terms.prizes[other].name;
+    return "MOVES UP: " + playerWords(cardOf(file, line)) + " TAKES " + terms.prizes[other].name;
   };
   std::vector<std::string> movesUp;
   std::vector<float> winners;
@@ -114,7 +127,7 @@ std::optional<PrizeAwards> fillPrize(const TournamentFile& file, const PrizeTerm
   std::size_t i = 0;
   while (place <= prize.places && there(i)) {
     if (const std::size_t* other = holder(lines[i])) {
-      filled.passedOver.push_back({lines[i], place, *other});
+      filled.passedOver.push_back({prizeCardOf(file, lines[i]), place, *other});
       movesUp.push_back(movesUpReason(lines[i], *other));
       ++i;
       continue;
@@ -125,7 +138,7 @@ std::optional<PrizeAwards> fillPrize(const TournamentFile& file, const PrizeTerm
     std::size_t next = i;
     for (; there(next) && lines[next].placeNumber == lines[i].placeNumber; ++next) {
       if (const std::size_t* other = holder(lines[next])) {
-        filled.passedOver.push_back({lines[next], place, *other});
+        filled.passedOver.push_back({prizeCardOf(file, lines[next]), place, *other});
         movesUp.push_back(movesUpReason(lines[next], *other));
       } else {
         group.push_back(&lines[next]);
@@ -145,14 +158,15 @@ std::optional<PrizeAwards> fillPrize(const TournamentFile& file, const PrizeTerm
       Award award;
       award.place = place;
       award.shared = group.size() > 1;
-      award.card = *line;
+      award.card = prizeCardOf(file, *line);
       if (after != nullptr) {
         if (std::optional<std::string> won = tieBreakReason(file, *line, *after, prize)) {
           award.reasons.push_back(*won);
         }
       }
       if (group.size() == 2) {
-        award.reasons.push_back("SHARED WITH " + playerWords(*group[line == group[0] ? 1 : 0]));
+        award.reasons.push_back("SHARED WITH " +
+                                playerWords(cardOf(file, *group[line == group[0] ? 1 : 0])));
       } else if (group.size() > 2) {
         award.reasons.push_back("SHARED BY " + std::to_string(group.size()) + " PLAYERS");
       }
@@ -164,7 +178,7 @@ std::optional<PrizeAwards> fillPrize(const TournamentFile& file, const PrizeTerm
         award.reasons.push_back("MOVES UP PAST " + std::to_string(movesUp.size()) +
                                 " PLAYERS WHO HOLD PRIZES");
       }
-      winners.push_back(line->playerNumber);
+      winners.push_back(award.card.playerNumber);
       filled.awards.push_back(std::move(award));
     }
     movesUp.clear();
@@ -186,7 +200,7 @@ TwosAwards countTwos(const TournamentFile& file, const TwosTerms& terms) {
       if (record.holeScore[h] == 2) share.holes.push_back(h);
     }
     if (share.holes.empty()) continue;
-    share.card = standingLineOf(record, i);
+    share.card = prizeCardOf(file, i, true);
     twos.twos += static_cast<int>(share.holes.size());
     twos.shares.push_back(std::move(share));
   }
@@ -229,8 +243,7 @@ PrizeList allocatePrizes(const TournamentFile& file, const PrizeTerms& terms) {
     auto found = firstCard.find(side.playerNumber);
     if (found != firstCard.end()) {
       award.given = true;
-      award.card = standingLineOf(file.records[found->second], found->second);
-      award.card.ranked = !isIncomplete(file.records[found->second]);
+      award.card = prizeCardOf(file, found->second, !isIncomplete(file.records[found->second]));
     }
     list.sidePrizes.push_back(std::move(award));
   }

@@ -16,12 +16,19 @@
 #include "results/standings.h"
 #include "storage/tournament_file.h"
 
+// A card as the prize list names it: a copy of the file's card (number,
+// name, class, holes and totals), its record in the file and whether it
+// is ranked (false for an NR card), so that the list stands on its own.
+struct PrizeCard : Card {
+  std::size_t record = 0;
+  bool ranked = true;
+};
+
 // One place of a prize given to one card.
 struct Award {
   int place = 0;        // 1 for the first place of the prize
   bool shared = false;  // the place is shared with the awards beside it
-  // The card: number, name, class, totals and its record in the file.
-  StandingLine card;
+  PrizeCard card;
   // Why the card took this place, in the order they apply: a tie-break
   // won ("ON COUNTBACK: LAST 6 26.67 AGAINST 27.33", "ON LOWER HANDICAP: 9
   // AGAINST 12"), the place shared ("SHARED WITH 27 KENNETH FERGUSON",
@@ -33,7 +40,7 @@ struct Award {
 
 // A player passed over in a prize because they hold another one.
 struct PassedOver {
-  StandingLine card;
+  PrizeCard card;
   int place = 0;              // the place of the prize they would have taken
   std::size_t heldPrize = 0;  // the index in PrizeTerms::prizes they hold
 };
@@ -47,12 +54,12 @@ struct PrizeAwards {
 // the file, an NR card included), or to nobody when no card has it.
 struct SideAward {
   bool given = false;
-  StandingLine card;  // when given; place and note are empty
+  PrizeCard card;  // when given
 };
 
 // The share of the twos' pool taken by one card.
 struct TwosShare {
-  StandingLine card;
+  PrizeCard card;
   std::vector<int> holes;  // the holes scored in 2, in hole order
   std::int64_t cents = 0;  // its shares together
 };

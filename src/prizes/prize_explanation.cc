@@ -46,9 +46,10 @@ std::optional<int> placeInRunning(const TournamentFile& file, const PrizeTerms& 
     for (; end < ranking.lines.size() && ranking.lines[end].ranked &&
            ranking.lines[end].placeNumber == ranking.lines[i].placeNumber;
          ++end) {
-      if (holders.count(ranking.lines[end].playerNumber) != 0) continue;
+      float number = cardOf(file, ranking.lines[end]).playerNumber;
+      if (holders.count(number) != 0) continue;
       ++running;
-      found = found || ranking.lines[end].playerNumber == playerNumber;
+      found = found || number == playerNumber;
     }
     if (found) return place;
     place += running;

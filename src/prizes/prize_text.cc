@@ -22,7 +22,7 @@ void dropTrailingBlanks(std::string& line) { line.erase(line.find_last_not_of(' 
 
 // One card's line: place, number, name, class and `last` (a score or an
 // amount).
-std::string cardLine(std::string_view place, const StandingLine& card, const std::string& last) {
+std::string cardLine(std::string_view place, const Card& card, const std::string& last) {
   std::string line = formatField(kPlaceField, place) +
                      rightAligned(numberWord(card.playerNumber), kNumberWidth) + "  " +
                      formatField(kNameField, card.playerName) + "  " +
@@ -155,7 +155,7 @@ std::string moneyText(std::int64_t cents) {
   return text + std::to_string(rest);
 }
 
-std::string scoreWords(const StandingLine& card, bool byGross) {
+std::string scoreWords(const Card& card, bool byGross) {
   return byGross ? "GROSS " + numberWord(card.grossScore) : "NET " + numberWord(card.netScore);
 }
 

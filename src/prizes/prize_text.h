@@ -54,6 +54,6 @@ std::string classWords(float code);
 std::string moneyText(std::int64_t cents);
 
 // "NET 66", "GROSS 72": the score a prize was decided on.
-std::string scoreWords(const StandingLine& card, bool byGross);
+std::string scoreWords(const Card& card, bool byGross);
 
 #endif  // CALLAWAY_PRIZES_PRIZE_TEXT_H_

@@ -1,5 +1,7 @@
 #include "results/cards.h"
 
+#include <cmath>
+
 #include "model/holes.h"
 #include "model/player_table.h"
 #include "text/number_text.h"
@@ -21,15 +23,38 @@ float holeSum(const PlayerRecord& record, int first, int last) {
 }
 
 std::string numberWord(float value) {
-  std::string text = numberText(value);
-  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  std::string text;
+  appendNumberWord(text, value);
   return text;
 }
 
-bool writtenAs(float stored, float computed) { return numberWord(stored) == numberWord(computed); }
+void appendNumberWord(std::string& text, float value) {
+  std::size_t start = text.size();
+  appendNumberText(text, value);
+  if (text[start] == ' ') text.erase(start, 1);
+}
+
+bool writtenAs(float stored, float computed) {
+  // Equal numbers are written alike (0 and -0 too), and two different whole
+  // numbers of up to seven digits are their own different digits: only the
+  // rest need their texts.
+  if (stored == computed) return true;
+  auto whole = [](float x) { return std::fabs(x) < 1e7f && x == std::floor(x); };
+  if (whole(stored) && whole(computed)) return false;
+  return numberWord(stored) == numberWord(computed);
+}
 
 std::string playerTitle(const PlayerRecord& record) {
-  return "PLAYER " + numberWord(record.playerNumber) + " " + record.playerName;
+  std::string text;
+  appendPlayerTitle(text, record);
+  return text;
+}
+
+void appendPlayerTitle(std::string& text, const PlayerRecord& record) {
+  text += "PLAYER ";
+  appendNumberWord(text, record.playerNumber);
+  text += ' ';
+  text += record.playerName;
 }
 
 std::string cardCount(std::size_t cards) {

@@ -22,6 +22,9 @@ float holeSum(const PlayerRecord& record, int first, int last);
 // A number as the program writes it (numberText) without the blank of its
 // sign position: "7", "-2", "2.5", ".5".
 std::string numberWord(float value);
+// Appends numberWord(value) to `text`: the same characters, without a
+// string of their own.
+void appendNumberWord(std::string& text, float value);
 
 // Whether a number read from a file, `stored`, is `computed` as the program
 // writes it (numberWord, seven significant digits): a value the program
@@ -30,6 +33,8 @@ bool writtenAs(float stored, float computed);
 
 // "PLAYER n NAME": how the commands name a card in their findings.
 std::string playerTitle(const PlayerRecord& record);
+// Appends playerTitle(record) to `text`.
+void appendPlayerTitle(std::string& text, const PlayerRecord& record);
 
 // "1 CARD", "37 CARDS": how the commands count cards in their lines.
 std::string cardCount(std::size_t cards);

@@ -73,9 +73,10 @@ std::vector<std::string> resultsText(const TournamentFile& file, const Standings
     lines.push_back(
         row("PLACE", "NO.", formatField(kNameField, "NAME"), "GROSS", "HCP", "NET", "TIE-BREAK"));
     for (const StandingLine& line : block.lines) {
-      lines.push_back(row(line.place, numberText(line.playerNumber),
-                          formatField(kNameField, line.playerName), numberText(line.grossScore),
-                          numberText(line.handicap), numberText(line.netScore), line.note));
+      const PlayerRecord& card = cardOf(file, line);
+      lines.push_back(row(line.place, numberText(card.playerNumber),
+                          formatField(kNameField, card.playerName), numberText(card.grossScore),
+                          numberText(card.handicap), numberText(card.netScore), line.note));
     }
   }
   return lines;

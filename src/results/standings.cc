@@ -127,7 +127,12 @@ class Ranking {
   int steps_ = 0;
 };
 
-StandingLine lineOf(const Entry& e) { return standingLineOf(*e.card, e.record); }
+// The line of an entry before it is placed: ranked, no place, no note.
+StandingLine lineOf(const Entry& e) {
+  StandingLine line;
+  line.record = e.record;
+  return line;
+}
 
 // Places the ranked entries (sorted) into `lines`. Within a run of equal
 // scores, cards with equal keys share the place of the first of them and
@@ -209,13 +214,6 @@ StandingsBlock rankBlock(const TournamentFile& file, const std::vector<std::size
 }
 
 }  // namespace
-
-StandingLine standingLineOf(const PlayerRecord& card, std::size_t record) {
-  StandingLine line;
-  static_cast<Card&>(line) = card;
-  line.record = record;
-  return line;
-}
 
 Standings computeStandings(const TournamentFile& file, const StandingsOptions& options) {
   Ranking ranking(options);

@@ -34,10 +34,16 @@ struct StandingsOptions {
   bool combined = false;  // one block for the whole field
 };
 
-// One line of the standings: one card, as the file holds it (the whole
-// name, the class code, the holes and the file's totals: the net is the
-// file's, not a new computation), and its place.
-struct StandingLine : Card {
+// One line of the standings: where its card is in the file, and its place.
+// A line refers to its card by the card's index in TournamentFile::records
+// and holds no pointer into the file: the card is reached through cardOf
+// with the file the standings were made from, so a line (or a copy of it)
+// kept longer than its file holds nothing that can dangle.
+struct StandingLine {
+  // Where the card is: its index in TournamentFile::records, in file order
+  // from 0 (not a slot: which slot retrieve gives a record is retrieve's
+  // business).
+  std::size_t record = 0;
   // "1", "2" ... for a place of its own, "T3" for a shared one, "NR" for an
   // incomplete card.
   std::string place;
@@ -50,11 +56,15 @@ struct StandingLine : Card {
   // that the tie-break left shared; "" when no tie-break was needed (or
   // with TieBreak::kNone).
   std::string note;
-  // Where the card came from: its index in TournamentFile::records, in
-  // file order from 0 (not a slot: which slot retrieve gives a record is
-  // retrieve's business).
-  std::size_t record = 0;
 };
+
+// The card of `line`, as `file` holds it (the whole name, the class code,
+// the holes and the file's totals: the net is the file's, not a new
+// computation). `file` is the one the line's standings were made from;
+// throws std::out_of_range when it has no record at the line's index.
+inline const PlayerRecord& cardOf(const TournamentFile& file, const StandingLine& line) {
+  return file.records.at(line.record);
+}
 
 // The cards of one class (or of the whole field), ranked lines first in
 // place order (equal places by player number), then the NR lines by player
@@ -88,10 +98,6 @@ Standings computeStandings(const TournamentFile& file, const StandingsOptions& o
 // classes. O(n log n) in the records.
 StandingsBlock rankRecords(const TournamentFile& file, const std::vector<std::size_t>& records,
                            const StandingsOptions& options);
-
-// The line of `card`, record `record` of its file, before it is placed:
-// place "", placeNumber 0, ranked, no note.
-StandingLine standingLineOf(const PlayerRecord& card, std::size_t record);
 
 // The first `limit` ranked lines of rankRecords(file, records, options),
 // and the cards that share the last one's place, NR lines left out, placed

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,17 @@
 
 namespace {
 
-// One line per card: place, player number and note, as "T3 7 BACK 9 31".
-std::vector<std::string> placesOf(const StandingsBlock& block) {
+// The player number of a line's card, as "7".
+std::string numberOf(const TournamentFile& file, const StandingLine& line) {
+  return std::to_string(static_cast<int>(cardOf(file, line).playerNumber));
+}
+
+// One line per card of `file`'s standings: place, player number and note,
+// as "T3 7 BACK 9 31".
+std::vector<std::string> placesOf(const TournamentFile& file, const StandingsBlock& block) {
   std::vector<std::string> lines;
   for (const StandingLine& line : block.lines) {
-    std::string text = line.place + " " + std::to_string(static_cast<int>(line.playerNumber));
+    std::string text = line.place + " " + numberOf(file, line);
     if (!line.note.empty()) text += " " + line.note;
     lines.push_back(text);
   }
@@ -31,8 +38,9 @@ std::vector<std::string> rankMensMembers(const std::vector<Card>& cards,
                                          const StandingsOptions& options) {
   std::vector<PlayerRecord> records;
   for (const Card& c : cards) records.push_back(cardRecord(c.number, "P", 1, c.holes, c.handicap));
-  Standings standings = computeStandings(testTournament(records), options);
-  return placesOf(standings.blocks.at(0));
+  TournamentFile file = testTournament(records);
+  Standings standings = computeStandings(file, options);
+  return placesOf(file, standings.blocks.at(0));
 }
 
 StandingsOptions by(TieBreak tieBreak, bool gross = false) {
@@ -168,7 +176,8 @@ TournamentFile mixedField() {
 }
 
 TEST(StandingsTest, BlocksPerClassWithNoReturnsAfterTheRankedCards) {
-  Standings standings = computeStandings(mixedField(), StandingsOptions{});
+  TournamentFile file = mixedField();
+  Standings standings = computeStandings(file, StandingsOptions{});
   EXPECT_EQ(7, standings.cards);
   struct Expected {
     int classCode;
@@ -186,7 +195,7 @@ TEST(StandingsTest, BlocksPerClassWithNoReturnsAfterTheRankedCards) {
     const StandingsBlock& block = standings.blocks[b];
     EXPECT_EQ(expected[b].classCode, block.classCode) << b;
     EXPECT_EQ(expected[b].label, block.label) << b;
-    EXPECT_EQ(expected[b].places, placesOf(block)) << b;
+    EXPECT_EQ(expected[b].places, placesOf(file, block)) << b;
   }
   const StandingLine& noReturn = standings.blocks[0].lines[2];
   EXPECT_FALSE(noReturn.ranked);
@@ -196,27 +205,45 @@ TEST(StandingsTest, BlocksPerClassWithNoReturnsAfterTheRankedCards) {
 TEST(StandingsTest, CombinedRanksTheWholeFieldInOneBlock) {
   StandingsOptions options;
   options.combined = true;
-  Standings standings = computeStandings(mixedField(), options);
+  TournamentFile file = mixedField();
+  Standings standings = computeStandings(file, options);
   ASSERT_EQ(1u, standings.blocks.size());
   EXPECT_EQ("ALL PLAYERS", standings.blocks[0].label);
   EXPECT_EQ((std::vector<std::string>{"1 2", "2 4", "3 5", "4 1", "5 3", "NR 6", "NR 7"}),
-            placesOf(standings.blocks[0]));
+            placesOf(file, standings.blocks[0]));
 }
 
-TEST(StandingsTest, ALineHoldsTheCardAsTheFileHasIt) {
+// A line names its card's record; the card is the file's, as it stands.
+TEST(StandingsTest, ALineLeadsToTheCardAsTheFileHasIt) {
   TournamentFile file = mixedField();
   file.records[2].netScore = 50;  // an edited net is taken as it stands
   StandingLine line = computeStandings(file, StandingsOptions{}).blocks[0].lines[0];
   EXPECT_EQ("1", line.place);
   EXPECT_EQ(1, line.placeNumber);
   EXPECT_TRUE(line.ranked);
-  EXPECT_EQ(1, line.playerNumber);
-  EXPECT_EQ("MEN A", line.playerName);
-  EXPECT_EQ(1, line.classCode);
-  EXPECT_EQ(81, line.grossScore);
-  EXPECT_EQ(10, line.handicap);
-  EXPECT_EQ(50, line.netScore);
   EXPECT_EQ(2u, line.record);
+  const PlayerRecord& card = cardOf(file, line);
+  EXPECT_EQ(&file.records[2], &card);
+  EXPECT_EQ(1, card.playerNumber);
+  EXPECT_EQ("MEN A", card.playerName);
+  EXPECT_EQ(81, card.grossScore);
+  EXPECT_EQ(50, card.netScore);
+}
+
+// A line holds no pointer into its file: kept after the file is gone it
+// is still whole, and asked of a file without its record it refuses
+// rather than reading past that file's records.
+TEST(StandingsTest, ALineOutlivesItsFileSafely) {
+  Standings standings;
+  {
+    TournamentFile file = mixedField();
+    standings = computeStandings(file, StandingsOptions{});
+  }
+  const StandingLine& line = standings.blocks[0].lines[0];
+  EXPECT_EQ("1", line.place);
+  EXPECT_EQ(2u, line.record);
+  TournamentFile shorter = testTournament({cardRecord(1, "ONLY", 1, "555555555/444444444", 0)});
+  EXPECT_THROW(cardOf(shorter, line), std::out_of_range);
 }
 
 TEST(StandingsTest, AFileWithoutCardsHasEmptyClassBlocks) {
@@ -266,7 +293,8 @@ TEST(StandingsTest, RankRecordsRanksJustTheRecordsGiven) {
   StandingsBlock block = rankRecords(file, {1, 0, 3}, by(TieBreak::kCountback));
   EXPECT_EQ(0, block.classCode);
   EXPECT_EQ("", block.label);
-  EXPECT_EQ((std::vector<std::string>{"1 1 BACK 9 31", "2 2 BACK 9 32", "NR 4"}), placesOf(block));
+  EXPECT_EQ((std::vector<std::string>{"1 1 BACK 9 31", "2 2 BACK 9 32", "NR 4"}),
+            placesOf(file, block));
   EXPECT_EQ(3u, block.lines[2].record);
 }
 
@@ -286,7 +314,7 @@ TEST(StandingsTest, RankLeadersAreTheFirstLinesOfTheWholeRanking) {
   StandingsBlock whole = rankRecords(file, records, by(TieBreak::kCountback));
   std::vector<std::string> places;
   for (const StandingLine& line : whole.lines) {
-    if (line.ranked) places.push_back(line.place + " " + std::to_string(int(line.playerNumber)));
+    if (line.ranked) places.push_back(line.place + " " + numberOf(file, line));
   }
   ASSERT_EQ((std::vector<std::string>{"1 1", "2 3", "T3 2", "T3 4", "5 6"}), places);
   for (std::size_t limit = 0; limit <= 6; ++limit) {
@@ -294,7 +322,7 @@ TEST(StandingsTest, RankLeadersAreTheFirstLinesOfTheWholeRanking) {
     StandingsBlock leaders = rankLeaders(file, records, by(TieBreak::kCountback), limit, complete);
     std::vector<std::string> got;
     for (const StandingLine& line : leaders.lines) {
-      got.push_back(line.place + " " + std::to_string(int(line.playerNumber)));
+      got.push_back(line.place + " " + numberOf(file, line));
       EXPECT_EQ("", line.note);
     }
     // A cut through the shared third place takes both.

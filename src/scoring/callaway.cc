@@ -22,7 +22,9 @@ CallawayPair deductionFor(float coursePar, float grossScore) {
   for (const HalfHoleBand& band : kHalfHoleBand) {
     if (grossScore == coursePar + band.offset) return {0.5f, band.adjustment};
   }
-  CallawayTable table = callawayTable();
+  // Read from the stored list once: a check of a large file computes a
+  // hundred thousand cards.
+  static const CallawayTable table = callawayTable();
   for (int offset = kFirstTableOffset; offset <= kLastTableOffset; ++offset) {
     // The gross is compared with par plus the offset, as the table has
     // always been entered, so a par with a fraction matches as before.
