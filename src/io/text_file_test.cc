@@ -232,8 +232,8 @@ TEST(TextFileTest, NumberItemsReadAsTheWholeGrammarReadsThem) {
        {{1, true, 1}, {2, true, 2}, {3, true, 3}, {4, true, 4}, {0, false, 5}, {5, true, 6}}},
       // Ctrl-Z ends the file, right after digits too; what follows is
       // never read.
-      {" 7 ,12\x1a" "345678", {{7, true, 1}, {12, true, 1}}},
-      {"12345\x1a" "6,7,8,9", {{12345, true, 1}}},
+      {std::string(" 7 ,12\x1a") + "345678", {{7, true, 1}, {12, true, 1}}},
+      {std::string("12345\x1a") + "6,7,8,9", {{12345, true, 1}}},
       // Bytes that are no separator end no item: the item is no number.
       {"4/,4:,4\x80,4\xba,4\xff,4\t,4\",5\x7f",
        {{4, false, 1},

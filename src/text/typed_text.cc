@@ -15,8 +15,7 @@ void replaceControlCharacters(std::string& text) {
   // Nearly every text has nothing to replace: the bytes before the first
   // control character stay where they are, unwritten.
   std::size_t start = 0;
-  while (start < text.size() && !isControlCharacter(text[start]) &&
-         !isUtf8ControlAt(text, start)) {
+  while (start < text.size() && !isControlCharacter(text[start]) && !isUtf8ControlAt(text, start)) {
     ++start;
   }
   std::size_t kept = start;
