@@ -142,8 +142,8 @@ TEST(JournalSafetyTest, CompanionCommandsRunBesideTheProgram) {
   EXPECT_TRUE(exitedWith(next.status, 0)) << next.err;
 }
 
-// The journal removed, or replaced by a directory, a FIFO or a link, while
-// the program runs: the next card starts a new journal with the whole
+// The journal removed, or replaced by a directory, a FIFO, a link or
+// another plain file, while the program runs: the next card starts a new journal with the whole
 // tournament and says so once; after a kill, recover gives every card.
 TEST(JournalSafetyTest, AJournalRemovedOrReplacedMidDayLosesNoCard) {
   struct Case {
@@ -167,6 +167,11 @@ TEST(JournalSafetyTest, AJournalRemovedOrReplacedMidDayLosesNoCard) {
          std::ofstream(journal.string() + ".elsewhere") << "NOT A JOURNAL";
          fs::remove(journal);
          fs::create_symlink(journal.string() + ".elsewhere", journal);
+       }},
+      {"renamed away and replaced by a plain file",
+       [](const fs::path& journal) {
+         fs::rename(journal, journal.string() + ".elsewhere");
+         std::ofstream(journal) << "NOT A JOURNAL";
        }},
   };
   const std::string again = "THE CARD JOURNAL WAS GONE: A NEW ONE HOLDS THE WHOLE TOURNAMENT\n";
@@ -198,8 +203,12 @@ TEST(JournalSafetyTest, AJournalRemovedOrReplacedMidDayLosesNoCard) {
     EXPECT_EQ(said, program.out().find('\n', result) + 1) << c.what;
     EXPECT_EQ(2u, occurrences(program.out().substr(0, result), "HANDICAP")) << c.what;
     EXPECT_EQ(savedAfter(concat({before, after})), recovered(directory.path())) << c.what;
-    // What stood in the journal's place is kept beside it.
-    if (std::string(c.what) != "removed") {
+    // What stood in the journal's place is kept beside it: a plain file as
+    // the newest earlier journal, anything else under the in-the-way name.
+    const std::string what = c.what;
+    if (what == "renamed away and replaced by a plain file") {
+      EXPECT_EQ("NOT A JOURNAL", fileBytes(journal.string() + ".1")) << c.what;
+    } else if (what != "removed") {
       EXPECT_TRUE(fs::exists(fs::symlink_status(journal.string() + ".in-the-way"))) << c.what;
     }
   }

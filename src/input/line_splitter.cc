@@ -4,9 +4,14 @@
 #include "text/typed_text.h"
 
 void LineSplitter::append(std::string_view bytes) {
+  // Written through a pointer into room made for all of them: the piped
+  // keyboard hands over 4 KB at a time.
+  std::size_t held = buffer_.size();
+  buffer_.resize(held + bytes.size());
+  char* out = buffer_.data() + held;
   for (char c : bytes) {
     if (c == '\n') {
-      buffer_.push_back(c);
+      *out++ = c;
       ++newlines_;
       lastLineKept_ = 0;
     } else if (isControlCharacter(c)) {
@@ -15,12 +20,13 @@ void LineSplitter::append(std::string_view bytes) {
       // field of it early, a NUL would cut a file name. The carriage return
       // before a line end goes the same way.
     } else if (lastLineKept_ < kKeptOfLine) {
-      buffer_.push_back(c);
+      *out++ = c;
       ++lastLineKept_;
     }
     // Anything further of an overlong line is dropped here, so that a line
     // that never ends cannot fill the memory.
   }
+  buffer_.resize(static_cast<std::size_t>(out - buffer_.data()));
 }
 
 std::optional<std::string> LineSplitter::takeLine() {
@@ -38,12 +44,16 @@ std::optional<std::string> LineSplitter::takeLine() {
   // append; taken from the whole line, as their bytes may arrive apart, and
   // from what is kept, as dropping one can bring the bytes around it
   // together into another.
-  std::size_t kept = 0;
-  for (char c : line) {
-    line[kept++] = c;
-    if (kept >= 2 && isUtf8ControlAt(std::string_view(line).substr(kept - 2, 2), 0)) kept -= 2;
+  // Each of them begins with the byte C2: a line without one (nearly
+  // every line) has none to drop.
+  if (line.find('\xc2') != std::string::npos) {
+    std::size_t kept = 0;
+    for (char c : line) {
+      line[kept++] = c;
+      if (kept >= 2 && isUtf8ControlAt(std::string_view(line).substr(kept - 2, 2), 0)) kept -= 2;
+    }
+    line.resize(kept);
   }
-  line.resize(kept);
   if (newline != std::string::npos) {
     pos_ = newline + 1;
     --newlines_;

@@ -22,6 +22,12 @@ void OutputDevice::write(std::string_view text) {
     column_ += textColumns(text);
     return;
   }
+  // Nearly every write is ASCII that the line has room for: one piece.
+  if (column_ <= kLineWidth && text.size() <= static_cast<std::size_t>(columnsLeft()) &&
+      asciiPrefix(text) == text.size()) {
+    addToLine(text, static_cast<int>(text.size()));
+    return;
+  }
   while (!text.empty()) {
     if (kind_ == DeviceKind::kScreen && column_ > kLineWidth) {
       lineEnd();
@@ -33,24 +39,27 @@ void OutputDevice::write(std::string_view text) {
     int room = columnsLeft();
     // ASCII first, a column a byte, as nearly all output is; then
     // character by character.
-    std::size_t bytes = 0;
     std::size_t plain = std::min(text.size(), static_cast<std::size_t>(std::max(room, 0)));
-    while (bytes < plain && static_cast<unsigned char>(text[bytes]) < 0x80) ++bytes;
+    std::size_t bytes = asciiPrefix(text.substr(0, plain));
     int columns = static_cast<int>(bytes);
     while (bytes < text.size() && columns < room) {
       bytes += characterLength(text.substr(bytes));
       ++columns;
     }
-    pending_.append(text.substr(0, bytes));
+    addToLine(text.substr(0, bytes), columns);
     text.remove_prefix(bytes);
-    column_ += columns;
-    // The printer ends its line at once after the 80th character, so a line
-    // end that follows leaves an empty printed line. The break stays in the
-    // printed line: it goes to the printer whole at its own line end.
-    if (kind_ == DeviceKind::kPrinter && column_ > kLineWidth) {
-      pending_ += "\r\n";
-      column_ = 1;
-    }
+  }
+}
+
+void OutputDevice::addToLine(std::string_view piece, int columns) {
+  pending_.append(piece);
+  column_ += columns;
+  // The printer ends its line at once after the 80th character, so a line
+  // end that follows leaves an empty printed line. The break stays in the
+  // printed line: it goes to the printer whole at its own line end.
+  if (kind_ == DeviceKind::kPrinter && column_ > kLineWidth) {
+    pending_ += "\r\n";
+    column_ = 1;
   }
 }
 

@@ -67,6 +67,9 @@ class OutputDevice {
  private:
   void put(std::string_view bytes);
   void lineEnd();
+  // Adds a piece of `columns` columns that the line has room for, and the
+  // printer's break after the 80th column.
+  void addToLine(std::string_view piece, int columns);
 
   DeviceKind kind_;
   ByteSink& sink_;

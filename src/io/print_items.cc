@@ -6,15 +6,15 @@
 #include "text/number_text.h"
 #include "text/text_columns.h"
 
-PrintStatement& PrintStatement::piece(std::string_view piece) {
-  if (textColumns(piece) > device_.columnsLeft() && device_.column() != 1) {
-    device_.endLine();
-  }
+PrintStatement& PrintStatement::piece(std::string_view piece, int columns) {
+  if (columns > device_.columnsLeft() && device_.column() != 1) device_.endLine();
   device_.write(piece);
   return *this;
 }
 
-PrintStatement& PrintStatement::text(std::string_view text) { return piece(text); }
+PrintStatement& PrintStatement::text(std::string_view text) {
+  return piece(text, textColumns(text));
+}
 
 void appendNumberItem(std::string& text, float value) {
   appendNumberText(text, value);
@@ -24,7 +24,8 @@ void appendNumberItem(std::string& text, float value) {
 PrintStatement& PrintStatement::number(float value) {
   std::string text;
   appendNumberItem(text, value);
-  return piece(text);
+  // A number's text is ASCII: a column a byte.
+  return piece(text, static_cast<int>(text.size()));
 }
 
 PrintStatement& PrintStatement::tab(int column) {

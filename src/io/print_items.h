@@ -41,7 +41,9 @@ class PrintStatement {
   void endLine();
 
  private:
-  PrintStatement& piece(std::string_view piece);
+  // Writes a piece of `columns` columns, after a line end when it does
+  // not fit on the line and the line is not empty.
+  PrintStatement& piece(std::string_view piece, int columns);
   OutputDevice& device_;
 };
 

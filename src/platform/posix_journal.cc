@@ -56,7 +56,8 @@ void moveAside(const std::string& current) {
 
 }  // namespace
 
-PosixJournal::PosixJournal(std::string directory) : directory_(std::move(directory)) {}
+PosixJournal::PosixJournal(std::string directory)
+    : directory_(std::move(directory)), current_(pathOf(0)) {}
 
 PosixJournal::~PosixJournal() {
   if (fd_ >= 0) ::close(fd_);
@@ -114,7 +115,9 @@ IoStatus PosixJournal::start(std::string_view bytes, const JournalMayGo& mayGo) 
                   0666);
   });
   if (fd < 0) return failure(errno, current);
-  int error = writeAll(fd, bytes);
+  struct stat opened;
+  int error = ::fstat(fd, &opened) == 0 ? 0 : errno;
+  if (error == 0) error = writeAll(fd, bytes);
   if (error == 0) error = syncFileData(fd);
   if (error != 0) {
     ::close(fd);
@@ -144,31 +147,42 @@ IoStatus PosixJournal::start(std::string_view bytes, const JournalMayGo& mayGo) 
   }
   if (fd_ >= 0) ::close(fd_);
   fd_ = fd;
+  device_ = opened.st_dev;
+  inode_ = opened.st_ino;
+  sizeSeen_ = -1;
   if (int synced = syncDirectory(directory_); synced != 0) return failure(synced, current);
   return IoStatus::ok();
 }
 
 IoStatus PosixJournal::append(std::string_view bytes) {
-  const std::string current = pathOf(0);
-  if (fd_ < 0) return failure(ENOENT, current);
-  struct stat info;
-  if (::fstat(fd_, &info) != 0) return failure(errno, current);
+  if (fd_ < 0) return failure(ENOENT, current_);
+  // The size to cut back to: the one isCurrent() has just seen of this
+  // very file saves a second stat of every entry.
+  off_t before = sizeSeen_;
+  sizeSeen_ = -1;
+  if (before < 0) {
+    struct stat info;
+    if (::fstat(fd_, &info) != 0) return failure(errno, current_);
+    before = info.st_size;
+  }
   int error = writeAll(fd_, bytes);
   if (error == 0) error = syncFileData(fd_);
   if (error != 0) {
     // A part of the entry must not stay for the next one to follow.
-    if (::ftruncate(fd_, info.st_size) == 0) syncFileData(fd_);
-    return failure(error, current);
+    if (::ftruncate(fd_, before) == 0) syncFileData(fd_);
+    return failure(error, current_);
   }
   return IoStatus::ok();
 }
 
 bool PosixJournal::isCurrent() {
+  sizeSeen_ = -1;
   if (fd_ < 0) return false;
   struct stat named;
-  struct stat open;
-  if (::lstat(pathOf(0).c_str(), &named) != 0 || ::fstat(fd_, &open) != 0) return false;
-  return S_ISREG(named.st_mode) && named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+  if (::lstat(current_.c_str(), &named) != 0) return false;
+  if (!S_ISREG(named.st_mode) || named.st_dev != device_ || named.st_ino != inode_) return false;
+  sizeSeen_ = named.st_size;
+  return true;
 }
 
 IoStatus PosixJournal::read(int n, std::string& bytes) {

@@ -9,6 +9,8 @@
 #ifndef CALLAWAY_PLATFORM_POSIX_JOURNAL_H_
 #define CALLAWAY_PLATFORM_POSIX_JOURNAL_H_
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,10 +45,13 @@ class PosixJournal : public Journal {
   // error, the journal being in place.
   IoStatus start(std::string_view bytes, const JournalMayGo& mayGo) override;
   // One write at the end of the journal started by this object, then
-  // fdatasync. On failure the file is truncated to its earlier size.
+  // fdatasync. On failure the file is truncated to its earlier size: the
+  // size isCurrent() saw just before, or else what the open file has.
   IoStatus append(std::string_view bytes) override;
   // Whether ".callaway.journal" is still the plain file this object
-  // started (the same device and inode).
+  // started: one lstat of the name, compared with the device and inode
+  // the file had when it was started. Keeps the size it saw for the next
+  // append.
   bool isCurrent() override;
   IoStatus read(int n, std::string& bytes) override;
   int lastEarlier() override;
@@ -67,7 +72,16 @@ class PosixJournal : public Journal {
   void makeRoomForOne(const JournalMayGo& mayGo);
 
   std::string directory_;
+  // pathOf(0), made once.
+  std::string current_;
   int fd_ = -1;
+  // The device and inode of the file fd_ holds open: an open file keeps
+  // its inode, so the name leads to it while these match.
+  dev_t device_ = 0;
+  ino_t inode_ = 0;
+  // The size isCurrent() last found the journal to have, for the append
+  // that follows it to cut back to; -1 once used or when not known.
+  off_t sizeSeen_ = -1;
 };
 
 #endif  // CALLAWAY_PLATFORM_POSIX_JOURNAL_H_

@@ -267,28 +267,39 @@ TEST_F(PosixJournalTest, AStartThatFailsKeepsTheCurrentJournal) {
 }
 
 // A write the file system stops short (here at the file size limit) leaves
-// no part of the entry behind for the next one to follow.
+// no part of the entry behind for the next one to follow: when the append
+// comes alone, and when it follows isCurrent(), as each of the day's does.
 TEST_F(PosixJournalTest, AnAppendThatFailsIsCutBack) {
-  PosixJournal journal(directory_);
-  ASSERT_TRUE(journal.start("RUN 1\n", kAnyMayGo).isOk());
-  struct rlimit saved;
-  ASSERT_EQ(0, ::getrlimit(RLIMIT_FSIZE, &saved));
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  struct sigaction previous {};
-  ASSERT_EQ(0, ::sigaction(SIGXFSZ, &ignore, &previous));
-  struct rlimit small = saved;
-  small.rlim_cur = 10;
-  ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &small));
+  for (bool askedFirst : {false, true}) {
+    WorkDirectory work;
+    PosixJournal journal(work.path());
+    ASSERT_TRUE(journal.start("RUN 1\n", kAnyMayGo).isOk());
+    ASSERT_TRUE(journal.append("CARD 1\n").isOk());
+    struct rlimit saved;
+    ASSERT_EQ(0, ::getrlimit(RLIMIT_FSIZE, &saved));
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction previous {};
+    ASSERT_EQ(0, ::sigaction(SIGXFSZ, &ignore, &previous));
+    struct rlimit small = saved;
+    small.rlim_cur = 20;
+    ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &small));
 
-  IoStatus status = journal.append(std::string(100, 'x'));
+    if (askedFirst) {
+      EXPECT_TRUE(journal.isCurrent());
+    }
+    IoStatus status = journal.append(std::string(100, 'x'));
 
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  ::sigaction(SIGXFSZ, &previous, nullptr);
-  EXPECT_FALSE(status.isOk());
-  EXPECT_EQ("RUN 1\n", read(journal, 0));
-  ASSERT_TRUE(journal.append("CARD\n").isOk());
-  EXPECT_EQ("RUN 1\nCARD\n", read(journal, 0));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::sigaction(SIGXFSZ, &previous, nullptr);
+    EXPECT_FALSE(status.isOk()) << askedFirst;
+    EXPECT_EQ("RUN 1\nCARD 1\n", read(journal, 0)) << askedFirst;
+    if (askedFirst) {
+      EXPECT_TRUE(journal.isCurrent());
+    }
+    ASSERT_TRUE(journal.append("CARD 2\n").isOk());
+    EXPECT_EQ("RUN 1\nCARD 1\nCARD 2\n", read(journal, 0)) << askedFirst;
+  }
 }
 
 }  // namespace

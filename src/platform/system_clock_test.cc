@@ -40,4 +40,17 @@ TEST(SystemClockTest, RoundsToTheNearestSecondBeforeTakingTheLocalTime) {
   EXPECT_EQ(0, carried.second);
 }
 
+// Moments within a second, across the rounding edge, a step back and far
+// apart: each gives what converting it alone gives.
+TEST(SystemClockTest, EachSecondConvertedOnceGivesTheSameLocalTime) {
+  using std::chrono::milliseconds;
+  const auto start = std::chrono::system_clock::from_time_t(1798761599);
+  const int steps[] = {0, 100, 499, 501, 900, 1499, 1501, -2000, -2000, 86400000, 0, 3600000};
+  LocalTimeOnce once;
+  for (int step : steps) {
+    auto moment = start + milliseconds(step);
+    EXPECT_TRUE(same(localTimeOf(moment), once.of(moment))) << step;
+  }
+}
+
 }  // namespace

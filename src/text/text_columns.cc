@@ -1,5 +1,8 @@
 #include "text/text_columns.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 // What a first byte announces: the length of the sequence, and the range
@@ -50,10 +53,31 @@ bool beginsCharacter(std::string_view bytes) {
   return lead.length > bytes.size() && agreeingBytes(bytes, lead) == bytes.size();
 }
 
+std::size_t asciiPrefix(std::string_view text) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    if ((word & kHighBits) != 0) break;
+  }
+  while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) ++at;
+  return at;
+}
+
 int textColumns(std::string_view text) {
-  int columns = 0;
-  for (std::size_t at = 0; at < text.size(); at += characterLength(text.substr(at))) ++columns;
-  return columns;
+  std::size_t columns = 0;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t plain = asciiPrefix(text.substr(at));
+    columns += plain;
+    at += plain;
+    if (at < text.size()) {
+      at += characterLength(text.substr(at));
+      ++columns;
+    }
+  }
+  return static_cast<int>(columns);
 }
 
 std::size_t columnsPrefix(std::string_view text, int columns) {

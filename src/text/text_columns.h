@@ -26,6 +26,11 @@ inline std::size_t characterLength(std::string_view text) {
   return text_columns_internal::nonAsciiCharacterLength(text);
 }
 
+// The length of the run of ASCII bytes (below 128) that `text` begins
+// with: each of them is a character of one column. Eight bytes at a time,
+// as nearly all output is ASCII.
+std::size_t asciiPrefix(std::string_view text);
+
 // Whether `bytes` are the beginning, not yet complete, of a valid UTF-8
 // character: the bytes that come next can still make it whole.
 bool beginsCharacter(std::string_view bytes);

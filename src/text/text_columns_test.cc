@@ -39,6 +39,29 @@ TEST(TextColumnsTest, CharacterLengthAndColumns) {
   }
 }
 
+// The ASCII run is read eight bytes at a time: a letter of two bytes at
+// every place of a longer text, inside a word of eight and at its edges,
+// ends the run there and counts one column; a text of ASCII alone is one
+// run whatever its length.
+TEST(TextColumnsTest, AsciiRunsEndAtTheFirstByteFrom128Up) {
+  for (std::size_t at = 0; at <= 20; ++at) {
+    std::string text = std::string(at, 'A') + "\xc3\x89" + std::string(20 - at, 'B');
+    EXPECT_EQ(at, asciiPrefix(text)) << at;
+    EXPECT_EQ(21, textColumns(text)) << at;
+    // A stray byte of an old file in the same place, and a second letter.
+    text = std::string(at, 'A') + "\xdc" + std::string(20 - at, 'B') + "\xe6\x9d\xb1Z";
+    EXPECT_EQ(at, asciiPrefix(text)) << at;
+    EXPECT_EQ(23, textColumns(text)) << at;
+  }
+  for (std::size_t length = 0; length <= 17; ++length) {
+    std::string text(length, '~');
+    EXPECT_EQ(length, asciiPrefix(text)) << length;
+    EXPECT_EQ(static_cast<int>(length), textColumns(text)) << length;
+  }
+  EXPECT_EQ(3u, asciiPrefix(std::string_view("ABC\x80"
+                                             "DEFGHIJKLMNOP")));
+}
+
 TEST(TextColumnsTest, PrefixesNeverCutInsideACharacter) {
   const std::string name = "JOS\xc3\x89 M\xc3\x9cLLER";  // JOSÉ MÜLLER, 11 characters
   struct Case {
