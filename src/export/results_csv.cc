@@ -32,8 +32,7 @@ std::string resultsCsv(const TournamentFile& file, TieBreak tieBreak) {
   for (const StandingsBlock& block : standings.blocks) {
     std::string label;
     appendCsvField(label, block.label);
-    for (const StandingLine& line : block.lines) {
-      const PlayerRecord& card = cardOf(file, line);
+    forEachLineCard(file, block.lines, [&](const StandingLine& line, const PlayerRecord& card) {
       csv.append(numbers, writePlainDecimal(numbers, card.classCode));
       csv += ',';
       csv += label;
@@ -57,7 +56,7 @@ std::string resultsCsv(const TournamentFile& file, TieBreak tieBreak) {
       *end++ = '\r';
       *end++ = '\n';
       csv.append(numbers, end);
-    }
+    });
   }
   return csv;
 }

@@ -7,10 +7,11 @@
 #include "text/number_text.h"
 
 bool isIncomplete(const PlayerRecord& record) {
-  for (int h = 1; h <= kHoles; ++h) {
-    if (record.holeScore[h] == 0) return true;
-  }
-  return false;
+  // Every hole looked at, without stopping at the first empty one: the
+  // compiler makes a few vector comparisons of it.
+  bool empty = false;
+  for (int h = 1; h <= kHoles; ++h) empty |= record.holeScore[h] == 0;
+  return empty;
 }
 
 std::vector<int> emptyHoles(const PlayerRecord& record) {

@@ -111,12 +111,11 @@ void resultsText(const TournamentFile& file, const StandingsOptions& options,
       continue;
     }
     show(heading);
-    for (const StandingLine& standing : block.lines) {
-      const PlayerRecord& card = cardOf(file, standing);
+    forEachLineCard(file, block.lines, [&](const StandingLine& standing, const PlayerRecord& card) {
       makeRow(line, number, standing.place, card.playerNumber, card.playerName, card.grossScore,
               card.handicap, card.netScore, standing.note);
       show(line);
-    }
+    });
   }
 }
 
