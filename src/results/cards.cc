@@ -6,7 +6,12 @@
 #include "model/player_table.h"
 #include "text/number_text.h"
 
-bool isIncomplete(const PlayerRecord& record) { return !emptyHoles(record).empty(); }
+bool isIncomplete(const PlayerRecord& record) {
+  for (int h = 1; h <= kHoles; ++h) {
+    if (record.holeScore[h] == 0) return true;
+  }
+  return false;
+}
 
 std::vector<int> emptyHoles(const PlayerRecord& record) {
   std::vector<int> holes;
