@@ -127,10 +127,10 @@ class ScreenOnNull : public ByteSink {
 };
 
 // check's own part on the file that companion_commands.py times
-// (CALLAWAY_BENCH_DAY): from the loaded file to its lines on the screen,
+// (CALLAWAY_BENCH_FILE): from the loaded file to its lines on the screen,
 // shown as they are found.
 void BM_CheckOfLoadedFile(benchmark::State& bench) {
-  std::optional<TournamentFile> file = benchFile("CALLAWAY_BENCH_DAY", bench);
+  std::optional<TournamentFile> file = benchFile("CALLAWAY_BENCH_FILE", bench);
   if (!file) return;
   ScreenOnNull screen;
   for (auto _ : bench) {
@@ -140,10 +140,10 @@ void BM_CheckOfLoadedFile(benchmark::State& bench) {
 }
 
 // compare's own part on the two files companion_commands.py times
-// (CALLAWAY_BENCH_DAY and its second typing CALLAWAY_BENCH_DAYB).
+// (CALLAWAY_BENCH_FILE and its second typing CALLAWAY_BENCH_FILE_B).
 void BM_CompareOfLoadedFiles(benchmark::State& bench) {
-  std::optional<TournamentFile> a = benchFile("CALLAWAY_BENCH_DAY", bench);
-  std::optional<TournamentFile> b = benchFile("CALLAWAY_BENCH_DAYB", bench);
+  std::optional<TournamentFile> a = benchFile("CALLAWAY_BENCH_FILE", bench);
+  std::optional<TournamentFile> b = benchFile("CALLAWAY_BENCH_FILE_B", bench);
   if (!a || !b) return;
   ScreenOnNull screen;
   for (auto _ : bench) {

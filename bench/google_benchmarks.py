@@ -36,8 +36,13 @@ def main():
                  f"{found.stderr}")
     runs = {}
     units = {}
+    skipped = {}
     for b in json.loads(found.stdout)["benchmarks"]:
         if b.get("run_type") != "iteration":
+            continue
+        if b.get("error_occurred"):
+            # A benchmark of a file named in the environment, none named.
+            skipped[b["run_name"]] = b.get("error_message", "")
             continue
         runs.setdefault(b["run_name"], []).append(b["real_time"])
         units[b["run_name"]] = b["time_unit"]
@@ -46,6 +51,8 @@ def main():
     for name, times in runs.items():
         print(f"  {name:<52} min {min(times):10.3f} median {statistics.median(times):10.3f} "
               f"{units[name]}")
+    for name, message in skipped.items():
+        print(f"  {name:<52} skipped: {message}")
 
 
 if __name__ == "__main__":

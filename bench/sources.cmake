@@ -1,6 +1,7 @@
 # Benchmarks run by hand (a Release build), not by CTest: callaway_benchmarks
 # on Google Benchmark (Debian libbenchmark-dev), built when it is installed;
-# they drive the dialogues on the in-memory devices.
+# they drive the dialogues on the in-memory devices (and the read of a
+# tournament file, on the disk).
 find_package(benchmark QUIET)
 if(benchmark_FOUND AND NOT CALLAWAY_FUZZ)
   add_executable(callaway_benchmarks
@@ -11,9 +12,9 @@ if(benchmark_FOUND AND NOT CALLAWAY_FUZZ)
     bench/after_read_benchmark.cc
   )
   target_link_libraries(callaway_benchmarks PRIVATE callaway_check callaway_compare callaway_export
-                        callaway_io callaway_model callaway_prizes callaway_program
-                        callaway_results callaway_scoring callaway_storage callaway_testing
-                        benchmark::benchmark)
+                        callaway_io callaway_model callaway_platform callaway_prizes
+                        callaway_program callaway_results callaway_scoring callaway_storage
+                        callaway_testing benchmark::benchmark)
   target_compile_options(callaway_benchmarks PRIVATE ${CALLAWAY_WARNINGS})
 endif()
 

@@ -2,14 +2,20 @@
 // dialogues on the in-memory devices, and the card journal's entry of a
 // retrieve.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "io/text_file.h"
 #include "model/holes.h"
+#include "platform/posix_file_system.h"
 #include "program/journal_entry.h"
+#include "storage/read_tournament_file.h"
 #include "storage/retrieve_tournament.h"
 #include "storage/save_tournament.h"
 #include "storage/tournament_file.h"
@@ -59,6 +65,36 @@ void BM_ParseBytes(benchmark::State& bench) {
     TournamentFile file;
     if (!parseTournament(bytes, file).isOk()) bench.SkipWithError("file did not read");
     benchmark::DoNotOptimize(file.records.data());
+  }
+  bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * bytes.size()));
+  bench.SetItemsProcessed(bench.iterations() * bench.range(0));
+}
+
+// What every companion command does first: the file read from the disk
+// (from the page cache after the first time) and parsed, checking its
+// shape. The file is written in the temporary directory (TMPDIR).
+void BM_ReadTournamentFile(benchmark::State& bench) {
+  State state;
+  fillTournament(state, static_cast<int>(bench.range(0)));
+  const std::string bytes = savedBytes(state);
+  std::string directory = (std::filesystem::temp_directory_path() / "callaway-bench-XXXXXX");
+  if (::mkdtemp(directory.data()) == nullptr) {
+    bench.SkipWithError("no temporary directory");
+    return;
+  }
+  const std::string name = directory + "/BENCH";
+  std::ofstream(name, std::ios::binary) << bytes;
+  PosixFileSystem files;
+  std::size_t records = 0;
+  for (auto _ : bench) {
+    TournamentFile file;
+    if (!readTournamentFile(files, name, file).isOk()) bench.SkipWithError("file did not read");
+    records = file.records.size();
+    benchmark::DoNotOptimize(file.records.data());
+  }
+  std::filesystem::remove_all(directory);
+  if (records != static_cast<std::size_t>(bench.range(0)) + 1) {
+    bench.SkipWithError("records missing");
   }
   bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * bytes.size()));
   bench.SetItemsProcessed(bench.iterations() * bench.range(0));
@@ -176,6 +212,7 @@ void BM_RetrieveJournalEntry(benchmark::State& bench) {
 
 BENCHMARK(BM_WriteBytes)->Arg(250)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseBytes)->Arg(250)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTournamentFile)->Arg(250)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstSaveDialogue)->Arg(250)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepeatedSaveDialogue)
     ->ArgNames({"players", "changed"})

@@ -6,6 +6,7 @@ if(CALLAWAY_FUZZ)
       typed_line_fuzzer
       program_fuzzer
       tournament_file_fuzzer
+      text_file_reader_fuzzer
       line_editor_fuzzer
       export_fuzzer
       journal_reader_fuzzer

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "io/output_device.h"
@@ -311,14 +312,14 @@ void checkSharedNames(const TournamentFile& file, const std::vector<std::size_t>
                       Findings& findings) {
   for (const std::vector<std::size_t>& same : sharedNames(file, cards)) {
     std::size_t i = same.front();
-    // The other numbers the name is on, each once, in file order.
+    // The other numbers the name is on, each once (0 and -0 as one, each
+    // NaN on its own, as == has them), in file order; a set, so that a name
+    // on every card of a large file is not a search of all for each.
     std::vector<float> numbers;
+    std::unordered_set<float> met;
     for (std::size_t k : same) {
       float n = file.records[k].playerNumber;
-      if (n != file.records[i].playerNumber &&
-          std::find(numbers.begin(), numbers.end(), n) == numbers.end()) {
-        numbers.push_back(n);
-      }
+      if (n != file.records[i].playerNumber && met.insert(n).second) numbers.push_back(n);
     }
     if (numbers.empty()) continue;
     std::string list;

@@ -108,6 +108,17 @@ TEST(CheckCardsTest, EachFindingFromAFileOfItsOwn) {
        },
        {"PLAYER 1 ANN LEE: SAME NAME AS PLAYERS 4, 6", "PLAYER 2 BOB KING: SAME NAME AS PLAYER 5",
         "2 PROBLEMS FOUND IN 6 CARDS"}},
+      {"the same name on numbers of its own card and of others, each number once",
+       [](TournamentFile& f) {
+         f.records.insert(f.records.end() - 1, entered(4, " ann lee", 3, "443544345/443544345"));
+         f.records.insert(f.records.end() - 1, entered(4, "ANN LEE", 3, "443544345/443544345"));
+         f.records.insert(f.records.end() - 1, entered(1, "ANN LEE", 3, "443544345/443544345"));
+         f.records.insert(f.records.end() - 1, entered(6, "Ann Lee", 3, "443544345/443544345"));
+       },
+       {"PLAYER 1 ANN LEE: NUMBER ALSO ON THE CARD OF ANN LEE",
+        "PLAYER 4  ann lee: NUMBER ALSO ON THE CARD OF ANN LEE",
+        "PLAYER 1 ANN LEE: SAME NAME AS PLAYERS 4, 6", "NO CARD FOR 5",
+        "4 PROBLEMS FOUND IN 7 CARDS"}},
       {"the same name in letters beyond ASCII, case aside; other letters stay apart",
        [](TournamentFile& f) {
          f.records.insert(f.records.end() - 1,

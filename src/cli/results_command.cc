@@ -34,6 +34,10 @@ void addResultsCommand(CLI::App& app, CommandAction& chosen) {
     options.byGross = arguments->gross;
     options.tieBreak = arguments->tieBreak;
     options.combined = arguments->combined;
-    return writeLines(resultsText(*file, options), streams, arguments->print);
+    if (arguments->print) return writeLines(resultsText(*file, options), streams, true);
+    // Shown as they are made: a large field's lines are not kept.
+    ScreenLines screen(streams.out);
+    resultsText(*file, options, [&screen](std::string_view line) { screen.show(line); });
+    return kStatusDone;
   });
 }

@@ -1,7 +1,15 @@
 #include "export/csv_text.h"
 
 void appendCsvField(std::string& row, std::string_view field) {
-  if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+  // One look at each byte (find_first_of looks through its set for each).
+  bool plain = true;
+  for (char c : field) {
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') {
+      plain = false;
+      break;
+    }
+  }
+  if (plain) {
     row.append(field);
     return;
   }
@@ -13,8 +21,12 @@ void appendCsvField(std::string& row, std::string_view field) {
   row += '"';
 }
 
+bool readsAsFormula(std::string_view text) {
+  return !text.empty() && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos;
+}
+
 std::string spreadsheetText(std::string_view text) {
-  if (!text.empty() && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos) {
+  if (readsAsFormula(text)) {
     std::string marked(1, '\'');
     marked += text;
     return marked;

@@ -19,6 +19,10 @@ void appendCsvField(std::string& row, std::string_view field);
 // back as it is. For texts from the file, never for numbers.
 std::string spreadsheetText(std::string_view text);
 
+// Whether spreadsheetText marks `text`: whether it begins with one of those
+// characters.
+bool readsAsFormula(std::string_view text);
+
 // Appends one row: the fields separated by commas, then "\r\n".
 void appendCsvRow(std::string& file, const std::vector<std::string>& fields);
 

@@ -12,19 +12,15 @@ void HoleTally::addCard(const HoleScores& holeScore) {
     ++hole.scores;
     hole.total += score;
     // The difference in double, so that a large par or score cannot round
-    // it across a boundary.
+    // it across a boundary. The count is chosen without a branch: scores
+    // come in no order a branch could foresee. Each test that fails moves
+    // one count up, so a NaN, failing all, is a double bogey or worse.
     double difference = static_cast<double>(score) - hole.par;
-    if (difference <= -2) {
-      ++hole.eagleOrBetter;
-    } else if (difference <= -1) {
-      ++hole.birdie;
-    } else if (difference < 1) {
-      ++hole.parsMade;
-    } else if (difference < 2) {
-      ++hole.bogey;
-    } else {
-      ++hole.doubleOrWorse;
-    }
+    int* counts[] = {&hole.eagleOrBetter, &hole.birdie, &hole.parsMade, &hole.bogey,
+                     &hole.doubleOrWorse};
+    int kind = static_cast<int>(!(difference <= -2)) + static_cast<int>(!(difference <= -1)) +
+               static_cast<int>(!(difference < 1)) + static_cast<int>(!(difference < 2));
+    ++*counts[kind];
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 
 #include "model/holes.h"
 
@@ -19,15 +20,26 @@ HoleScores card(float everyHole) {
 
 TEST(HoleTallyTest, SortsEachScoreByItsDifferenceFromPar) {
   // Hole 4 is a par 5: one score of each kind, fractions of an edited file
-  // included, each falling to the lower count.
+  // included, each falling to the lower count; a NaN, which is below no
+  // boundary, among the worst.
   struct Case {
     float score;
     int eagle, birdie, par, bogey, doubleOrWorse;
   };
   const Case cases[] = {
-      {1, 1, 0, 0, 0, 0},    {3, 1, 0, 0, 0, 0}, {3.5f, 0, 1, 0, 0, 0}, {4, 0, 1, 0, 0, 0},
-      {4.5f, 0, 0, 1, 0, 0}, {5, 0, 0, 1, 0, 0}, {5.5f, 0, 0, 1, 0, 0}, {6, 0, 0, 0, 1, 0},
-      {6.5f, 0, 0, 0, 1, 0}, {7, 0, 0, 0, 0, 1}, {12, 0, 0, 0, 0, 1},   {-1, 1, 0, 0, 0, 0},
+      {1, 1, 0, 0, 0, 0},
+      {3, 1, 0, 0, 0, 0},
+      {3.5f, 0, 1, 0, 0, 0},
+      {4, 0, 1, 0, 0, 0},
+      {4.5f, 0, 0, 1, 0, 0},
+      {5, 0, 0, 1, 0, 0},
+      {5.5f, 0, 0, 1, 0, 0},
+      {6, 0, 0, 0, 1, 0},
+      {6.5f, 0, 0, 0, 1, 0},
+      {7, 0, 0, 0, 0, 1},
+      {12, 0, 0, 0, 0, 1},
+      {-1, 1, 0, 0, 0, 0},
+      {std::numeric_limits<float>::quiet_NaN(), 0, 0, 0, 0, 1},
   };
   for (const Case& c : cases) {
     HoleTally tally(pars());

@@ -3,26 +3,31 @@
 #include <charconv>
 #include <cstdint>
 
-void appendPlainDecimal(std::string& text, float value) {
+char* writePlainDecimal(char* out, float value) {
   if (value == 0) {
-    text += '0';
-    return;
+    *out = '0';
+    return out + 1;
   }
-  // The largest float in fixed notation has 39 digits before the point, the
-  // smallest 45 zeros and 9 digits after it.
-  char digits[64];
   // A whole number of a float's exact range, as nearly every score is: its
   // digits, which the shortest decimal of a whole float below 2^24 is.
   if (value > -16777216.0f && value < 16777216.0f) {
     auto whole = static_cast<std::int32_t>(value);
     if (static_cast<float>(whole) == value) {
-      auto written = std::to_chars(digits, digits + sizeof digits, whole);
-      text.append(digits, written.ptr);
-      return;
+      if (whole > 0 && whole < 10) {  // a hole's score
+        *out = static_cast<char>('0' + whole);
+        return out + 1;
+      }
+      return std::to_chars(out, out + kPlainDecimalMax, whole).ptr;
     }
   }
-  auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
-  text.append(digits, result.ptr);
+  // The largest float in fixed notation has 39 digits before the point, the
+  // smallest 45 zeros and 9 digits after it: 57 characters with the sign.
+  return std::to_chars(out, out + kPlainDecimalMax, value, std::chars_format::fixed).ptr;
+}
+
+void appendPlainDecimal(std::string& text, float value) {
+  char digits[kPlainDecimalMax];
+  text.append(digits, writePlainDecimal(digits, value));
 }
 
 std::string plainDecimal(float value) {

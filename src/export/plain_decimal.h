@@ -2,6 +2,7 @@
 #ifndef CALLAWAY_EXPORT_PLAIN_DECIMAL_H_
 #define CALLAWAY_EXPORT_PLAIN_DECIMAL_H_
 
+#include <cstddef>
 #include <string>
 
 // The shortest decimal that reads back as `value`, without blanks, without
@@ -14,5 +15,13 @@ std::string plainDecimal(float value);
 
 // Appends plainDecimal(value) to `text`, without a string of its own.
 void appendPlainDecimal(std::string& text, float value);
+
+// The most characters plainDecimal gives for any float.
+inline constexpr std::size_t kPlainDecimalMax = 64;
+
+// Writes plainDecimal(value) at `out`, which has room for kPlainDecimalMax
+// characters, and gives the end of what it wrote: for rows of numbers put
+// together before they are appended.
+char* writePlainDecimal(char* out, float value);
 
 #endif  // CALLAWAY_EXPORT_PLAIN_DECIMAL_H_

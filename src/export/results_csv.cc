@@ -20,33 +20,43 @@ std::string resultsCsv(const TournamentFile& file, TieBreak tieBreak) {
   for (int h = 1; h <= kHoles; ++h) row.push_back("hole " + std::to_string(h));
   appendCsvRow(csv, row);
 
-  // Every row is appended to the one reserved string: a number needs no
-  // quoting, so its digits go in as they are.
-  const auto number = [&csv](float value) {
-    csv += ',';
-    appendPlainDecimal(csv, value);
-  };
-  const auto text = [&csv](std::string_view value) {
-    csv += ',';
-    appendCsvField(csv, value);
+  // Every row is appended to the one reserved string, its numbers put
+  // together in `numbers` first: a number needs no quoting, so its digits
+  // go in as they are.
+  constexpr std::size_t kNumbersAfterName = 5 + kHoles;  // totals and holes
+  char numbers[(kNumbersAfterName + 1) * (kPlainDecimalMax + 1)];
+  const auto number = [](char* out, float value) {
+    *out++ = ',';
+    return writePlainDecimal(out, value);
   };
   for (const StandingsBlock& block : standings.blocks) {
-    for (const StandingLine& line : block.lines) {
-      const PlayerRecord& card = cardOf(file, line);
-      appendPlainDecimal(csv, card.classCode);
-      text(block.label);
-      text(line.place);
-      text(line.note);
-      number(card.playerNumber);
-      text(spreadsheetText(card.playerName));
-      number(card.grossScore);
-      number(card.handicap);
-      number(card.netScore);
-      number(card.frontNine);
-      number(card.backNine);
-      for (int h = 1; h <= kHoles; ++h) number(card.holeScore[h]);
-      csv += "\r\n";
-    }
+    std::string label;
+    appendCsvField(label, block.label);
+    forEachLineCard(file, block.lines, [&](const StandingLine& line, const PlayerRecord& card) {
+      csv.append(numbers, writePlainDecimal(numbers, card.classCode));
+      csv += ',';
+      csv += label;
+      csv += ',';
+      appendCsvField(csv, line.place);
+      csv += ',';
+      appendCsvField(csv, line.note);
+      csv.append(numbers, number(numbers, card.playerNumber));
+      csv += ',';
+      if (readsAsFormula(card.playerName)) {
+        appendCsvField(csv, spreadsheetText(card.playerName));
+      } else {
+        appendCsvField(csv, card.playerName);
+      }
+      char* end = numbers;
+      for (float total :
+           {card.grossScore, card.handicap, card.netScore, card.frontNine, card.backNine}) {
+        end = number(end, total);
+      }
+      for (int h = 1; h <= kHoles; ++h) end = number(end, card.holeScore[h]);
+      *end++ = '\r';
+      *end++ = '\n';
+      csv.append(numbers, end);
+    });
   }
   return csv;
 }

@@ -45,12 +45,11 @@ WorkbookSheet standingsSheet(const TournamentFile& file, const StandingsBlock& b
   sheet.name = block.label;
   sheet.rows.push_back(
       header({"Place", "Player number", "Name", "Gross", "Handicap", "Net", "Tie-break"}));
-  for (const StandingLine& line : block.lines) {
-    const PlayerRecord& card = cardOf(file, line);
+  forEachLineCard(file, block.lines, [&](const StandingLine& line, const PlayerRecord& card) {
     sheet.rows.push_back({text(line.place), number(card.playerNumber), text(card.playerName),
                           number(card.grossScore), number(card.handicap), number(card.netScore),
                           text(line.note)});
-  }
+  });
   fitColumns(sheet);
   return sheet;
 }

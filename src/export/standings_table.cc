@@ -1,5 +1,8 @@
 #include "export/standings_table.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "export/html_text.h"
 #include "export/plain_decimal.h"
 
@@ -12,25 +15,31 @@ void appendStandingsRows(std::string& page, const TournamentFile& file,
       "<th scope=\"col\"><abbr title=\"Handicap\">Hcp</abbr></th><th scope=\"col\">Net</th>";
   if (withNotes) page += "<th scope=\"col\">Tie-break</th>";
   page += "</tr></thead>\n<tbody>\n";
-  for (const StandingLine& line : lines) {
-    const PlayerRecord& card = cardOf(file, line);
+  // The tags and numbers between the texts are put together in `cells`
+  // and appended at once: a row's many small appends cost more than its
+  // bytes.
+  constexpr std::string_view kBetween = "</td><td>";
+  char cells[3 * (kBetween.size() + kPlainDecimalMax) + 64];
+  const auto put = [](char* out, std::string_view text) {
+    return std::copy(text.begin(), text.end(), out);
+  };
+  forEachLineCard(file, lines, [&](const StandingLine& line, const PlayerRecord& card) {
     page += line.ranked ? "<tr><td>" : "<tr class=\"nr\"><td>";
     page += line.place;
-    page += "</td><td>";
-    appendPlainDecimal(page, card.playerNumber);
-    page += "</td><td>";
+    char* end = put(cells, kBetween);
+    end = writePlainDecimal(end, card.playerNumber);
+    end = put(end, kBetween);
+    page.append(cells, end);
     appendHtmlText(page, card.playerName);
-    page += "</td><td>";
-    appendPlainDecimal(page, card.grossScore);
-    page += "</td><td>";
-    appendPlainDecimal(page, card.handicap);
-    page += "</td><td>";
-    appendPlainDecimal(page, card.netScore);
-    if (withNotes) {
-      page += "</td><td>";
-      appendHtmlText(page, line.note);
+    end = cells;
+    for (float score : {card.grossScore, card.handicap, card.netScore}) {
+      end = put(end, kBetween);
+      end = writePlainDecimal(end, score);
     }
+    if (withNotes) end = put(end, kBetween);
+    page.append(cells, end);
+    if (withNotes) appendHtmlText(page, line.note);
     page += "</td></tr>\n";
-  }
+  });
   page += "</tbody>\n";
 }

@@ -15,6 +15,9 @@ constexpr char kEndOfFileMark = 26;  // Ctrl-Z
 
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
+// What ends a number item: a comma, a blank or a line end.
+bool endsNumberItem(char c) { return c == ',' || c == ' ' || isLineEnd(c); }
+
 }  // namespace
 
 TextFileWriter::TextFileWriter() : device_(DeviceKind::kFile, sink_) {}
@@ -28,26 +31,6 @@ IoStatus TextFileWriter::closeFile(FileSystem& files, const std::string& name) {
 TextFileReader::TextFileReader(std::string bytes) : bytes_(std::move(bytes)) {
   end_ = bytes_.find(kEndOfFileMark);
   if (end_ == std::string::npos) end_ = bytes_.size();
-}
-
-bool TextFileReader::atEndOfFile() const { return pos_ >= end_; }
-
-void TextFileReader::skipBlanks() {
-  pos_ = ::skipBlanks(std::string_view(bytes_).substr(0, end_), pos_);
-}
-
-void TextFileReader::passSeparator() {
-  skipBlanks();
-  if (pos_ >= end_) return;
-  if (bytes_[pos_] == ',') {
-    ++pos_;
-  } else if (bytes_[pos_] == '\r') {
-    ++pos_;
-    if (pos_ < end_ && bytes_[pos_] == '\n') ++pos_;
-  } else if (bytes_[pos_] == '\n') {
-    // A file whose lines end in LF alone reads the same.
-    ++pos_;
-  }
 }
 
 IoStatus TextFileReader::readText(std::string& text) {
@@ -77,21 +60,36 @@ IoStatus TextFileReader::readText(std::string& text) {
 IoStatus TextFileReader::readNumber(float& number) {
   skipBlanks();
   if (atEndOfFile()) return IoStatus::error(kInputPastEndOfFile);
+  // Nearly every item is a short decimal that the item's end follows: it is
+  // read in one pass by the grammar's shortcut, and whatever else the item
+  // holds by the whole grammar.
+  const char* begin = bytes_.data() + pos_;
+  const char* end = bytes_.data() + end_;
+  float value = 0;
+  const char* stop = scanShortDecimal(begin, end, value);
+  if (stop == nullptr || (stop != end && !endsNumberItem(*stop))) return readNumberInFull(number);
+  itemStart_ = pos_;
+  pos_ = static_cast<std::size_t>(stop - bytes_.data());
+  number = value;
+  lastItemIsNumber_ = true;
+  passSeparator();
+  return IoStatus::ok();
+}
+
+IoStatus TextFileReader::readNumberInFull(float& number) {
+  skipBlanks();
+  if (atEndOfFile()) return IoStatus::error(kInputPastEndOfFile);
   std::size_t start = pos_;
-  while (pos_ < end_ && bytes_[pos_] != ',' && bytes_[pos_] != ' ' && !isLineEnd(bytes_[pos_])) {
-    ++pos_;
-  }
+  while (pos_ < end_ && !endsNumberItem(bytes_[pos_])) ++pos_;
   itemStart_ = start;
   // One scan gives the number (textToNumber's) and whether it is all the
   // item holds.
-  NumberScan scan = scanNumber(std::string_view(bytes_).substr(start, pos_ - start));
+  NumberScan scan = scanNumberInFull(std::string_view(bytes_).substr(start, pos_ - start));
   number = scan.value;
   lastItemIsNumber_ = pos_ > start && scan.length == pos_ - start;
   passSeparator();
   return IoStatus::ok();
 }
-
-bool TextFileReader::lastItemIsNumber() const { return lastItemIsNumber_; }
 
 int TextFileReader::lastItemLine() const {
   int line = 1;

@@ -10,6 +10,7 @@
 #include "io/devices.h"
 #include "io/io_status.h"
 #include "io/output_device.h"
+#include "text/text_items.h"
 
 // The file being written: print(writer.device()) composes its lines, which
 // are never broken and end with CR LF. closeFile() stores it.
@@ -43,7 +44,7 @@ class TextFileReader {
   explicit TextFileReader(std::string bytes);
 
   // True when no character is left.
-  bool atEndOfFile() const;
+  bool atEndOfFile() const { return pos_ >= end_; }
   // The next text item: after leading blanks, up to the next comma or line
   // end with trailing blanks removed, or between double quotes. Of a longer
   // item only the whole characters within its first 255 bytes are kept
@@ -54,19 +55,35 @@ class TextFileReader {
   // The next number item: up to the next comma, blank or line end, read by
   // textToNumber (0 when it is not a number). Same passing over and error.
   IoStatus readNumber(float& number);
+  // readNumber by the whole number grammar, without its shortcut for short
+  // decimals: what readNumber is checked against.
+  IoStatus readNumberInFull(float& number);
 
   // Whether the last number item read holds a number and nothing else, by
   // the grammar of typed numbers ("72", "-3", "1.5E+07"); an empty item or
   // "7X", which readNumber takes as 0 and 7, does not.
-  bool lastItemIsNumber() const;
+  bool lastItemIsNumber() const { return lastItemIsNumber_; }
   // The line the last item read began on, from 1 (a CR LF, a CR or an LF
   // ends a line). Counts the lines before it: for messages, not for every
   // item.
   int lastItemLine() const;
 
  private:
-  void skipBlanks();
-  void passSeparator();
+  // Inline, as they run between every two items.
+  void skipBlanks() { pos_ = ::skipBlanks(std::string_view(bytes_.data(), end_), pos_); }
+  // After an item: its trailing blanks, then one comma, or one line end
+  // (CR LF, CR alone or LF alone).
+  void passSeparator() {
+    skipBlanks();
+    if (pos_ >= end_) return;
+    char c = bytes_[pos_];
+    if (c == ',' || c == '\n') {
+      ++pos_;
+    } else if (c == '\r') {
+      ++pos_;
+      if (pos_ < end_ && bytes_[pos_] == '\n') ++pos_;
+    }
+  }
   std::string bytes_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cerrno>
+#include <cfloat>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -162,6 +165,114 @@ TEST(TextFileTest, EachItemsLineAndWhetherItWasANumber) {
       EXPECT_EQ(line, reader.lastItemLine()) << c.bytes;
       EXPECT_EQ(number, reader.lastItemIsNumber()) << c.bytes;
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// readNumber takes the number grammar's shortcut for short decimals; each
+// item must read as readNumberInFull reads it, by the whole grammar: the
+// value to the bit, whether it is a number alone, its line, and where the
+// next item begins. Each file is read as numbers to its end by both.
+TEST(TextFileTest, NumberItemsReadAsTheWholeGrammarReadsThem) {
+  struct Item {
+    float value;
+    bool number;  // a number and nothing else
+    int line;
+  };
+  struct Case {
+    std::string bytes;
+    std::vector<Item> items;
+  } cases[] = {
+      {" 72 , -3 ,12.5,.25,-.5,5.,-0 ,0",
+       {{72, true, 1},
+        {-3, true, 1},
+        {12.5f, true, 1},
+        {0.25f, true, 1},
+        {-0.5f, true, 1},
+        {5, true, 1},
+        {-0.0f, true, 1},
+        {0, true, 1}}},
+      // Eight characters and more at once, and fewer at the file's end.
+      {" 1234567 , 9999999 ,12345678,1234567",
+       {{1234567, true, 1}, {9999999, true, 1}, {12345678, true, 1}, {1234567, true, 1}}},
+      {"16777217,123456789,-0000012,0.1234567,1.2345678",
+       {{16777216, true, 1},
+        {123456792, true, 1},
+        {-12, true, 1},
+        {0.1234567f, true, 1},
+        {1.2345678f, true, 1}}},
+      // What the shortcut does not read: exponents with E or D, a plus,
+      // overflow and underflow, points and signs where they do not belong.
+      {"1.5E+02,2D3,25e-1,+4,1E39,-1E39,1E-50,3.4028234E38",
+       {{150, true, 1},
+        {2000, true, 1},
+        {2.5f, true, 1},
+        {4, true, 1},
+        {FLT_MAX, true, 1},
+        {-FLT_MAX, true, 1},
+        {0, true, 1},
+        {FLT_MAX, true, 1}}},
+      {"1.2.3,--1,1-,.,-,7X,X,2.5E,3E-X",
+       {{1.2f, false, 1},
+        {0, false, 1},
+        {1, false, 1},
+        {0, false, 1},
+        {0, false, 1},
+        {7, false, 1},
+        {0, false, 1},
+        {2.5f, false, 1},
+        {3, false, 1}}},
+      // A blank ends a number item; blanks before a separator go with it.
+      {" 1 2 ,3   ,  4", {{1, true, 1}, {2, true, 1}, {3, true, 1}, {4, true, 1}}},
+      // Line ends of every kind, empty lines, an empty last item.
+      {"1\r\n2\n3\r4\r\n\r\n5,",
+       {{1, true, 1}, {2, true, 2}, {3, true, 3}, {4, true, 4}, {0, false, 5}, {5, true, 6}}},
+      // Ctrl-Z ends the file, right after digits too; what follows is
+      // never read.
+      {std::string(" 7 ,12\x1a") + "345678", {{7, true, 1}, {12, true, 1}}},
+      {std::string("12345\x1a") + "6,7,8,9", {{12345, true, 1}}},
+      // Bytes that are no separator end no item: the item is no number.
+      {"4/,4:,4\x80,4\xba,4\xff,4\t,4\",5\x7f",
+       {{4, false, 1},
+        {4, false, 1},
+        {4, false, 1},
+        {4, false, 1},
+        {4, false, 1},
+        {4, false, 1},
+        {4, false, 1},
+        {5, false, 1}}},
+      {std::string("6\0,7", 4), {{6, false, 1}, {7, true, 1}}},
+      // A record as the program writes it.
+      {" 12 ,SMITH, 1 , 4 , 5 ,-2.5 \r\n",
+       {{12, true, 1}, {0, false, 1}, {1, true, 1}, {4, true, 1}, {5, true, 1}, {-2.5f, true, 1}}},
+  };
+  for (const Case& c : cases) {
+    TextFileReader fast(c.bytes);
+    TextFileReader full(c.bytes);
+    for (std::size_t i = 0; i < c.items.size(); ++i) {
+      std::string shown = '"' + c.bytes + "\" item " + std::to_string(i + 1);
+      ASSERT_FALSE(fast.atEndOfFile()) << shown;
+      float a = -99;
+      float b = -99;
+      ASSERT_TRUE(fast.readNumber(a).isOk()) << shown;
+      ASSERT_TRUE(full.readNumberInFull(b).isOk()) << shown;
+      const Item& item = c.items[i];
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(item.value), std::bit_cast<std::uint32_t>(b)) << shown;
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(b), std::bit_cast<std::uint32_t>(a)) << shown;
+      EXPECT_EQ(item.number, full.lastItemIsNumber()) << shown;
+      EXPECT_EQ(full.lastItemIsNumber(), fast.lastItemIsNumber()) << shown;
+      EXPECT_EQ(item.line, full.lastItemLine()) << shown;
+      EXPECT_EQ(full.lastItemLine(), fast.lastItemLine()) << shown;
+      EXPECT_EQ(full.atEndOfFile(), fast.atEndOfFile()) << shown;
+    }
+    EXPECT_TRUE(fast.atEndOfFile()) << c.bytes;
+    EXPECT_TRUE(full.atEndOfFile()) << c.bytes;
+    float value = 0;
+    EXPECT_EQ("Input past end of file", fast.readNumber(value).text()) << c.bytes;
+    EXPECT_EQ("Input past end of file", full.readNumberInFull(value).text()) << c.bytes;
   }
 }
 

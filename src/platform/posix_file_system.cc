@@ -104,18 +104,26 @@ IoStatus PosixFileSystem::readFile(const std::string& name, std::string& bytes) 
   }
   std::string content;
   try {
-    // Room for the whole file at once: growing by doubling would need up
-    // to twice its size, and three times while the string moves.
-    content.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[65536];
+    // The file is read straight into its string, sized once: growing by
+    // doubling would need up to twice its size, and a buffer between would
+    // copy every byte again. The zeros resize writes cost less than that
+    // copy. A file that grew while being read gets the rest appended.
+    content.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t filled = 0;
     for (;;) {
-      ssize_t n = retryInterrupted([&] { return ::read(fd, buffer, sizeof buffer); });
+      char spare[4096];
+      bool full = filled == content.size();
+      char* into = full ? spare : content.data() + filled;
+      std::size_t room = full ? sizeof spare : content.size() - filled;
+      ssize_t n = retryInterrupted([&] { return ::read(fd, into, room); });
       if (n > 0) {
-        content.append(buffer, static_cast<std::size_t>(n));
-        if (content.size() > kLargestFile) {  // grew while being read
+        if (full) content.append(spare, static_cast<std::size_t>(n));
+        filled += static_cast<std::size_t>(n);
+        if (filled > kLargestFile) {  // grew while being read
           return IoStatus::error(kPathFileAccessError);
         }
       } else if (n == 0) {
+        content.resize(filled);  // shrank while being read
         break;
       } else {
         int error = errno;  // EISDIR for a directory

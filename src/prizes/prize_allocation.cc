@@ -234,9 +234,13 @@ PrizeList allocatePrizes(const TournamentFile& file, const PrizeTerms& terms) {
     }
     list.prizes.push_back(std::move(*filled));
   }
+  // Made only for terms with side prizes: a map of a large field's every
+  // card costs more than the rest of the allocation.
   std::unordered_map<float, std::size_t> firstCard;
-  for (std::size_t i = 0; i < file.records.size(); ++i) {
-    if (holdsCard(file.records[i])) firstCard.emplace(file.records[i].playerNumber, i);
+  if (!terms.sidePrizes.empty()) {
+    for (std::size_t i = 0; i < file.records.size(); ++i) {
+      if (holdsCard(file.records[i])) firstCard.emplace(file.records[i].playerNumber, i);
+    }
   }
   for (const SidePrize& side : terms.sidePrizes) {
     SideAward award;

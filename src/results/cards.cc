@@ -6,7 +6,13 @@
 #include "model/player_table.h"
 #include "text/number_text.h"
 
-bool isIncomplete(const PlayerRecord& record) { return !emptyHoles(record).empty(); }
+bool isIncomplete(const PlayerRecord& record) {
+  // Every hole looked at, without stopping at the first empty one: the
+  // compiler makes a few vector comparisons of it.
+  bool empty = false;
+  for (int h = 1; h <= kHoles; ++h) empty |= record.holeScore[h] == 0;
+  return empty;
+}
 
 std::vector<int> emptyHoles(const PlayerRecord& record) {
   std::vector<int> holes;

@@ -13,17 +13,14 @@ constexpr std::size_t kPlaceWidth = 5;
 constexpr std::size_t kNumberWidth = 5;
 constexpr std::size_t kScoreWidth = 6;
 
-std::string leftAligned(std::string_view text, std::size_t width) {
-  std::string out(text);
-  if (out.size() < width) out.append(width - out.size(), ' ');
-  return out;
+void appendLeftAligned(std::string& line, std::string_view text, std::size_t width) {
+  line += text;
+  if (text.size() < width) line.append(width - text.size(), ' ');
 }
 
-std::string rightAligned(std::string_view text, std::size_t width) {
-  std::string out;
-  if (text.size() < width) out.assign(width - text.size(), ' ');
-  out.append(text);
-  return out;
+void appendRightAligned(std::string& line, std::string_view text, std::size_t width) {
+  if (text.size() < width) line.append(width - text.size(), ' ');
+  line += text;
 }
 
 void dropTrailingBlanks(std::string& line) {
@@ -31,14 +28,54 @@ void dropTrailingBlanks(std::string& line) {
   line.erase(end == std::string::npos ? 0 : end + 1);
 }
 
-std::string row(std::string_view place, std::string_view number, std::string_view name,
-                std::string_view gross, std::string_view handicap, std::string_view net,
-                std::string_view note) {
-  std::string line = leftAligned(place, kPlaceWidth) + " " + rightAligned(number, kNumberWidth) +
-                     "  " + std::string(name) + rightAligned(gross, kScoreWidth) +
-                     rightAligned(handicap, kScoreWidth) + rightAligned(net, kScoreWidth) + "  " +
-                     std::string(note);
+// A card's name in its 19 columns, as formatField fills a text field; a
+// name of single-byte characters, as nearly every one is, without a string
+// of its own.
+void appendName(std::string& line, std::string_view name) {
+  const std::size_t width = kNameField.size();
+  bool ascii = true;
+  for (char c : name) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  if (!ascii) {
+    line += formatField(kNameField, name);
+    return;
+  }
+  appendLeftAligned(line, name.substr(0, width), width);
+}
+
+// One line of the table, made in `line` (which it empties first): the
+// numbers are given as they are, and `number` is room for their text.
+void makeRow(std::string& line, std::string& number, std::string_view place, float playerNumber,
+             std::string_view name, float gross, float handicap, float net, std::string_view note) {
+  const auto appendNumber = [&](float value, std::size_t width) {
+    number.clear();
+    appendNumberText(number, value);
+    appendRightAligned(line, number, width);
+  };
+  line.clear();
+  appendLeftAligned(line, place, kPlaceWidth);
+  line += ' ';
+  appendNumber(playerNumber, kNumberWidth);
+  line += "  ";
+  appendName(line, name);
+  appendNumber(gross, kScoreWidth);
+  appendNumber(handicap, kScoreWidth);
+  appendNumber(net, kScoreWidth);
+  line += "  ";
+  line += note;
   dropTrailingBlanks(line);
+}
+
+std::string headingRow() {
+  std::string line = "PLACE";
+  line.append(kPlaceWidth - line.size(), ' ');
+  line += ' ';
+  appendRightAligned(line, "NO.", kNumberWidth);
+  line += "  ";
+  line += formatField(kNameField, "NAME");
+  appendRightAligned(line, "GROSS", kScoreWidth);
+  appendRightAligned(line, "HCP", kScoreWidth);
+  appendRightAligned(line, "NET", kScoreWidth);
+  line += "  TIE-BREAK";
   return line;
 }
 
@@ -57,27 +94,33 @@ std::string methodLine(const StandingsOptions& options) {
 
 }  // namespace
 
-std::vector<std::string> resultsText(const TournamentFile& file, const StandingsOptions& options) {
+void resultsText(const TournamentFile& file, const StandingsOptions& options,
+                 const std::function<void(std::string_view)>& show) {
   Standings standings = computeStandings(file, options);
-  std::vector<std::string> lines;
-  lines.push_back(file.tournamentTitle + " AT " + file.courseName + ", " +
-                  cardCount(static_cast<std::size_t>(standings.cards)));
-  lines.push_back(methodLine(options));
+  show(file.tournamentTitle + " AT " + file.courseName + ", " +
+       cardCount(static_cast<std::size_t>(standings.cards)));
+  show(methodLine(options));
+  const std::string heading = headingRow();
+  std::string line;
+  std::string number;
   for (const StandingsBlock& block : standings.blocks) {
-    lines.emplace_back();
-    lines.push_back(block.label);
+    show("");
+    show(block.label);
     if (block.lines.empty()) {
-      lines.emplace_back("NO CARDS");
+      show("NO CARDS");
       continue;
     }
-    lines.push_back(
-        row("PLACE", "NO.", formatField(kNameField, "NAME"), "GROSS", "HCP", "NET", "TIE-BREAK"));
-    for (const StandingLine& line : block.lines) {
-      const PlayerRecord& card = cardOf(file, line);
-      lines.push_back(row(line.place, numberText(card.playerNumber),
-                          formatField(kNameField, card.playerName), numberText(card.grossScore),
-                          numberText(card.handicap), numberText(card.netScore), line.note));
-    }
+    show(heading);
+    forEachLineCard(file, block.lines, [&](const StandingLine& standing, const PlayerRecord& card) {
+      makeRow(line, number, standing.place, card.playerNumber, card.playerName, card.grossScore,
+              card.handicap, card.netScore, standing.note);
+      show(line);
+    });
   }
+}
+
+std::vector<std::string> resultsText(const TournamentFile& file, const StandingsOptions& options) {
+  std::vector<std::string> lines;
+  resultsText(file, options, [&lines](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }

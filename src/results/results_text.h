@@ -4,7 +4,9 @@
 #ifndef CALLAWAY_RESULTS_RESULTS_TEXT_H_
 #define CALLAWAY_RESULTS_RESULTS_TEXT_H_
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "results/standings.h"
@@ -16,5 +18,10 @@
 // per card: place, player number, the first 19 characters of the name,
 // gross, handicap, net and the tie-break note. Trailing blanks are dropped.
 std::vector<std::string> resultsText(const TournamentFile& file, const StandingsOptions& options);
+
+// The same lines, each given to `show` as it is made (the text it is given
+// lasts until it returns): for a command that shows them at once.
+void resultsText(const TournamentFile& file, const StandingsOptions& options,
+                 const std::function<void(std::string_view)>& show);
 
 #endif  // CALLAWAY_RESULTS_RESULTS_TEXT_H_

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -108,6 +110,10 @@ class Ranking {
     return a.record < b.record;
   }
 
+  // Sorts `entries` into the ranking's order, as std::sort with this
+  // ranking would.
+  void sort(std::vector<Entry>& entries) const;
+
   int steps() const { return steps_; }
   std::string_view stepName(int step) const { return names_[step]; }
   std::string_view compared(int step) const { return compared_[step]; }
@@ -126,6 +132,95 @@ class Ranking {
   std::array<double, kMaxSteps> scales_{};  // a key over its scale is its value
   int steps_ = 0;
 };
+
+// What the ranking compares, doubled: the score, the key of each step and
+// the player number, in the order they are compared. Doubled, the values
+// of whole and half strokes are whole numbers.
+struct Packing {
+  static constexpr int kValues = kMaxSteps + 2;
+  int values = 0;
+  std::array<double, kValues> lowest{};
+  std::array<int, kValues> bits{};
+  int indexBits = 0;
+  int width = 0;  // every value's bits and the index's
+};
+
+void doubledValues(const Entry& e, int steps, std::array<double, Packing::kValues>& values) {
+  values[0] = 2.0 * e.score;
+  for (int i = 0; i < steps; ++i) values[i + 1] = 2.0 * e.key[i];
+  values[steps + 1] = 2.0 * e.card->playerNumber;
+}
+
+// When each value the ranking compares, doubled, is a whole number, so is
+// its difference from the lowest of its kind; the differences side by
+// side, the score's highest and the player number's lowest, make one
+// integer whose order is the ranking's up to the record. Nothing when some
+// value is not such a number: a NaN, an infinity, a third of a stroke.
+std::optional<Packing> packingOf(const std::vector<Entry>& entries, int steps) {
+  constexpr double kLargest = 0x1p52;  // whole doubles up to here are exact
+  Packing packing;
+  packing.values = steps + 2;
+  std::array<double, Packing::kValues> highest{};
+  std::array<double, Packing::kValues> values{};
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    doubledValues(entries[i], steps, values);
+    for (int d = 0; d < packing.values; ++d) {
+      double v = values[d];
+      if (!(v == std::floor(v) && std::fabs(v) < kLargest)) return std::nullopt;
+      if (i == 0 || v < packing.lowest[d]) packing.lowest[d] = v;
+      if (i == 0 || v > highest[d]) highest[d] = v;
+    }
+  }
+  packing.indexBits = std::bit_width(entries.size());
+  packing.width = packing.indexBits;
+  for (int d = 0; d < packing.values; ++d) {
+    packing.bits[d] = std::bit_width(static_cast<std::uint64_t>(highest[d] - packing.lowest[d]));
+    packing.width += packing.bits[d];
+  }
+  return packing;
+}
+
+// Sorts entries in record order by their packed values, each entry's index
+// in the lowest bits: the record breaks what the values leave level.
+template <typename Key>
+void sortPacked(std::vector<Entry>& entries, int steps, const Packing& packing) {
+  std::vector<Key> keys(entries.size());
+  std::array<double, Packing::kValues> values{};
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    doubledValues(entries[i], steps, values);
+    Key key = 0;
+    for (int d = 0; d < packing.values; ++d) {
+      key = (key << packing.bits[d]) |
+            static_cast<Key>(static_cast<std::uint64_t>(values[d] - packing.lowest[d]));
+    }
+    keys[i] = (key << packing.indexBits) | static_cast<Key>(i);
+  }
+  std::sort(keys.begin(), keys.end());
+  std::vector<Entry> sorted;
+  sorted.reserve(entries.size());
+  const Key index = (Key{1} << packing.indexBits) - 1;
+  for (Key key : keys) sorted.push_back(entries[static_cast<std::size_t>(key & index)]);
+  entries = std::move(sorted);
+}
+
+void Ranking::sort(std::vector<Entry>& entries) const {
+  // Sorting one integer per entry is several times quicker than comparing
+  // the entries step by step; it gives the same order.
+  std::optional<Packing> packing = packingOf(entries, steps_);
+  if (packing && packing->width <= 128) {
+    auto byRecord = [](const Entry& a, const Entry& b) { return a.record < b.record; };
+    if (!std::is_sorted(entries.begin(), entries.end(), byRecord)) {
+      std::sort(entries.begin(), entries.end(), byRecord);
+    }
+    if (packing->width <= 64) {
+      sortPacked<std::uint64_t>(entries, steps_, *packing);
+    } else {
+      sortPacked<unsigned __int128>(entries, steps_, *packing);
+    }
+    return;
+  }
+  std::sort(entries.begin(), entries.end(), *this);
+}
 
 // The line of an entry before it is placed: ranked, no place, no note.
 StandingLine lineOf(const Entry& e) {
@@ -195,7 +290,7 @@ StandingsBlock rankBlock(const TournamentFile& file, const std::vector<std::size
     Entry e = ranking.entry(card, index);
     (isIncomplete(card) ? noReturn : ranked).push_back(e);
   }
-  std::sort(ranked.begin(), ranked.end(), ranking);
+  ranking.sort(ranked);
   block.lines.reserve(cards.size());
   place(ranking, ranked, block.lines);
   std::sort(noReturn.begin(), noReturn.end(), [](const Entry& a, const Entry& b) {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,24 @@ struct StandingLine {
 // throws std::out_of_range when it has no record at the line's index.
 inline const PlayerRecord& cardOf(const TournamentFile& file, const StandingLine& line) {
   return file.records.at(line.record);
+}
+
+// Calls use(line, card) for each of `lines` in order, with its card of
+// `file` (cardOf). Lines in place order visit the file's records out of
+// order, so the cards of the lines a few ahead are fetched into the cache
+// while the one at hand is used.
+template <typename Use>
+void forEachLineCard(const TournamentFile& file, std::span<const StandingLine> lines, Use&& use) {
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i + kAhead < lines.size() && lines[i + kAhead].record < file.records.size()) {
+      const char* ahead = reinterpret_cast<const char*>(&file.records[lines[i + kAhead].record]);
+      for (std::size_t byte = 0; byte < sizeof(PlayerRecord); byte += 64) {
+        __builtin_prefetch(ahead + byte);
+      }
+    }
+    use(lines[i], cardOf(file, lines[i]));
+  }
 }
 
 // The cards of one class (or of the whole field), ranked lines first in

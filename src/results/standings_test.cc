@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -152,6 +153,90 @@ TEST(StandingsTest, ByGrossRanksGrossesAndCountsBackWithoutFractions) {
   std::vector<Card> apart = {{1, "555555555/444444444", 20}, {2, "555555554/444444444", 0}};
   EXPECT_EQ((std::vector<std::string>{"1 2", "2 1"}),
             rankMensMembers(apart, by(TieBreak::kCountback, true)));
+}
+
+// A large field ranked against a plain reading of the rule, worked in
+// whole numbers (36ths of a stroke): nets and handicaps in halves, many
+// cards level on every step, player numbers shared by several cards and
+// given out of order, -0 beside 0. Once as it stands; once with a last card
+// whose handicap is a tenth, which no whole number of half strokes is, so
+// that the standings cannot take their quicker sort; once through
+// rankRecords with the records given out of order. Every way gives the
+// reference's order of records.
+TEST(StandingsTest, ALargeFieldRanksAsTheRuleReads) {
+  std::vector<PlayerRecord> records;
+  unsigned draw = 12345;
+  auto next = [&draw](unsigned range) {
+    draw = draw * 1103515245u + 12345u;
+    return (draw >> 16) % range;
+  };
+  for (int i = 0; i < 3000; ++i) {
+    std::string holes;
+    for (int h = 0; h < 18; ++h) holes += static_cast<char>('3' + next(3));
+    float number = static_cast<float>(next(900));
+    PlayerRecord card = cardRecord(number, "P", 1, holes, static_cast<float>(next(8)) / 2);
+    if (i % 500 == 3) card.playerNumber = -0.0f;
+    records.push_back(card);
+  }
+  // The reference: net (or gross), then each step's value, lowest first,
+  // then the player number, then the record.
+  auto referenceOrder = [](const std::vector<PlayerRecord>& cards, const StandingsOptions& options,
+                           std::vector<std::size_t> order) {
+    auto values = [&](const PlayerRecord& c) {
+      auto sum = [&](int first) {
+        long total = 0;
+        for (int h = first; h <= 18; ++h) total += static_cast<long>(c.holeScore[h]);
+        return total;
+      };
+      long h2 = static_cast<long>(c.handicap * 2);  // the handicap in halves
+      bool gross = options.byGross;
+      std::vector<long> v = {gross ? 2 * static_cast<long>(c.grossScore)
+                                   : static_cast<long>(c.netScore * 2)};
+      if (options.tieBreak == TieBreak::kHandicap) v.push_back(h2);
+      if (options.tieBreak != TieBreak::kNone) {
+        v.push_back(36 * sum(10) - (gross ? 0 : 9 * h2));
+        v.push_back(36 * sum(13) - (gross ? 0 : 6 * h2));
+        v.push_back(36 * sum(16) - (gross ? 0 : 3 * h2));
+        v.push_back(36 * sum(18) - (gross ? 0 : h2));
+      }
+      v.push_back(static_cast<long>(c.playerNumber));
+      return v;
+    };
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      std::vector<long> va = values(cards[a]);
+      std::vector<long> vb = values(cards[b]);
+      return va != vb ? va < vb : a < b;
+    });
+    return order;
+  };
+  const StandingsOptions kinds[] = {by(TieBreak::kCountback), by(TieBreak::kHandicap),
+                                    by(TieBreak::kNone), by(TieBreak::kCountback, true)};
+  for (const StandingsOptions& options : kinds) {
+    std::vector<std::size_t> all(records.size());
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+    std::vector<std::size_t> expected = referenceOrder(records, options, all);
+    auto ranked = [](const StandingsBlock& block, std::size_t limit) {
+      std::vector<std::size_t> order;
+      for (const StandingLine& line : block.lines) {
+        if (line.record < limit) order.push_back(line.record);
+      }
+      return order;
+    };
+    TournamentFile file = testTournament(records);
+    EXPECT_EQ(expected, ranked(computeStandings(file, options).blocks[0], records.size()));
+
+    std::vector<PlayerRecord> withTenth = records;
+    withTenth.push_back(cardRecord(5, "LAST", 1, "999999999/999999999", 0.1f));
+    TournamentFile slow = testTournament(withTenth);
+    StandingsBlock block = computeStandings(slow, options).blocks[0];
+    EXPECT_EQ(records.size(), block.lines[records.size()].record);
+    EXPECT_EQ(expected, ranked(block, records.size()));
+
+    std::vector<std::size_t> shuffled = all;
+    for (std::size_t i = shuffled.size() - 1; i > 0; --i)
+      std::swap(shuffled[i], shuffled[next(i + 1)]);
+    EXPECT_EQ(expected, ranked(rankRecords(file, shuffled, options), records.size()));
+  }
 }
 
 // The cards of one file in every kind of block: each class, other codes,

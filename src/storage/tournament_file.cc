@@ -109,6 +109,16 @@ void writeHeader(OutputDevice& file, std::string_view title, float maxPlayers,
 // a number field that holds no number ends the reading with the fault
 // "not a tournament file: line N has no WHAT".
 class FieldReader {
+  // "not a tournament file: line 3 has no score for hole 12". Out of line:
+  // it is never on the way of a file that reads.
+  [[gnu::noinline, gnu::cold]] static IoStatus missingField(int line, std::string_view what,
+                                                            int hole) {
+    std::string fault(kNotATournamentFile);
+    fault.append(": line ").append(std::to_string(line)).append(" has no ").append(what);
+    if (hole > 0) fault.append(" ").append(std::to_string(hole));
+    return IoStatus::error(fault);
+  }
+
  public:
   FieldReader(TextFileReader& reader, FileCheck check) : reader_(reader), check_(check) {}
 
@@ -137,10 +147,7 @@ class FieldReader {
     } else {
       line = reader_.lastItemLine();
     }
-    std::string fault = std::string(kNotATournamentFile) + ": line " + std::to_string(line) +
-                        " has no " + std::string(what);
-    if (hole > 0) fault += " " + std::to_string(hole);
-    return IoStatus::error(fault);
+    return missingField(line, what, hole);
   }
 
  private:
@@ -354,7 +361,12 @@ IoStatus parseTournament(std::string bytes, TournamentFile& file, std::size_t pl
                          FileCheck check) {
   // About one record a line: room made once rather than grown step by step,
   // within what a record's shortest line ("0,A,0" CR LF) and the limit allow.
-  std::size_t lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+  std::size_t lines = 0;
+  // memchr from line end to line end: std::count goes a byte at a time.
+  for (const char* p = bytes.data();
+       const void* found = std::memchr(p, '\n', bytes.data() + bytes.size() - p); ++lines) {
+    p = static_cast<const char*>(found) + 1;
+  }
   file.records.reserve(std::min({lines, bytes.size() / 7, playerLimit + 1}));
   TextFileReader reader(std::move(bytes));
   if (check == FileCheck::kShape && reader.atEndOfFile()) {

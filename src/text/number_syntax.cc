@@ -68,46 +68,21 @@ float valueOf(const std::string& clean, bool& overflow) {
   return value;
 }
 
-// Nearly every field of a file: at most seven digits with a point or
-// without one, perhaps a minus, and nothing else (72, -3, 12.5, .25). Sets
-// `value` to the float nearest to it, as from_chars would, and returns true;
-// false for any other text. The digits N and 10^k are exact in a double and
-// their quotient is rounded once; the float nearest to the quotient is the
-// float nearest to N / 10^k: unless it is one, such a decimal is at least
-// 10^-k half-spacings of the floats away from any point halfway between two
-// of them, and the quotient is off by less than 2^-28 of one (10^7 < 2^28).
-bool shortDecimal(std::string_view text, float& value) {
-  static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
-  bool negative = !text.empty() && text[0] == '-';
-  std::size_t pos = negative ? 1 : 0;
-  long digits = 0;
-  int count = 0;
-  int places = -1;  // digits after the point; -1 while no point was met
-  for (; pos < text.size(); ++pos) {
-    char c = text[pos];
-    if (c == '.' && places < 0) {
-      places = 0;
-      continue;
-    }
-    if (!isDigit(c) || ++count > 7) return false;
-    digits = digits * 10 + (c - '0');
-    if (places >= 0) ++places;
-  }
-  if (count == 0) return false;
-  double quotient = static_cast<double>(digits) / kPowers[places < 0 ? 0 : places];
-  float magnitude = static_cast<float>(quotient);
-  value = negative ? -magnitude : magnitude;
-  return true;
-}
-
 }  // namespace
 
 NumberScan scanNumber(std::string_view text) {
   NumberScan scan;
-  if (shortDecimal(text, scan.value)) {
+  const char* end = text.data() + text.size();
+  const char* stop = scanShortDecimal(text.data(), end, scan.value);
+  if (stop != nullptr && stop == end) {
     scan.length = text.size();
     return scan;
   }
+  return scanNumberInFull(text);
+}
+
+NumberScan scanNumberInFull(std::string_view text) {
+  NumberScan scan;
   std::string clean;  // the number without its blanks, for from_chars
   std::size_t pos = skipBlanks(text, 0);
   bool negative = false;

@@ -5,7 +5,6 @@ SOURCES
   src/text/text_columns.cc
   src/text/format_field.cc
   src/text/number_syntax.cc
-  src/text/text_items.cc
   src/text/typed_text.cc
   src/text/fixed_decimals.cc
 TESTS

@@ -12,8 +12,14 @@ bool isUtf8ControlAt(std::string_view text, std::size_t i) {
 }
 
 void replaceControlCharacters(std::string& text) {
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  // Nearly every text has nothing to replace: the bytes before the first
+  // control character stay where they are, unwritten.
+  std::size_t start = 0;
+  while (start < text.size() && !isControlCharacter(text[start]) && !isUtf8ControlAt(text, start)) {
+    ++start;
+  }
+  std::size_t kept = start;
+  for (std::size_t i = start; i < text.size(); ++i) {
     char c = text[i];
     if (isUtf8ControlAt(text, i)) {
       c = '?';
