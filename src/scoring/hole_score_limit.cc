@@ -77,21 +77,21 @@ bool totalsFitTheFile(const HoleScores& score, int hole) {
   // The card as it is typed, whole numbers below a million: the file
   // writes each exactly, so every total is a whole number, and one below
   // ten million has at most seven digits. This is asked at every hole of
-  // every card; the digits are counted only when this cannot tell. The
-  // loop runs over all 18 holes without a branch (the holes after `hole`
-  // as 0), which the compiler can unroll; 18 such scores sum within int.
-  int front = 0;
-  int back = 0;
+  // every card; the digits are counted only when this cannot tell. Each
+  // nine is summed in a loop of its own without a branch.
+  auto addWhole = [](float value, std::int64_t& sum) {
+    bool small = value > -1e6f && value < 1e6f;
+    int whole = small ? static_cast<int>(value) : 0;
+    sum += whole;
+    return small && static_cast<float>(whole) == value;
+  };
+  std::int64_t front = 0;
+  std::int64_t back = 0;
   bool small = true;
-  for (int h = 1; h <= kHoles; ++h) {
-    float value = h <= hole ? score[h] : 0.0f;
-    bool fits = value > -1e6f && value < 1e6f;
-    int whole = fits ? static_cast<int>(value) : 0;
-    small &= fits && static_cast<float>(whole) == value;
-    (h <= 9 ? front : back) += whole;
-  }
-  if (small && std::abs(front) < 10000000 && std::abs(back) < 10000000 &&
-      std::abs(front + back) < 10000000) {
+  for (int h = 1; h <= hole && h <= 9; ++h) small &= addWhole(score[h], front);
+  for (int h = 10; h <= hole; ++h) small &= addWhole(score[h], back);
+  if (small && std::llabs(front) < 10000000 && std::llabs(back) < 10000000 &&
+      std::llabs(front + back) < 10000000) {
     return true;
   }
   auto fits = [&](int first, int last) {
