@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -119,10 +120,6 @@ class Ranking {
   std::string_view compared(int step) const { return compared_[step]; }
   float value(const Entry& e, int step) const {
     return static_cast<float>(e.key[step] / scales_[step]);
-  }
-  std::string note(const Entry& e, int step) const {
-    return std::string(names_[step]) + " " +
-           noteNumber(static_cast<float>(e.key[step] / scales_[step]));
   }
 
  private:
@@ -263,15 +260,14 @@ void place(const Ranking& ranking, const std::vector<Entry>& sorted,
       for (std::size_t i = begin; i < end; ++i) {
         StandingLine line = lineOf(sorted[i]);
         line.placeNumber = number;
-        // Built in place: GCC 12 warns falsely (-Wrestrict) on "T" + string.
-        line.place = std::to_string(number);
-        if (shared) line.place.insert(0, 1, 'T');
+        line.shared = shared;
         // A shared place was decided by no step: its figures would read as
         // if one had settled it.
         if (shared && ranking.steps() > 0) {
-          line.note = kTiedOnCountback;
+          line.noteStep = kTiedOnCountback;
         } else if (deepest >= 0) {
-          line.note = ranking.note(sorted[i], deepest);
+          line.noteStep = ranking.stepName(deepest);
+          line.noteValue = ranking.value(sorted[i], deepest);
         }
         lines.push_back(std::move(line));
       }
@@ -301,7 +297,6 @@ StandingsBlock rankBlock(const TournamentFile& file, const std::vector<std::size
   });
   for (const Entry& e : noReturn) {
     StandingLine line = lineOf(e);
-    line.place = "NR";
     line.ranked = false;
     block.lines.push_back(std::move(line));
   }
@@ -309,6 +304,35 @@ StandingsBlock rankBlock(const TournamentFile& file, const std::vector<std::size
 }
 
 }  // namespace
+
+std::string placeText(const StandingLine& line) {
+  std::string text;
+  appendPlace(text, line);
+  return text;
+}
+
+void appendPlace(std::string& text, const StandingLine& line) {
+  if (!line.ranked) {
+    text += "NR";
+    return;
+  }
+  if (line.shared) text += 'T';
+  char digits[16];
+  text.append(digits, std::to_chars(digits, digits + sizeof digits, line.placeNumber).ptr);
+}
+
+std::string noteText(const StandingLine& line) {
+  std::string text;
+  appendNote(text, line);
+  return text;
+}
+
+void appendNote(std::string& text, const StandingLine& line) {
+  text += line.noteStep;
+  if (line.noteStep.empty() || line.noteStep == kTiedOnCountback) return;
+  text += ' ';
+  text += noteNumber(line.noteValue);
+}
 
 Standings computeStandings(const TournamentFile& file, const StandingsOptions& options) {
   Ranking ranking(options);
@@ -378,7 +402,7 @@ StandingsBlock rankLeaders(const TournamentFile& file, const std::vector<std::si
   StandingsBlock block{0, "", {}};
   block.lines.reserve(kept);
   place(ranking, ranked, block.lines);
-  for (StandingLine& line : block.lines) line.note.clear();
+  for (StandingLine& line : block.lines) line.noteStep = {};
   return block;
 }
 
