@@ -7,7 +7,7 @@
 namespace {
 
 void showPrompt(OutputDevice& screen, std::string_view prompt, bool question) {
-  screen.write(prompt);
+  if (!prompt.empty()) screen.write(prompt);
   if (question) screen.write("? ");
 }
 

@@ -1,7 +1,6 @@
 #include "io/output_device.h"
 
 #include <algorithm>
-#include <climits>
 #include <string>
 
 #include "text/text_columns.h"
@@ -9,23 +8,12 @@
 OutputDevice::OutputDevice(DeviceKind kind, ByteSink& sink, ScreenSink* screen)
     : kind_(kind), sink_(sink), screen_(screen) {}
 
-int OutputDevice::columnsLeft() const {
-  if (kind_ == DeviceKind::kFile) return INT_MAX;
-  return kLineWidth - column_ + 1;
-}
-
-void OutputDevice::write(std::string_view text) {
+void OutputDevice::writeInPieces(std::string_view text) {
   if (kind_ == DeviceKind::kFile) {
     // A file's lines are never broken: the text goes to the sink whole,
     // which the saves of a large tournament need to be quick.
     put(text);
     column_ += textColumns(text);
-    return;
-  }
-  // Nearly every write is ASCII that the line has room for: one piece.
-  if (column_ <= kLineWidth && text.size() <= static_cast<std::size_t>(columnsLeft()) &&
-      asciiPrefix(text) == text.size()) {
-    addToLine(text, static_cast<int>(text.size()));
     return;
   }
   while (!text.empty()) {
@@ -51,16 +39,9 @@ void OutputDevice::write(std::string_view text) {
   }
 }
 
-void OutputDevice::addToLine(std::string_view piece, int columns) {
-  pending_.append(piece);
-  column_ += columns;
-  // The printer ends its line at once after the 80th character, so a line
-  // end that follows leaves an empty printed line. The break stays in the
-  // printed line: it goes to the printer whole at its own line end.
-  if (kind_ == DeviceKind::kPrinter && column_ > kLineWidth) {
-    pending_ += "\r\n";
-    column_ = 1;
-  }
+void OutputDevice::breakPrinterLine() {
+  pending_ += "\r\n";
+  column_ = 1;
 }
 
 void OutputDevice::endLine() {

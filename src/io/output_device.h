@@ -5,11 +5,13 @@
 #ifndef CALLAWAY_IO_OUTPUT_DEVICE_H_
 #define CALLAWAY_IO_OUTPUT_DEVICE_H_
 
+#include <climits>
 #include <string>
 #include <string_view>
 
 #include "io/devices.h"
 #include "io/io_status.h"
+#include "text/text_columns.h"
 
 enum class DeviceKind { kScreen, kPrinter, kFile };
 
@@ -31,7 +33,9 @@ class OutputDevice {
   int column() const { return column_; }
   // Columns left on the line (0 after the 80th character); a text file has
   // room for anything.
-  int columnsLeft() const;
+  int columnsLeft() const {
+    return kind_ == DeviceKind::kFile ? INT_MAX : kLineWidth - column_ + 1;
+  }
 
   // Writes the characters, breaking the line where the device breaks it;
   // a break never falls inside a character. `text` should hold whole
@@ -39,7 +43,17 @@ class OutputDevice {
   // The screen's lines go to the sink as they end or break; the printer's
   // go at the line end that endLine() gives (the break after the 80th
   // character stays in the printed line), each followed by a flush.
-  void write(std::string_view text);
+  void write(std::string_view text) {
+    // Nearly every write is ASCII that the line has room for: one piece,
+    // inline, as a day makes millions of them.
+    if (kind_ != DeviceKind::kFile && column_ <= kLineWidth &&
+        text.size() <= static_cast<std::size_t>(columnsLeft()) &&
+        asciiPrefix(text) == text.size()) {
+      addToLine(text, static_cast<int>(text.size()));
+    } else {
+      writeInPieces(text);
+    }
+  }
   // Ends the line: "\n" on the screen, CR LF on the printer and in a file.
   void endLine();
   // write(text), then endLine(); on a file, whose lines never break, without
@@ -67,9 +81,20 @@ class OutputDevice {
  private:
   void put(std::string_view bytes);
   void lineEnd();
+  // write() for a text of any length and characters: the file's whole,
+  // else a line's room at a time.
+  void writeInPieces(std::string_view text);
   // Adds a piece of `columns` columns that the line has room for, and the
   // printer's break after the 80th column.
-  void addToLine(std::string_view piece, int columns);
+  void addToLine(std::string_view piece, int columns) {
+    pending_.append(piece);
+    column_ += columns;
+    if (kind_ == DeviceKind::kPrinter && column_ > kLineWidth) breakPrinterLine();
+  }
+  // The printer ends its line at once after the 80th character, so a line
+  // end that follows leaves an empty printed line. The break stays in the
+  // printed line: it goes to the printer whole at its own line end.
+  void breakPrinterLine();
 
   DeviceKind kind_;
   ByteSink& sink_;

@@ -47,6 +47,11 @@ PrintStatement& PrintStatement::field(std::string_view field, std::string_view t
   return *this;
 }
 
+PrintStatement& PrintStatement::fields(std::string_view formatted) {
+  device_.write(formatted);
+  return *this;
+}
+
 PrintStatement& PrintStatement::zone() {
   int column = device_.column();
   int blanks = kZoneWidth - (column - 1) % kZoneWidth;

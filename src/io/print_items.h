@@ -34,6 +34,10 @@ class PrintStatement {
   // of text(); the printer's 80-column break can split it.
   PrintStatement& field(std::string_view field, float value);
   PrintStatement& field(std::string_view field, std::string_view text);
+  // Fields composed ahead with appendFormatField, one after the other,
+  // written as field() writes each: the same characters and breaks as
+  // writing them one by one.
+  PrintStatement& fields(std::string_view formatted);
   // The "," separator: blanks to the next zone start, or a line end when
   // fewer columns are left than those blanks and a whole zone.
   PrintStatement& zone();

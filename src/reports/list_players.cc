@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "model/holes.h"
 #include "model/rounding.h"
 #include "program/tournament_ready.h"
+#include "text/format_field.h"
 
 namespace {
 
@@ -26,42 +28,55 @@ constexpr std::string_view kHeading =
     " #       NAME               CODE            1   2   3   4   5   6   7   8   9   10  11  12"
     "  13  14  15  16  17  18     F9  B9  GR  HND NET";
 
-// The five totals close both entries.
-void printTotals(PrintStatement& line, const PlayerTable& players, int s) {
-  line.text("    ")
-      .field(kScoreField, players.frontNine[s])
-      .field(kScoreField, players.backNine[s])
-      .field(kScoreField, players.grossScore[s])
-      .field(kScoreField, players.handicap[s])
-      .field(kScoreField, players.netScore[s]);
+// Appends the score fields of holes `first` to `last` to `row`.
+void appendHoles(std::string& row, const PlayerTable& players, int s, int first, int last) {
+  for (int h = first; h <= last; ++h) appendFormatField(row, kScoreField, players.holeScore[s][h]);
+}
+
+// The five totals close both entries. The fields of an entry are composed
+// into `row` and written a run at a time: a listing has thousands.
+void printTotals(PrintStatement& line, const PlayerTable& players, int s, std::string& row) {
+  row.clear();
+  for (float total : {players.frontNine[s], players.backNine[s], players.grossScore[s],
+                      players.handicap[s], players.netScore[s]}) {
+    appendFormatField(row, kScoreField, total);
+  }
+  line.text("    ").fields(row);
+}
+
+// The player number, the gap and the name that begin both entries.
+void appendPlayer(std::string& row, const PlayerTable& players, int s) {
+  row.clear();
+  appendFormatField(row, kNumberField, players.playerNumber[s]);
+  appendFormatField(row, kGapField, " ");
+  appendFormatField(row, kNameField, players.playerName[s]);
 }
 
 // Two screen lines: the first ends after hole 13 in column 78, so the tab to
 // column 10 starts the second, with the class label, holes 14 to 18 and the
 // totals.
-void showEntry(Program& program, int s) {
+void showEntry(Program& program, int s, std::string& row) {
   const PlayerTable& players = program.state.players;
   PrintStatement line = print(program.screen);
-  line.field(kNumberField, players.playerNumber[s])
-      .field(kGapField, " ")
-      .field(kNameField, players.playerName[s]);
-  for (int h = 1; h <= 13; ++h) line.field(kScoreField, players.holeScore[s][h]);
-  line.tab(10).field(kClassField, program.className).tab(27);
-  for (int h = 14; h <= kHoles; ++h) line.field(kScoreField, players.holeScore[s][h]);
-  printTotals(line, players, s);
+  appendPlayer(row, players, s);
+  appendHoles(row, players, s, 1, 13);
+  line.fields(row).tab(10).field(kClassField, program.className).tab(27);
+  row.clear();
+  appendHoles(row, players, s, 14, kHoles);
+  line.fields(row);
+  printTotals(line, players, s, row);
   line.endLine();
 }
 
 // One entry of 137 characters; the printer breaks it after the 80th.
-void printEntry(Program& program, int s) {
+void printEntry(Program& program, int s, std::string& row) {
   const PlayerTable& players = program.state.players;
   PrintStatement line = print(program.printer);
-  line.field(kNumberField, players.playerNumber[s])
-      .field(kGapField, " ")
-      .field(kNameField, players.playerName[s])
-      .field(kClassField, program.className);
-  for (int h = 1; h <= kHoles; ++h) line.field(kScoreField, players.holeScore[s][h]);
-  printTotals(line, players, s);
+  appendPlayer(row, players, s);
+  appendFormatField(row, kClassField, program.className);
+  appendHoles(row, players, s, 1, kHoles);
+  line.fields(row);
+  printTotals(line, players, s, row);
   line.endLine();
 }
 
@@ -97,6 +112,7 @@ void listPlayers(Program& program, ListingTarget target) {
   if (listFrom < -0.5f) listFrom += std::ceil(-0.5f - listFrom);
   program.screen.clearScreen();
   PrintJob job(program.printer);
+  std::string row;
   for (float counter = listFrom; counter <= listTo; counter += 1) {
     float slot = wholeNumber(counter);
     if (slot < 0 || slot > static_cast<float>(players.slotLimit)) continue;
@@ -105,13 +121,13 @@ void listPlayers(Program& program, ListingTarget target) {
     if (!players.holdsCard(s)) continue;
     if (target == ListingTarget::kScreen) {
       lookUpClassName(players, counter, program.className);
-      showEntry(program, s);
+      showEntry(program, s, row);
     } else if (target == ListingTarget::kPrinter) {
       lookUpClassName(players, counter, program.className);
       // The title and the heading come only when the counter is exactly 1:
       // a range typed from 0.6 lists slot 1 without them.
       if (counter == 1) printTitleAndHeading(program);
-      printEntry(program, s);
+      printEntry(program, s, row);
       if (IoStatus status = program.printer.takeError(); !status.isOk()) {
         showError(program.console(), status);
         return;

@@ -8,6 +8,12 @@
 #include "text/text_columns.h"
 
 std::string formatField(std::string_view field, float value) {
+  std::string result;
+  appendFormatField(result, field, value);
+  return result;
+}
+
+void appendFormatField(std::string& out, std::string_view field, float value) {
   // std::round rounds halves away from zero; in double so that a float of
   // any size keeps all its digits.
   double rounded = std::round(static_cast<double>(value));
@@ -27,16 +33,21 @@ std::string formatField(std::string_view field, float value) {
   }
   size_t width = field.size();
   // Too wide: "%" and the digits, unpadded.
-  std::string result(text.size() > width ? 1 : width - text.size(),
-                     text.size() > width ? '%' : ' ');
-  return result.append(text);
+  out.append(text.size() > width ? 1 : width - text.size(), text.size() > width ? '%' : ' ');
+  out.append(text);
 }
 
 std::string formatField(std::string_view field, std::string_view text) {
+  std::string result;
+  appendFormatField(result, field, text);
+  return result;
+}
+
+void appendFormatField(std::string& out, std::string_view field, std::string_view text) {
   // The width is in characters: a letter of several bytes is kept whole or
   // left out whole, and takes one position.
   int width = static_cast<int>(field.size());
-  std::string result(text.substr(0, columnsPrefix(text, width)));
-  result.append(static_cast<std::size_t>(width - textColumns(result)), ' ');
-  return result;
+  std::string_view kept = text.substr(0, columnsPrefix(text, width));
+  out.append(kept);
+  out.append(static_cast<std::size_t>(width - textColumns(kept)), ' ');
 }

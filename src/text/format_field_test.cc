@@ -42,6 +42,10 @@ TEST(FormatFieldTest, NumberFields) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.text, formatField(c.field, c.value)) << c.field << " " << c.value;
+    // Appended after what a line holds already, the same characters.
+    std::string line = "AB\xc3\x89";
+    appendFormatField(line, c.field, c.value);
+    EXPECT_EQ(std::string("AB\xc3\x89").append(c.text), line) << c.field << " " << c.value;
   }
 }
 
@@ -75,6 +79,10 @@ TEST(FormatFieldTest, TextFields) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.result, formatField(c.field, c.text)) << c.field << "|" << c.text;
+    // The width counts the field's own characters only.
+    std::string line = "AB\xc3\x89";
+    appendFormatField(line, c.field, c.text);
+    EXPECT_EQ(std::string("AB\xc3\x89").append(c.result), line) << c.field << "|" << c.text;
   }
 }
 

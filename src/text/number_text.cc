@@ -104,6 +104,19 @@ std::string numberText(float value) {
 }
 
 void appendNumberText(std::string& text, float value) {
+  // Whole numbers of up to seven digits, most of what the program writes,
+  // are their sign's place and their own digits, in one append. (Not NaN,
+  // not infinite; -0 converts to 0, which shows no sign.)
+  if (value > -1e7f && value < 1e7f) {
+    int whole = static_cast<int>(value);
+    if (static_cast<float>(whole) == value) {
+      char buffer[16];
+      buffer[0] = whole < 0 ? '-' : ' ';
+      char* end = std::to_chars(buffer + 1, buffer + sizeof buffer, whole < 0 ? -whole : whole).ptr;
+      text.append(buffer, end);
+      return;
+    }
+  }
   if (std::isnan(value)) {
     text += " NAN";
     return;
@@ -114,20 +127,6 @@ void appendNumberText(std::string& text, float value) {
     return;
   }
   double magnitude = std::fabs(static_cast<double>(value));
-  if (magnitude == 0.0) {
-    text.push_back('0');
-    return;
-  }
-
-  // Whole numbers of up to seven digits, most of what the program writes,
-  // are their own digits.
-  if (magnitude < 1e7 && magnitude == std::floor(magnitude)) {
-    char buffer[16];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long>(magnitude));
-    text.append(buffer, result.ptr);
-    return;
-  }
-
   // Short exact decimals (72.5, .25), most of the rest: a float times a
   // power of ten up to 10^7 is exact in a double (24 bits times at most 17),
   // so a whole product below 10^7 is the float's complete expansion, of at

@@ -1,8 +1,5 @@
 #include "text/text_columns.h"
 
-#include <cstdint>
-#include <cstring>
-
 namespace {
 
 // What a first byte announces: the length of the sequence, and the range
@@ -51,18 +48,6 @@ bool beginsCharacter(std::string_view bytes) {
   if (bytes.empty()) return false;
   Lead lead = leadOf(static_cast<unsigned char>(bytes[0]));
   return lead.length > bytes.size() && agreeingBytes(bytes, lead) == bytes.size();
-}
-
-std::size_t asciiPrefix(std::string_view text) {
-  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-  std::size_t at = 0;
-  for (; at + 8 <= text.size(); at += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + at, 8);
-    if ((word & kHighBits) != 0) break;
-  }
-  while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) ++at;
-  return at;
 }
 
 int textColumns(std::string_view text) {

@@ -9,6 +9,8 @@
 #define CALLAWAY_TEXT_TEXT_COLUMNS_H_
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace text_columns_internal {
@@ -28,8 +30,18 @@ inline std::size_t characterLength(std::string_view text) {
 
 // The length of the run of ASCII bytes (below 128) that `text` begins
 // with: each of them is a character of one column. Eight bytes at a time,
-// as nearly all output is ASCII.
-std::size_t asciiPrefix(std::string_view text);
+// and inline, as nearly all output is ASCII.
+inline std::size_t asciiPrefix(std::string_view text) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    if ((word & kHighBits) != 0) break;
+  }
+  while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) ++at;
+  return at;
+}
 
 // Whether `bytes` are the beginning, not yet complete, of a valid UTF-8
 // character: the bytes that come next can still make it whole.
