@@ -177,6 +177,34 @@ std::optional<Packing> packingOf(const std::vector<Entry>& entries, int steps) {
   return packing;
 }
 
+// Sorts `keys`, whose bits above the lowest `width` are all 0: by their
+// digits of 11 bits, lowest first, one pass over the keys each (a large
+// class is sorted in a few passes instead of n log n comparisons), or by
+// std::sort when they are few.
+template <typename Key>
+void sortKeys(std::vector<Key>& keys, int width) {
+  constexpr std::size_t kFew = 1024;
+  if (keys.size() < kFew) {
+    std::sort(keys.begin(), keys.end());
+    return;
+  }
+  constexpr int kDigit = 11;
+  constexpr std::size_t kBuckets = std::size_t{1} << kDigit;
+  std::vector<Key> moved(keys.size());
+  std::vector<std::size_t> start(kBuckets);
+  for (int shift = 0; shift < width; shift += kDigit) {
+    const auto digit = [shift](Key key) {
+      return static_cast<std::size_t>(key >> shift) & (kBuckets - 1);
+    };
+    std::fill(start.begin(), start.end(), 0);
+    for (Key key : keys) ++start[digit(key)];
+    std::size_t sum = 0;
+    for (std::size_t& bucket : start) sum += std::exchange(bucket, sum);
+    for (Key key : keys) moved[start[digit(key)]++] = key;
+    keys.swap(moved);
+  }
+}
+
 // Sorts entries in record order by their packed values, each entry's index
 // in the lowest bits: the record breaks what the values leave level.
 template <typename Key>
@@ -192,7 +220,7 @@ void sortPacked(std::vector<Entry>& entries, int steps, const Packing& packing) 
     }
     keys[i] = (key << packing.indexBits) | static_cast<Key>(i);
   }
-  std::sort(keys.begin(), keys.end());
+  sortKeys(keys, packing.width);
   std::vector<Entry> sorted;
   sorted.reserve(entries.size());
   const Key index = (Key{1} << packing.indexBits) - 1;
