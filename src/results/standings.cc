@@ -221,11 +221,26 @@ void sortPacked(std::vector<Entry>& entries, int steps, const Packing& packing) 
     keys[i] = (key << packing.indexBits) | static_cast<Key>(i);
   }
   sortKeys(keys, packing.width);
-  std::vector<Entry> sorted;
-  sorted.reserve(entries.size());
+  // The entries put in the keys' order where they are, cycle by cycle: no
+  // second vector of them (a large field's would be megabytes of new pages).
   const Key index = (Key{1} << packing.indexBits) - 1;
-  for (Key key : keys) sorted.push_back(entries[static_cast<std::size_t>(key & index)]);
-  entries = std::move(sorted);
+  std::vector<std::uint32_t> from(keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    from[i] = static_cast<std::uint32_t>(keys[i] & index);
+  }
+  for (std::size_t start = 0; start < from.size(); ++start) {
+    if (from[start] == start) continue;
+    Entry held = entries[start];
+    std::size_t at = start;
+    while (from[at] != start) {
+      std::size_t next = from[at];
+      entries[at] = entries[next];
+      from[at] = static_cast<std::uint32_t>(at);
+      at = next;
+    }
+    entries[at] = held;
+    from[at] = static_cast<std::uint32_t>(at);
+  }
 }
 
 void Ranking::sort(std::vector<Entry>& entries) const {
@@ -308,6 +323,7 @@ StandingsBlock rankBlock(const TournamentFile& file, const std::vector<std::size
                          const Ranking& ranking, int classCode, std::string label) {
   StandingsBlock block{classCode, std::move(label), {}};
   std::vector<Entry> ranked;
+  ranked.reserve(cards.size());
   std::vector<Entry> noReturn;
   for (std::size_t index : cards) {
     const PlayerRecord& card = file.records[index];
