@@ -52,24 +52,30 @@ TournamentFile generatedTournament() {
   return testTournament(std::move(records));
 }
 
-// The screen's bytes of `lines`, as a command shows them on its standard
-// output.
-std::size_t shown(const std::vector<std::string>& lines) {
+// The screen as a command shows its lines on standard output, its bytes
+// counted and let go.
+class Screen {
+ public:
+  Screen() : screen_(DeviceKind::kScreen, sink_) {}
+  void show(std::string_view line) {
+    screen_.write(line);
+    screen_.endLine();
+  }
+  std::size_t bytes() {
+    screen_.flush();
+    return sink_.bytes;
+  }
+
+ private:
   struct Sink : ByteSink {
-    IoStatus write(std::string_view bytes) override {
-      out.append(bytes);
+    IoStatus write(std::string_view data) override {
+      bytes += data.size();
       return IoStatus::ok();
     }
-    std::string out;
-  } sink;
-  OutputDevice screen(DeviceKind::kScreen, sink);
-  for (const std::string& line : lines) {
-    screen.write(line);
-    screen.endLine();
-  }
-  screen.flush();
-  return sink.out.size();
-}
+    std::size_t bytes = 0;
+  } sink_;
+  OutputDevice screen_;
+};
 
 const TournamentFile& benchFile() {
   static const TournamentFile file = [] {
@@ -93,11 +99,14 @@ void BM_Standings(benchmark::State& bench) {
 }
 BENCHMARK(BM_Standings)->Unit(benchmark::kMillisecond);
 
-// The lines and their way to the screen, as `callaway results` shows them.
+// The lines on their way to the screen as they are made, as `callaway
+// results` shows them.
 void BM_ResultsCommandAfterRead(benchmark::State& bench) {
   const TournamentFile& file = benchFile();
   for (auto _ : bench) {
-    benchmark::DoNotOptimize(shown(resultsText(file, StandingsOptions{})));
+    Screen screen;
+    resultsText(file, StandingsOptions{}, [&screen](std::string_view line) { screen.show(line); });
+    benchmark::DoNotOptimize(screen.bytes());
   }
 }
 BENCHMARK(BM_ResultsCommandAfterRead)->Unit(benchmark::kMillisecond);
@@ -128,7 +137,9 @@ void BM_PrizesCommandAfterRead(benchmark::State& bench) {
   PrizeTerms terms = defaultPrizeTerms();
   for (auto _ : bench) {
     PrizeList list = allocatePrizes(file, terms);
-    benchmark::DoNotOptimize(shown(prizeText(file, terms, list)));
+    Screen screen;
+    for (const std::string& line : prizeText(file, terms, list)) screen.show(line);
+    benchmark::DoNotOptimize(screen.bytes());
   }
 }
 BENCHMARK(BM_PrizesCommandAfterRead)->Unit(benchmark::kMillisecond);

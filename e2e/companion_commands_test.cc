@@ -39,12 +39,23 @@ std::string longTitleFile() {
   return bytes;
 }
 
+// `cards` cards of one name, whose check and results fill the screen's
+// pieces many times over.
+std::string sameNameFile(int cards) {
+  std::string bytes =
+      "SPRING OPEN, " + std::to_string(cards + 10) + " ,RIVERSIDE, 72 ," + parFields();
+  for (int n = 1; n <= cards; ++n)
+    bytes += " " + std::to_string(n) + " ,SAME NAME, 1 ," + scoreFields();
+  return bytes + " 0 ,FINAL, 0 \r\n";
+}
+
 class CompanionCommandsProcessTest : public ::testing::Test {
  protected:
   void SetUp() override {
     put(fs::path(directory_.path()) / "DAY1", springOpenFile());
     put(fs::path(directory_.path()) / "LONG", longTitleFile());
     put(fs::path(directory_.path()) / "RND", randomBytes());
+    put(fs::path(directory_.path()) / "MANY", sameNameFile(3000));
   }
   PipedRun run(const std::vector<std::string>& arguments) {
     return runPiped(arguments, "", directory_.path());
@@ -202,8 +213,10 @@ TEST_F(CompanionCommandsProcessTest, APrinterThatCannotBeWrittenExitsTwo) {
 // the results: said on standard error with status 2, never a silent 0.
 TEST_F(CompanionCommandsProcessTest, AStandardOutputThatCannotBeWrittenExitsTwo) {
   const std::vector<std::vector<std::string>> cases = {
-      {"results", "DAY1"}, {"explain", "DAY1", "1"}, {"check", "DAY1"}, {"compare", "DAY1", "LONG"},
-      {"--help"},
+      {"results", "DAY1"}, {"explain", "DAY1", "1"},
+      {"check", "DAY1"},   {"compare", "DAY1", "LONG"},
+      {"--help"},          {"check", "MANY"},
+      {"results", "MANY"},
   };
   for (const std::vector<std::string>& arguments : cases) {
     std::string command = "cd '" + directory_.path() + "' && '" CALLAWAY_BINARY "'";

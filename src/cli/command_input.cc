@@ -1,5 +1,7 @@
 #include "cli/command_input.h"
 
+#include <cerrno>
+
 #include "io/output_device.h"
 #include "platform/posix_file_system.h"
 #include "platform/printer_file.h"
@@ -29,12 +31,28 @@ IoStatus ScreenLines::StreamSink::write(std::string_view bytes) {
 
 void ScreenLines::StreamSink::flush() {
   push();
+  bool failed = out_.fail();
   out_.flush();
+  if (!failed) noteRefusal();
 }
 
 void ScreenLines::StreamSink::push() {
+  bool failed = out_.fail();
   out_.write(kept_.data(), static_cast<std::streamsize>(kept_.size()));
   kept_.clear();
+  if (!failed) noteRefusal();
+}
+
+void ScreenLines::StreamSink::noteRefusal() {
+  if (out_.fail() && refusal_ == 0) refusal_ = errno;
+}
+
+ScreenLines::~ScreenLines() {
+  sink_.flush();
+  // A piece refused in the middle of a check is followed by more of its
+  // work, which may set errno for reasons of its own (the locale's files
+  // not found): the refused write's error is the one to name.
+  if (sink_.refusal() != 0) errno = sink_.refusal();
 }
 
 std::optional<TournamentFile> readCommandTournament(FileSystem& files, const std::string& name,

@@ -31,13 +31,15 @@ std::optional<TournamentFile> readCommandTournament(FileSystem& files, const std
 
 // The screen on a stream, a line at a time, as showLines shows them: for
 // lines shown as they are made. Everything shown is on the stream once it
-// is destroyed.
+// is destroyed; when the stream refused a write, errno is then that
+// write's error, whatever ran between (the command line names a standard
+// output that failed by it).
 class ScreenLines {
  public:
   explicit ScreenLines(std::ostream& out) : sink_(out), screen_(DeviceKind::kScreen, sink_) {}
   ScreenLines(const ScreenLines&) = delete;
   ScreenLines& operator=(const ScreenLines&) = delete;
-  ~ScreenLines() { sink_.flush(); }
+  ~ScreenLines();
   void show(std::string_view line) {
     screen_.write(line);
     screen_.endLine();
@@ -52,12 +54,16 @@ class ScreenLines {
     explicit StreamSink(std::ostream& out) : out_(out) {}
     IoStatus write(std::string_view bytes) override;
     void flush() override;
+    // The errno of the first write the stream refused; 0 while none was.
+    int refusal() const { return refusal_; }
 
    private:
     void push();
+    void noteRefusal();
 
     std::ostream& out_;
     std::string kept_;
+    int refusal_ = 0;
   };
 
   StreamSink sink_;

@@ -100,6 +100,37 @@ TEST(CommandInputTest, ManyLinesArriveWholeAndInOrder) {
   EXPECT_EQ("", err.str());
 }
 
+// A standard output on a full disk: every write refused with ENOSPC.
+class FullDiskBuffer : public std::streambuf {
+ protected:
+  int overflow(int) override { return refuse(); }
+  std::streamsize xsputn(const char*, std::streamsize) override { return refuse(); }
+
+ private:
+  int refuse() {
+    errno = ENOSPC;
+    return 0;
+  }
+};
+
+// Lines shown as they are made (check) go on being made after the stream
+// refused a piece, by work that may set errno itself; once the screen is
+// gone errno is the refused write's, which the command line names.
+TEST(CommandInputTest, AStreamThatRefusedLeavesItsErrorWhateverCameAfter) {
+  FullDiskBuffer full;
+  std::ostream out(&full);
+  {
+    ScreenLines screen(out);
+    for (int n = 0; n < 3000; ++n)
+      screen.show("PLAYER " + std::to_string(n) + std::string(40, '.'));
+    ASSERT_TRUE(out.fail());
+    errno = ENOENT;  // a locale's file looked for by the work after
+    screen.show("THE LAST LINE");
+    errno = ENOENT;
+  }
+  EXPECT_EQ(ENOSPC, errno);
+}
+
 TEST(CommandInputTest, APrinterErrorStopsThePrintingAndKeepsWhatWasPrinted) {
   std::ostringstream out;
   std::ostringstream err;

@@ -66,8 +66,8 @@ std::vector<std::string> placeText(const TournamentFile& file, std::size_t recor
   const PlayerRecord& placed = cardOf(file, card);
   float score = options.byGross ? placed.grossScore : placed.netScore;
   std::string scoreText = scoreName + numberWord(score);
-  lines.push_back("PLACE " + card.place + " OF " + std::to_string(ranked) + " IN " + block.label +
-                  ", " + scoreText);
+  lines.push_back("PLACE " + placeText(card) + " OF " + std::to_string(ranked) + " IN " +
+                  block.label + ", " + scoreText);
 
   // The cards of the same score, in the order of the standings.
   std::vector<const StandingLine*> level;
@@ -105,9 +105,9 @@ std::vector<std::string> placeText(const TournamentFile& file, std::size_t recor
     }
   }
   if (decided == own.size()) {
-    lines.push_back(std::string(kTiedOnCountback) + ": PLACE " + card.place + " IS SHARED");
+    lines.push_back(std::string(kTiedOnCountback) + ": PLACE " + placeText(card) + " IS SHARED");
   } else {
-    lines.push_back("DECIDED BY " + std::string(own[decided].name) + ": PLACE " + card.place);
+    lines.push_back("DECIDED BY " + std::string(own[decided].name) + ": PLACE " + placeText(card));
   }
   return lines;
 }

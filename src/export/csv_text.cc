@@ -22,7 +22,18 @@ void appendCsvField(std::string& row, std::string_view field) {
 }
 
 bool readsAsFormula(std::string_view text) {
-  return !text.empty() && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos;
+  if (text.empty()) return false;
+  switch (text[0]) {
+    case '=':
+    case '+':
+    case '-':
+    case '@':
+    case '\t':
+    case '\r':
+      return true;
+    default:
+      return false;
+  }
 }
 
 std::string spreadsheetText(std::string_view text) {

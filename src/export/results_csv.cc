@@ -37,9 +37,10 @@ std::string resultsCsv(const TournamentFile& file, TieBreak tieBreak) {
       csv += ',';
       csv += label;
       csv += ',';
-      appendCsvField(csv, line.place);
+      // Places and notes hold nothing to quote (noteText).
+      appendPlace(csv, line);
       csv += ',';
-      appendCsvField(csv, line.note);
+      appendNote(csv, line);
       csv.append(numbers, number(numbers, card.playerNumber));
       csv += ',';
       if (readsAsFormula(card.playerName)) {

@@ -46,9 +46,9 @@ WorkbookSheet standingsSheet(const TournamentFile& file, const StandingsBlock& b
   sheet.rows.push_back(
       header({"Place", "Player number", "Name", "Gross", "Handicap", "Net", "Tie-break"}));
   forEachLineCard(file, block.lines, [&](const StandingLine& line, const PlayerRecord& card) {
-    sheet.rows.push_back({text(line.place), number(card.playerNumber), text(card.playerName),
+    sheet.rows.push_back({text(placeText(line)), number(card.playerNumber), text(card.playerName),
                           number(card.grossScore), number(card.handicap), number(card.netScore),
-                          text(line.note)});
+                          text(noteText(line))});
   });
   fitColumns(sheet);
   return sheet;
@@ -60,7 +60,7 @@ WorkbookSheet cardsSheet(const TournamentFile& file, const Standings& standings)
   std::vector<bool> isCard(file.records.size(), false);
   for (const StandingsBlock& block : standings.blocks) {
     for (const StandingLine& line : block.lines) {
-      places[line.record] = line.place;
+      places[line.record] = placeText(line);
       isCard[line.record] = true;
     }
   }

@@ -25,7 +25,7 @@ void appendStandingsRows(std::string& page, const TournamentFile& file,
   };
   forEachLineCard(file, lines, [&](const StandingLine& line, const PlayerRecord& card) {
     page += line.ranked ? "<tr><td>" : "<tr class=\"nr\"><td>";
-    page += line.place;
+    appendPlace(page, line);
     char* end = put(cells, kBetween);
     end = writePlainDecimal(end, card.playerNumber);
     end = put(end, kBetween);
@@ -38,7 +38,8 @@ void appendStandingsRows(std::string& page, const TournamentFile& file,
     }
     if (withNotes) end = put(end, kBetween);
     page.append(cells, end);
-    if (withNotes) appendHtmlText(page, line.note);
+    // A note has nothing to escape (noteText).
+    if (withNotes) appendNote(page, line);
     page += "</td></tr>\n";
   });
   page += "</tbody>\n";

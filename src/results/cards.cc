@@ -7,11 +7,11 @@
 #include "text/number_text.h"
 
 bool isIncomplete(const PlayerRecord& record) {
-  // Every hole looked at, without stopping at the first empty one: the
-  // compiler makes a few vector comparisons of it.
-  bool empty = false;
-  for (int h = 1; h <= kHoles; ++h) empty |= record.holeScore[h] == 0;
-  return empty;
+  // The empty holes counted, without stopping at the first: the compiler
+  // makes a few vector comparisons of it.
+  int empty = 0;
+  for (int h = 1; h <= kHoles; ++h) empty += record.holeScore[h] == 0 ? 1 : 0;
+  return empty != 0;
 }
 
 std::vector<int> emptyHoles(const PlayerRecord& record) {

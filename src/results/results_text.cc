@@ -42,26 +42,27 @@ void appendName(std::string& line, std::string_view name) {
   appendLeftAligned(line, name.substr(0, width), width);
 }
 
-// One line of the table, made in `line` (which it empties first): the
-// numbers are given as they are, and `number` is room for their text.
-void makeRow(std::string& line, std::string& number, std::string_view place, float playerNumber,
-             std::string_view name, float gross, float handicap, float net, std::string_view note) {
+// The line of `standing`, whose card is `card`, made in `line` (which it
+// empties first); `number` is room for the numbers' text.
+void makeRow(std::string& line, std::string& number, const StandingLine& standing,
+             const PlayerRecord& card) {
   const auto appendNumber = [&](float value, std::size_t width) {
     number.clear();
     appendNumberText(number, value);
     appendRightAligned(line, number, width);
   };
   line.clear();
-  appendLeftAligned(line, place, kPlaceWidth);
+  appendPlace(line, standing);
+  if (line.size() < kPlaceWidth) line.append(kPlaceWidth - line.size(), ' ');
   line += ' ';
-  appendNumber(playerNumber, kNumberWidth);
+  appendNumber(card.playerNumber, kNumberWidth);
   line += "  ";
-  appendName(line, name);
-  appendNumber(gross, kScoreWidth);
-  appendNumber(handicap, kScoreWidth);
-  appendNumber(net, kScoreWidth);
+  appendName(line, card.playerName);
+  appendNumber(card.grossScore, kScoreWidth);
+  appendNumber(card.handicap, kScoreWidth);
+  appendNumber(card.netScore, kScoreWidth);
   line += "  ";
-  line += note;
+  appendNote(line, standing);
   dropTrailingBlanks(line);
 }
 
@@ -112,8 +113,7 @@ void resultsText(const TournamentFile& file, const StandingsOptions& options,
     }
     show(heading);
     forEachLineCard(file, block.lines, [&](const StandingLine& standing, const PlayerRecord& card) {
-      makeRow(line, number, standing.place, card.playerNumber, card.playerName, card.grossScore,
-              card.handicap, card.netScore, standing.note);
+      makeRow(line, number, standing, card);
       show(line);
     });
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -120,10 +121,6 @@ class Ranking {
   float value(const Entry& e, int step) const {
     return static_cast<float>(e.key[step] / scales_[step]);
   }
-  std::string note(const Entry& e, int step) const {
-    return std::string(names_[step]) + " " +
-           noteNumber(static_cast<float>(e.key[step] / scales_[step]));
-  }
 
  private:
   StandingsOptions options_;
@@ -180,6 +177,34 @@ std::optional<Packing> packingOf(const std::vector<Entry>& entries, int steps) {
   return packing;
 }
 
+// Sorts `keys`, whose bits above the lowest `width` are all 0: by their
+// digits of 11 bits, lowest first, one pass over the keys each (a large
+// class is sorted in a few passes instead of n log n comparisons), or by
+// std::sort when they are few.
+template <typename Key>
+void sortKeys(std::vector<Key>& keys, int width) {
+  constexpr std::size_t kFew = 1024;
+  if (keys.size() < kFew) {
+    std::sort(keys.begin(), keys.end());
+    return;
+  }
+  constexpr int kDigit = 11;
+  constexpr std::size_t kBuckets = std::size_t{1} << kDigit;
+  std::vector<Key> moved(keys.size());
+  std::vector<std::size_t> start(kBuckets);
+  for (int shift = 0; shift < width; shift += kDigit) {
+    const auto digit = [shift](Key key) {
+      return static_cast<std::size_t>(key >> shift) & (kBuckets - 1);
+    };
+    std::fill(start.begin(), start.end(), 0);
+    for (Key key : keys) ++start[digit(key)];
+    std::size_t sum = 0;
+    for (std::size_t& bucket : start) sum += std::exchange(bucket, sum);
+    for (Key key : keys) moved[start[digit(key)]++] = key;
+    keys.swap(moved);
+  }
+}
+
 // Sorts entries in record order by their packed values, each entry's index
 // in the lowest bits: the record breaks what the values leave level.
 template <typename Key>
@@ -195,12 +220,27 @@ void sortPacked(std::vector<Entry>& entries, int steps, const Packing& packing) 
     }
     keys[i] = (key << packing.indexBits) | static_cast<Key>(i);
   }
-  std::sort(keys.begin(), keys.end());
-  std::vector<Entry> sorted;
-  sorted.reserve(entries.size());
+  sortKeys(keys, packing.width);
+  // The entries put in the keys' order where they are, cycle by cycle: no
+  // second vector of them (a large field's would be megabytes of new pages).
   const Key index = (Key{1} << packing.indexBits) - 1;
-  for (Key key : keys) sorted.push_back(entries[static_cast<std::size_t>(key & index)]);
-  entries = std::move(sorted);
+  std::vector<std::uint32_t> from(keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    from[i] = static_cast<std::uint32_t>(keys[i] & index);
+  }
+  for (std::size_t start = 0; start < from.size(); ++start) {
+    if (from[start] == start) continue;
+    Entry held = entries[start];
+    std::size_t at = start;
+    while (from[at] != start) {
+      std::size_t next = from[at];
+      entries[at] = entries[next];
+      from[at] = static_cast<std::uint32_t>(at);
+      at = next;
+    }
+    entries[at] = held;
+    from[at] = static_cast<std::uint32_t>(at);
+  }
 }
 
 void Ranking::sort(std::vector<Entry>& entries) const {
@@ -263,15 +303,14 @@ void place(const Ranking& ranking, const std::vector<Entry>& sorted,
       for (std::size_t i = begin; i < end; ++i) {
         StandingLine line = lineOf(sorted[i]);
         line.placeNumber = number;
-        // Built in place: GCC 12 warns falsely (-Wrestrict) on "T" + string.
-        line.place = std::to_string(number);
-        if (shared) line.place.insert(0, 1, 'T');
+        line.shared = shared;
         // A shared place was decided by no step: its figures would read as
         // if one had settled it.
         if (shared && ranking.steps() > 0) {
-          line.note = kTiedOnCountback;
+          line.noteStep = kTiedOnCountback;
         } else if (deepest >= 0) {
-          line.note = ranking.note(sorted[i], deepest);
+          line.noteStep = ranking.stepName(deepest);
+          line.noteValue = ranking.value(sorted[i], deepest);
         }
         lines.push_back(std::move(line));
       }
@@ -284,6 +323,7 @@ StandingsBlock rankBlock(const TournamentFile& file, const std::vector<std::size
                          const Ranking& ranking, int classCode, std::string label) {
   StandingsBlock block{classCode, std::move(label), {}};
   std::vector<Entry> ranked;
+  ranked.reserve(cards.size());
   std::vector<Entry> noReturn;
   for (std::size_t index : cards) {
     const PlayerRecord& card = file.records[index];
@@ -301,7 +341,6 @@ StandingsBlock rankBlock(const TournamentFile& file, const std::vector<std::size
   });
   for (const Entry& e : noReturn) {
     StandingLine line = lineOf(e);
-    line.place = "NR";
     line.ranked = false;
     block.lines.push_back(std::move(line));
   }
@@ -309,6 +348,35 @@ StandingsBlock rankBlock(const TournamentFile& file, const std::vector<std::size
 }
 
 }  // namespace
+
+std::string placeText(const StandingLine& line) {
+  std::string text;
+  appendPlace(text, line);
+  return text;
+}
+
+void appendPlace(std::string& text, const StandingLine& line) {
+  if (!line.ranked) {
+    text += "NR";
+    return;
+  }
+  if (line.shared) text += 'T';
+  char digits[16];
+  text.append(digits, std::to_chars(digits, digits + sizeof digits, line.placeNumber).ptr);
+}
+
+std::string noteText(const StandingLine& line) {
+  std::string text;
+  appendNote(text, line);
+  return text;
+}
+
+void appendNote(std::string& text, const StandingLine& line) {
+  text += line.noteStep;
+  if (line.noteStep.empty() || line.noteStep == kTiedOnCountback) return;
+  text += ' ';
+  text += noteNumber(line.noteValue);
+}
 
 Standings computeStandings(const TournamentFile& file, const StandingsOptions& options) {
   Ranking ranking(options);
@@ -378,7 +446,7 @@ StandingsBlock rankLeaders(const TournamentFile& file, const std::vector<std::si
   StandingsBlock block{0, "", {}};
   block.lines.reserve(kept);
   place(ranking, ranked, block.lines);
-  for (StandingLine& line : block.lines) line.note.clear();
+  for (StandingLine& line : block.lines) line.noteStep = {};
   return block;
 }
 

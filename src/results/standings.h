@@ -39,25 +39,41 @@ struct StandingsOptions {
 // A line refers to its card by the card's index in TournamentFile::records
 // and holds no pointer into the file: the card is reached through cardOf
 // with the file the standings were made from, so a line (or a copy of it)
-// kept longer than its file holds nothing that can dangle.
+// kept longer than its file holds nothing that can dangle. Its place and
+// note are held as what they are made of and given as text by placeText
+// and noteText.
 struct StandingLine {
   // Where the card is: its index in TournamentFile::records, in file order
   // from 0 (not a slot: which slot retrieve gives a record is retrieve's
   // business).
   std::size_t record = 0;
-  // "1", "2" ... for a place of its own, "T3" for a shared one, "NR" for an
-  // incomplete card.
-  std::string place;
   // The place as a number (3 for "T3"); 0 for NR.
   int placeNumber = 0;
   // False for an NR card, which is never ranked.
   bool ranked = true;
-  // The step that decided the place and the card's value at it ("BACK 9
-  // 33.5", "LAST 3 11.33", "LOWER HCP 14"); kTiedOnCountback for a place
-  // that the tie-break left shared; "" when no tie-break was needed (or
-  // with TieBreak::kNone).
-  std::string note;
+  // The place is shared with the lines beside it.
+  bool shared = false;
+  // The tie-break note: the step that decided the place, as the notes name
+  // it ("BACK 9", "LOWER HCP"), and the card's value at it; the step is
+  // kTiedOnCountback for a place that the tie-break left shared, and empty
+  // when no tie-break was needed (or with TieBreak::kNone). The name is one
+  // of the ranking's own constants, never a text of the file's.
+  std::string_view noteStep;
+  float noteValue = 0;
 };
+
+// "1", "2" ... for a place of its own, "T3" for a shared one, "NR" for an
+// incomplete card.
+std::string placeText(const StandingLine& line);
+// Appends placeText(line) to `text`.
+void appendPlace(std::string& text, const StandingLine& line);
+
+// The note as the standings show it: the step and the card's value ("BACK
+// 9 33.5", "LAST 3 11.33", "LOWER HCP 14"), kTiedOnCountback, or "". Made of
+// capital letters, digits, blanks, "." and "-" alone.
+std::string noteText(const StandingLine& line);
+// Appends noteText(line) to `text`.
+void appendNote(std::string& text, const StandingLine& line);
 
 // The card of `line`, as `file` holds it (the whole name, the class code,
 // the holes and the file's totals: the net is the file's, not a new

@@ -22,8 +22,8 @@ std::string numberOf(const TournamentFile& file, const StandingLine& line) {
 std::vector<std::string> placesOf(const TournamentFile& file, const StandingsBlock& block) {
   std::vector<std::string> lines;
   for (const StandingLine& line : block.lines) {
-    std::string text = line.place + " " + numberOf(file, line);
-    if (!line.note.empty()) text += " " + line.note;
+    std::string text = placeText(line) + " " + numberOf(file, line);
+    if (!noteText(line).empty()) text += " " + noteText(line);
     lines.push_back(text);
   }
   return lines;
@@ -303,7 +303,7 @@ TEST(StandingsTest, ALineLeadsToTheCardAsTheFileHasIt) {
   TournamentFile file = mixedField();
   file.records[2].netScore = 50;  // an edited net is taken as it stands
   StandingLine line = computeStandings(file, StandingsOptions{}).blocks[0].lines[0];
-  EXPECT_EQ("1", line.place);
+  EXPECT_EQ("1", placeText(line));
   EXPECT_EQ(1, line.placeNumber);
   EXPECT_TRUE(line.ranked);
   EXPECT_EQ(2u, line.record);
@@ -325,7 +325,7 @@ TEST(StandingsTest, ALineOutlivesItsFileSafely) {
     standings = computeStandings(file, StandingsOptions{});
   }
   const StandingLine& line = standings.blocks[0].lines[0];
-  EXPECT_EQ("1", line.place);
+  EXPECT_EQ("1", placeText(line));
   EXPECT_EQ(2u, line.record);
   TournamentFile shorter = testTournament({cardRecord(1, "ONLY", 1, "555555555/444444444", 0)});
   EXPECT_THROW(cardOf(shorter, line), std::out_of_range);
@@ -399,7 +399,7 @@ TEST(StandingsTest, RankLeadersAreTheFirstLinesOfTheWholeRanking) {
   StandingsBlock whole = rankRecords(file, records, by(TieBreak::kCountback));
   std::vector<std::string> places;
   for (const StandingLine& line : whole.lines) {
-    if (line.ranked) places.push_back(line.place + " " + numberOf(file, line));
+    if (line.ranked) places.push_back(placeText(line) + " " + numberOf(file, line));
   }
   ASSERT_EQ((std::vector<std::string>{"1 1", "2 3", "T3 2", "T3 4", "5 6"}), places);
   for (std::size_t limit = 0; limit <= 6; ++limit) {
@@ -407,8 +407,8 @@ TEST(StandingsTest, RankLeadersAreTheFirstLinesOfTheWholeRanking) {
     StandingsBlock leaders = rankLeaders(file, records, by(TieBreak::kCountback), limit, complete);
     std::vector<std::string> got;
     for (const StandingLine& line : leaders.lines) {
-      got.push_back(line.place + " " + numberOf(file, line));
-      EXPECT_EQ("", line.note);
+      got.push_back(placeText(line) + " " + numberOf(file, line));
+      EXPECT_EQ("", noteText(line));
     }
     // A cut through the shared third place takes both.
     std::size_t kept = limit == 3 ? 4 : std::min<std::size_t>(limit, 5);
