@@ -1,5 +1,7 @@
 #include "input/line_splitter.h"
 
+#include <algorithm>
+
 #include "text/text_columns.h"
 #include "text/typed_text.h"
 
@@ -30,7 +32,11 @@ void LineSplitter::append(std::string_view bytes) {
 }
 
 std::optional<std::string> LineSplitter::takeLine() {
-  std::size_t newline = buffer_.find('\n', pos_);
+  // A typed line is short: looked for byte by byte before memchr.
+  std::size_t newline = pos_;
+  std::size_t near = std::min(buffer_.size(), pos_ + 32);
+  while (newline < near && buffer_[newline] != '\n') ++newline;
+  if (newline == near) newline = buffer_.find('\n', newline);
   std::size_t end;
   if (newline != std::string::npos) {
     end = newline;
@@ -44,9 +50,9 @@ std::optional<std::string> LineSplitter::takeLine() {
   // append; taken from the whole line, as their bytes may arrive apart, and
   // from what is kept, as dropping one can bring the bytes around it
   // together into another.
-  // Each of them begins with the byte C2: a line without one (nearly
+  // Each of them begins with the byte C2: a line of ASCII alone (nearly
   // every line) has none to drop.
-  if (line.find('\xc2') != std::string::npos) {
+  if (asciiPrefix(line) != line.size()) {
     std::size_t kept = 0;
     for (char c : line) {
       line[kept++] = c;

@@ -16,14 +16,20 @@ PrintStatement& PrintStatement::text(std::string_view text) {
   return piece(text, textColumns(text));
 }
 
+char* writeNumberItem(char* out, float value) {
+  out = writeNumberText(out, value);
+  *out++ = ' ';
+  return out;
+}
+
 void appendNumberItem(std::string& text, float value) {
-  appendNumberText(text, value);
-  text.push_back(' ');
+  char item[kNumberItemRoom];
+  text.append(item, writeNumberItem(item, value));
 }
 
 PrintStatement& PrintStatement::number(float value) {
-  std::string text;
-  appendNumberItem(text, value);
+  char item[kNumberItemRoom];
+  std::string_view text(item, static_cast<std::size_t>(writeNumberItem(item, value) - item));
   // A number's text is ASCII: a column a byte.
   return piece(text, static_cast<int>(text.size()));
 }

@@ -57,7 +57,9 @@ void moveAside(const std::string& current) {
 }  // namespace
 
 PosixJournal::PosixJournal(std::string directory)
-    : directory_(std::move(directory)), current_(pathOf(0)) {}
+    : directory_(std::move(directory)),
+      current_(pathOf(0)),
+      lookedUp_(directory_ == "." ? std::string(kJournalName) : current_) {}
 
 PosixJournal::~PosixJournal() {
   if (fd_ >= 0) ::close(fd_);
@@ -179,7 +181,7 @@ bool PosixJournal::isCurrent() {
   sizeSeen_ = -1;
   if (fd_ < 0) return false;
   struct stat named;
-  if (::lstat(current_.c_str(), &named) != 0) return false;
+  if (::lstat(lookedUp_.c_str(), &named) != 0) return false;
   if (!S_ISREG(named.st_mode) || named.st_dev != device_ || named.st_ino != inode_) return false;
   sizeSeen_ = named.st_size;
   return true;

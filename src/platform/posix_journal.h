@@ -72,8 +72,10 @@ class PosixJournal : public Journal {
   void makeRoomForOne(const JournalMayGo& mayGo);
 
   std::string directory_;
-  // pathOf(0), made once.
+  // pathOf(0), made once, and the name isCurrent() looks up: without the
+  // "./" of the current directory, one step less for each entry.
   std::string current_;
+  std::string lookedUp_;
   int fd_ = -1;
   // The device and inode of the file fd_ holds open: an open file keeps
   // its inode, so the name leads to it while these match.

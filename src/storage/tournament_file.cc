@@ -74,24 +74,30 @@ PlayerRecord closingRecordOf(const Tournament& tournament, const PlayerTable& pl
 // break. Composed here rather than item by item on the device, for speed.
 // Without `scores`, only number, name and class (the closing record).
 void composeRecord(const Card& card, bool scores, std::string& line) {
-  auto number = [&line](float value) {
-    appendNumberItem(line, value);
-    line.push_back(',');
+  // Room for the name and 25 number items with their commas, written
+  // through a pointer: a save composes a record for each card.
+  std::string name = fieldText(card.playerName);
+  line.resize(name.size() + 1 + 25 * (kNumberItemRoom + 1));
+  char* at = line.data();
+  auto number = [&at](float value) {
+    at = writeNumberItem(at, value);
+    *at++ = ',';
   };
-  line.clear();
   number(card.playerNumber);
-  line.append(fieldText(card.playerName)).push_back(',');
-  if (!scores) {
-    appendNumberItem(line, card.classCode);
-    return;
+  at = std::copy(name.begin(), name.end(), at);
+  *at++ = ',';
+  if (scores) {
+    number(card.classCode);
+    for (int h = 1; h <= kHoles; ++h) number(card.holeScore[h]);
+    number(card.frontNine);
+    number(card.backNine);
+    number(card.grossScore);
+    number(card.handicap);
+    at = writeNumberItem(at, card.netScore);
+  } else {
+    at = writeNumberItem(at, card.classCode);
   }
-  number(card.classCode);
-  for (int h = 1; h <= kHoles; ++h) number(card.holeScore[h]);
-  number(card.frontNine);
-  number(card.backNine);
-  number(card.grossScore);
-  number(card.handicap);
-  appendNumberItem(line, card.netScore);
+  line.resize(static_cast<std::size_t>(at - line.data()));
 }
 
 // The header and the 18 pars.

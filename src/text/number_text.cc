@@ -95,28 +95,8 @@ void appendScientific(std::string& text, const std::string& digits, int e10) {
   text += std::to_string(absolute);
 }
 
-}  // namespace
-
-std::string numberText(float value) {
-  std::string text;
-  appendNumberText(text, value);
-  return text;
-}
-
-void appendNumberText(std::string& text, float value) {
-  // Whole numbers of up to seven digits, most of what the program writes,
-  // are their sign's place and their own digits, in one append. (Not NaN,
-  // not infinite; -0 converts to 0, which shows no sign.)
-  if (value > -1e7f && value < 1e7f) {
-    int whole = static_cast<int>(value);
-    if (static_cast<float>(whole) == value) {
-      char buffer[16];
-      buffer[0] = whole < 0 ? '-' : ' ';
-      char* end = std::to_chars(buffer + 1, buffer + sizeof buffer, whole < 0 ? -whole : whole).ptr;
-      text.append(buffer, end);
-      return;
-    }
-  }
+// numberText of a value that is not a whole number below 10^7.
+void appendOtherNumberText(std::string& text, float value) {
   if (std::isnan(value)) {
     text += " NAN";
     return;
@@ -157,4 +137,33 @@ void appendNumberText(std::string& text, float value) {
   } else {
     appendScientific(text, digits, e10);
   }
+}
+
+}  // namespace
+
+std::string numberText(float value) {
+  std::string text;
+  appendNumberText(text, value);
+  return text;
+}
+
+void appendNumberText(std::string& text, float value) {
+  char buffer[kNumberTextRoom];
+  text.append(buffer, writeNumberText(buffer, value));
+}
+
+char* writeNumberText(char* out, float value) {
+  // Whole numbers of up to seven digits, most of what the program writes,
+  // are their sign's place and their own digits. (Not NaN, not infinite;
+  // -0 converts to 0, which shows no sign.)
+  if (value > -1e7f && value < 1e7f) {
+    int whole = static_cast<int>(value);
+    if (static_cast<float>(whole) == value) {
+      *out++ = whole < 0 ? '-' : ' ';
+      return std::to_chars(out, out + kNumberTextRoom - 1, whole < 0 ? -whole : whole).ptr;
+    }
+  }
+  std::string text;
+  appendOtherNumberText(text, value);
+  return std::copy(text.begin(), text.end(), out);
 }

@@ -4,6 +4,7 @@
 #ifndef CALLAWAY_TEXT_NUMBER_TEXT_H_
 #define CALLAWAY_TEXT_NUMBER_TEXT_H_
 
+#include <cstddef>
 #include <string>
 
 // Returns "-" or " " followed by the digits of `value` rounded to seven
@@ -15,5 +16,10 @@ std::string numberText(float value);
 // Appends numberText(value) to `text`: the same characters, without a
 // string of their own.
 void appendNumberText(std::string& text, float value);
+// The most bytes numberText gives: " -1.234567E+38" is 14.
+inline constexpr std::size_t kNumberTextRoom = 16;
+// Writes numberText(value) at `out`, which has room for kNumberTextRoom
+// bytes, and returns where it ends: for texts composed through a pointer.
+char* writeNumberText(char* out, float value);
 
 #endif  // CALLAWAY_TEXT_NUMBER_TEXT_H_

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -51,6 +53,15 @@ TEST(NumberTextTest, FixedAndScientificForms) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.text, numberText(c.value)) << c.value;
+    // Written through a pointer, the same bytes, within the room given.
+    char room[kNumberTextRoom];
+    std::string written(room, writeNumberText(room, c.value));
+    EXPECT_EQ(c.text, written) << c.value;
+  }
+  // The longest forms fit the room.
+  for (float value : {-FLT_MAX, -FLT_TRUE_MIN, -1.234567e-7f, -.1234567f, -9999999.0f, -1234567.5f,
+                      std::numeric_limits<float>::quiet_NaN(), -INFINITY}) {
+    EXPECT_LE(numberText(value).size(), kNumberTextRoom) << value;
   }
 }
 

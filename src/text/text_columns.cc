@@ -50,9 +50,9 @@ bool beginsCharacter(std::string_view bytes) {
   return lead.length > bytes.size() && agreeingBytes(bytes, lead) == bytes.size();
 }
 
-int textColumns(std::string_view text) {
-  std::size_t columns = 0;
-  std::size_t at = 0;
+int text_columns_internal::textColumnsFrom(std::string_view text, std::size_t counted) {
+  std::size_t columns = counted;
+  std::size_t at = counted;
   while (at < text.size()) {
     std::size_t plain = asciiPrefix(text.substr(at));
     columns += plain;

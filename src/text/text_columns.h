@@ -47,8 +47,18 @@ inline std::size_t asciiPrefix(std::string_view text) {
 // character: the bytes that come next can still make it whole.
 bool beginsCharacter(std::string_view bytes);
 
-// The columns `text` takes: its number of characters.
-int textColumns(std::string_view text);
+namespace text_columns_internal {
+// textColumns() for a text whose first `counted` bytes are ASCII.
+int textColumnsFrom(std::string_view text, std::size_t counted);
+}  // namespace text_columns_internal
+
+// The columns `text` takes: its number of characters. Inline for a text
+// of ASCII alone.
+inline int textColumns(std::string_view text) {
+  std::size_t plain = asciiPrefix(text);
+  if (plain == text.size()) return static_cast<int>(plain);
+  return text_columns_internal::textColumnsFrom(text, plain);
+}
 
 // The byte length of the first `columns` characters of `text`: the whole
 // text when it has no more; 0 for `columns` of 0 or less.
