@@ -2,8 +2,9 @@
 """Runs two builds of callaway on the same generated inputs and compares
 everything they give back, byte for byte.
 
-  differential_outputs.py OLD NEW [--seed S] [--files N] [--days N]
-                          [--large N] [--workers N] [--work DIR] [--out DIR]
+  differential_outputs.py OLD NEW [--seed S] [--files N] [--large N] [--days N]
+                          [--journals N] [--bench PLAYERS] [--no-fields]
+                          [--workers N] [--work DIR] [--out DIR] [--no-reduce]
 
 OLD and NEW are two built programs (build-release/callaway of two
 checkouts). The script makes
@@ -21,12 +22,18 @@ checkouts). The script makes
   `explain` of a few players, `export` (page, CSV, workbook, prize CSV, each
   tie-break), and the menu's retrieve of the file (list on the printer,
   final report, save under another name).
+- one file for each strange number text in each kind of number field.
 - whole typed days (keyboard scripts in the manner of bench/day_script.py)
   with slips: bad and fractional answers, -1 at a hole, cards sent back at
   either confirmation, cards stopped, NO and END at the name prompt, cards
   typed again, fractional player numbers, backups, retrieves of a backup in
   the middle of the day, the listing, the report and the views; afterwards
-  `recover` from the day's journal and `results` of its last save.
+  `recover` from the day's journal and `results` of its last save; some
+  days have their journal removed, replaced (a copy, a directory, a symbolic
+  link, a fifo) or cut while the program waits for a key.
+- journals of typed days, whole and damaged (cut, a byte changed, a line
+  twice, CR LF), recovered and met by the program at its start.
+- with --bench, bench/tournament_file.py's file and its second typing.
 
 Every run happens in a fresh directory (the same path for OLD and NEW) that
 holds only its inputs; stdout, stderr, the exit status and every file in
@@ -36,6 +43,9 @@ with a frozen clock, so the screens, the printer, the journal and the
 workbook are compared whole; without it the date and time fields (and the
 journal's checksums, which cover them) are masked. The free bytes of the
 file listing are always masked: they belong to the disk, not the program.
+Some runs have standard output on /dev/full, standard error on the same
+pipe as standard output, a PRINTER.TXT that cannot be written, or the C
+locale.
 
 A difference is written to OUT/NAME/ (the input, both outputs) and reduced:
 records of the tournament file (or lines of the keyboard script) are taken
@@ -490,6 +500,10 @@ def file_cases(seed, count, large):
                     commands.append((label + " printer", argv, None, {MODE: b"printer-dir"}))
             commands.append(("export full", ["export", "DAY", "--html", "/dev/full", "--csv", "c.csv"],
                              None))
+            # Names compared in the C locale (no UTF-8) as well.
+            for label, argv in [("check", ["check", "DAY"]), ("compare", ["compare", "DAY", "DAYB"]),
+                                ("results", ["results", "DAY", "--combined"])]:
+                commands.append((label + " C locale", argv, None, {MODE: b"locale-c"}))
             commands.append(("retrieve printer", [], keys, {MODE: b"printer-dir"}))
         cases.append((f"file{index:04d}", inputs, commands))
     return cases
@@ -715,8 +729,75 @@ def day_cases(seed, count):
             trouble = JOURNAL_TROUBLES[index % len(JOURNAL_TROUBLES)]
             commands.append((f"day journal {trouble}", [], "\n".join(lines[:at]) + "\n",
                              {MODE: f"journal:{trouble}".encode(),
-                              REST: "\n".join(lines[at:]).encode()}))
+                              REST: "\n".join(lines[at:]).encode("utf-8", "surrogateescape")}))
         cases.append((f"day{index:04d}", {}, commands))
+    return cases
+
+
+def bench_cases(players):
+    """The benchmarks' file of `players` cards and its second typing
+    (bench/tournament_file.py), through every companion command."""
+    if players <= 0:
+        return []
+    here = os.path.dirname(os.path.abspath(__file__))
+    script = os.path.join(here, "..", "bench", "tournament_file.py")
+    day = subprocess.run([sys.executable, script, str(players)], stdout=subprocess.PIPE,
+                         check=True).stdout
+    typos = subprocess.run([sys.executable, script, str(players), "--typos"],
+                           stdout=subprocess.PIPE, check=True).stdout
+    commands = []
+    for gross in ([], ["--gross"]):
+        for combined in ([], ["--combined"]):
+            for tie in ("countback", "handicap", "none"):
+                commands.append((f"results {' '.join(gross + combined)} {tie}",
+                                 ["results", "DAY", "--tie-break", tie] + gross + combined, None))
+    commands += [("check", ["check", "DAY"], None), ("check b", ["check", "DAYB"], None),
+                 ("compare ab", ["compare", "DAY", "DAYB"], None),
+                 ("compare ba", ["compare", "DAYB", "DAY"], None),
+                 ("prizes", ["prizes", "DAY"], None),
+                 ("prizes terms", ["prizes", "DAY", "--terms", "TERMS.toml"], None),
+                 ("explain", ["explain", "DAY", "77"], None)]
+    for tie in ("countback", "handicap", "none"):
+        commands.append((f"export {tie}", ["export", "DAY", "--html", "o.html", "--csv", "o.csv",
+                                           "--xlsx", "o.xlsx", "--prizes-csv", "p.csv",
+                                           "--tie-break", tie], None))
+    commands.append(("retrieve", [], f"5\nDAY\n7\n1,{players}\n\n8\n4\nSAVED\n10\n"))
+    return [(f"bench{players}", {"DAY": day, "DAYB": typos, "TERMS.toml": TERMS[0].encode()},
+             commands)]
+
+
+def journal_cases(seed, count, program):
+    """Journals of typed days (written by `program` with the frozen clock),
+    whole, cut at a byte, with a byte changed, with a line doubled; each
+    recovered, listed, and met by the program at its start (the cards
+    waiting in a journal that no save holds)."""
+    env, frozen = faketime_environment()
+    cases = []
+    for index in range(count):
+        rng = random.Random(f"{seed}-journal-{index}")
+        keys = typed_day(rng, rng.choice([5, 21, 45, 70]))
+        directory = f"/dev/shm/callaway-differential-journal-{os.getpid()}"
+        run_one(program, directory, {}, [], keys, env, frozen)
+        with open(os.path.join(directory, ".callaway.journal"), "rb") as f:
+            journal = f.read()
+        shutil.rmtree(directory, ignore_errors=True)
+        variants = {"whole": journal}
+        for n in range(3):
+            at = rng.randrange(len(journal))
+            variants[f"cut{n}"] = journal[:at]
+            changed = bytearray(journal)
+            changed[at] = rng.choice(b"0 9\r\n\x1a:,-.E\xff")
+            variants[f"changed{n}"] = bytes(changed)
+        lines = journal.split(b"\n")
+        at = rng.randrange(1, len(lines))
+        variants["doubled"] = b"\n".join(lines[:at] + lines[at - 1:])
+        variants["crlf"] = journal.replace(b"\n", b"\r\n")
+        for name, data in variants.items():
+            inputs = {".callaway.journal": data}
+            commands = [("recover", ["recover", "OUT"], None),
+                        ("recover list", ["recover", "--list"], None),
+                        ("start", [], "9\n\n5\nOUT\n10\n")]
+            cases.append((f"journal{index:03d}-{name}", inputs, commands))
     return cases
 
 
@@ -797,6 +878,9 @@ def run_one(program, directory, inputs, argv, keys, env, frozen, recover_after=F
         full = open("/dev/full", "wb") if mode == "full" else None
         if full:
             streams["stdout"] = full
+        if mode == "locale-c":
+            env = {k: v for k, v in env.items() if k not in ("LANG", "LC_ALL", "LC_CTYPE")}
+            env["LC_ALL"] = "C"
         if mode.startswith("journal:") and step == 0:
             outcome.update(run_with_trouble(program, directory, env, stdin, rest, mode[8:],
                                             frozen))
@@ -962,6 +1046,10 @@ def main():
     parser.add_argument("--files", type=int, default=200, help="small and middle tournament files")
     parser.add_argument("--large", type=int, default=4, help="large tournament files")
     parser.add_argument("--days", type=int, default=30, help="typed days")
+    parser.add_argument("--journals", type=int, default=10,
+                        help="journals of typed days, whole and damaged")
+    parser.add_argument("--bench", type=int, default=0, metavar="PLAYERS",
+                        help="also the benchmarks' file of PLAYERS cards and its second typing")
     parser.add_argument("--workers", type=int, default=3)
     parser.add_argument("--work", default="/dev/shm/callaway-differential")
     parser.add_argument("--out", default="differences")
@@ -978,6 +1066,8 @@ def main():
     if not arguments.no_fields:
         cases += field_cases()
     cases += day_cases(arguments.seed, arguments.days)
+    cases += journal_cases(arguments.seed, arguments.journals, new)
+    cases += bench_cases(arguments.bench)
     jobs = []
     by_key = {}
     for name, inputs, commands in cases:
