@@ -107,4 +107,25 @@ TEST(HoleScoreLimitTest, WholeCardsOfLargeScores) {
   }
 }
 
+// After a -1 the card starts again at hole 1 while the later holes still
+// hold what was typed before: only holes 1 to `hole` count. Twelve holes
+// of 900001 total 10800012 (eight digits) whatever the six after them
+// hold, and eleven total 9900011.
+TEST(HoleScoreLimitTest, HolesAfterTheOneTypedAreNotCounted) {
+  struct Case {
+    float later;  // holes 13 to 18
+    int hole;
+    bool fits;
+  } cases[] = {
+      {-900000, 12, false}, {0, 12, false},     {-1, 12, false},
+      {-900000, 11, true},  {999999, 11, true}, {1e30f, 11, true},
+  };
+  for (const Case& c : cases) {
+    HoleScores score{};
+    for (int h = 1; h <= 12; ++h) score[h] = 900001;
+    for (int h = 13; h <= kHoles; ++h) score[h] = c.later;
+    EXPECT_EQ(c.fits, totalsFitTheFile(score, c.hole)) << c.later << " " << c.hole;
+  }
+}
+
 }  // namespace
