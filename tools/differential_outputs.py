@@ -34,6 +34,9 @@ checkouts). The script makes
 - journals of typed days, whole and damaged (cut, a byte changed, a line
   twice, CR LF), recovered and met by the program at its start.
 - with --bench, bench/tournament_file.py's file and its second typing.
+- `serve` on the journal left by each typed day, each retrieve of a small
+  file and each journal above: /, /tv, /version and a missing page, with
+  their status and headers (the Date header left out, the port masked).
 
 Every run happens in a fresh directory (the same path for OLD and NEW) that
 holds only its inputs; stdout, stderr, the exit status and every file in
@@ -73,6 +76,7 @@ FROZEN_TIME = "2026-06-01 09:30:00"
 TIMEOUT = 60
 MODE = "<mode>"  # an input that is no file: how the run meets its streams
 REST = "<rest>"  # the keys typed after the journal's trouble
+SERVE = "<serve>"  # a step that serves the journal's pages and reads them
 
 PARS = [4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 3, 5, 4, 4, 3, 5, 4, 4]
 
@@ -485,7 +489,7 @@ def file_cases(seed, count, large):
                                           "p.csv", "--terms", "TERMS.toml"], None))
         commands.append(("export csv", ["export", "DAYB", "--csv", "b.csv"], None))
         keys = f"5\nDAY\n6\n1,{size + 2}\n\n7\n1,{size + 2}\n\n8\n4\nSAVED\n10\n"
-        commands.append(("retrieve", [], keys))
+        commands.append(("retrieve", [], keys, {MODE: b"then-serve"} if small else {}))
         if small:
             # The same commands with stderr on the same pipe as stdout (the
             # order of the two shows), on a full disk, and with a printer
@@ -796,7 +800,8 @@ def journal_cases(seed, count, program):
             inputs = {".callaway.journal": data}
             commands = [("recover", ["recover", "OUT"], None),
                         ("recover list", ["recover", "--list"], None),
-                        ("start", [], "9\n\n5\nOUT\n10\n")]
+                        ("start", [], "9\n\n5\nOUT\n10\n"),
+                        ("serve", [SERVE], None)]
             cases.append((f"journal{index:03d}-{name}", inputs, commands))
     return cases
 
@@ -870,8 +875,13 @@ def run_one(program, directory, inputs, argv, keys, env, frozen, recover_after=F
     steps = [(argv if argv else [], keys)]
     if recover_after:
         steps = [([], keys), (["recover", "RECOVERED"], None), (["recover", "--list"], None),
-                 (["results", "DAY"], None), (["check", "DAY"], None)]
+                 (["results", "DAY"], None), (["check", "DAY"], None), ([SERVE], None)]
+    if mode == "then-serve":
+        steps.append(([SERVE], None))
     for step, (args, stdin) in enumerate(steps):
+        if args == [SERVE]:
+            outcome.update(served_pages(program, directory, env, step, frozen))
+            continue
         streams = {"stdout": subprocess.PIPE, "stderr": subprocess.PIPE}
         if mode == "merged":
             streams["stderr"] = subprocess.STDOUT
@@ -905,6 +915,65 @@ def run_one(program, directory, inputs, argv, keys, env, frozen, recover_after=F
             with open(path, "rb") as f:
                 outcome["file " + name] = masked(name, f.read(), frozen)
     return outcome
+
+
+def served_pages(program, directory, env, step, frozen):
+    """`serve` on the directory's journal: its pages (/, /tv, /version and
+    one that is not there), their status lines and headers, then what it
+    wrote by the time it was stopped."""
+    import http.client
+    import socket
+    import time
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        port = probe.getsockname()[1]
+    child = subprocess.Popen([program, "serve", "--listen", f"127.0.0.1:{port}"], cwd=directory,
+                             env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE)
+    parts = {}
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline and child.poll() is None:
+        try:
+            socket.create_connection(("127.0.0.1", port), timeout=1).close()
+            break
+        except OSError:
+            time.sleep(0.02)
+    # Until the journal is read: the pages are there, or there is none.
+    while time.monotonic() < deadline and child.poll() is None:
+        try:
+            connection = http.client.HTTPConnection("127.0.0.1", port, timeout=10)
+            connection.request("GET", "/version")
+            ready = connection.getresponse().status != 503
+            connection.close()
+            if ready:
+                break
+        except OSError:
+            pass
+        time.sleep(0.05)
+    if child.poll() is None:
+        for path in ("/", "/tv", "/version", "/nothing"):
+            try:
+                connection = http.client.HTTPConnection("127.0.0.1", port, timeout=10)
+                connection.request("GET", path)
+                response = connection.getresponse()
+                headers = "".join(f"{k}: {v}\n" for k, v in response.getheaders()
+                                  if k.lower() != "date")
+                parts[f"{step}.serve {path}"] = (f"{response.status}\n{headers}\n".encode()
+                                                 + masked("page", response.read(), frozen))
+                connection.close()
+            except OSError as error:
+                parts[f"{step}.serve {path}"] = f"error {type(error).__name__}".encode()
+        child.terminate()
+    try:
+        out, err = child.communicate(timeout=TIMEOUT)
+    except subprocess.TimeoutExpired:
+        child.kill()
+        out, err = child.communicate()
+    port_text = str(port).encode()
+    parts[f"{step}.status"] = str(child.returncode).encode()
+    parts[f"{step}.stdout"] = masked("stdout", out.replace(port_text, b"<port>"), frozen)
+    parts[f"{step}.stderr"] = masked("stderr", err.replace(port_text, b"<port>"), frozen)
+    return parts
 
 
 def run_with_trouble(program, directory, env, keys, rest, trouble, frozen):
