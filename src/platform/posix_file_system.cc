@@ -44,13 +44,14 @@ std::string directoryOf(const std::string& name) {
 
 // The file that `name` names once every symbolic link on the way to it
 // is followed (a link's target read relative to the link's directory);
-// `name` itself when it is no link. The file need not exist. Returns 0, or
-// the errno: ELOOP after 40 links.
-int followLinks(std::string name, std::string& target) {
+// `name` itself when it is no link. The file need not exist: `found` says
+// whether it does, and `info` is then its status. Returns 0, or the errno:
+// ELOOP after 40 links.
+int followLinks(std::string name, std::string& target, bool& found, struct stat& info) {
   std::vector<char> buffer(PATH_MAX);
   for (int links = 0; links < 40; ++links) {
-    struct stat info;
-    if (::lstat(name.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+    found = ::lstat(name.c_str(), &info) == 0;
+    if (!found || !S_ISLNK(info.st_mode)) {
       target = std::move(name);
       return 0;
     }
@@ -68,11 +69,10 @@ int followLinks(std::string name, std::string& target) {
   return ELOOP;
 }
 
-// The permissions the new file gets: those of the file it replaces, or what
-// creating a file would give.
-mode_t modeFor(const std::string& name) {
-  struct stat info;
-  if (::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 07777;
+// The permissions the new file gets: those of the plain file it replaces
+// (`existing`, when there is one), or what creating a file would give.
+mode_t modeFor(const struct stat* existing) {
+  if (existing != nullptr && S_ISREG(existing->st_mode)) return existing->st_mode & 07777;
   mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
@@ -145,9 +145,13 @@ IoStatus PosixFileSystem::replaceFileFromPieces(const std::string& name,
                                                 std::span<const std::string_view> pieces) {
   if (name.empty()) return IoStatus::error(kBadFileNameOrNumber);
   // Through a link, the file it names is replaced (in its own directory),
-  // so that a backup routed elsewhere gets there and the link stays.
+  // so that a backup routed elsewhere gets there and the link stays. The
+  // status of the file it leads to (no link) is asked once, for the checks
+  // below and the new file's permissions.
   std::string target;
-  if (int error = followLinks(name, target); error != 0) {
+  bool found = false;
+  struct stat existing;
+  if (int error = followLinks(name, target, found, existing); error != 0) {
     return fileStatus(error, FileAction::kWrite, name);
   }
   // A card journal is appended to by the program that opened it: replaced,
@@ -159,8 +163,7 @@ IoStatus PosixFileSystem::replaceFileFromPieces(const std::string& name,
     return IoStatus::error(kPathFileAccessError);
   }
   // A device, a FIFO, a socket or a directory must never become a file.
-  struct stat existing;
-  if (::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+  if (found && !S_ISREG(existing.st_mode)) {
     return IoStatus::error(kPathFileAccessError);
   }
   std::string directory = directoryOf(target);
@@ -169,13 +172,13 @@ IoStatus PosixFileSystem::replaceFileFromPieces(const std::string& name,
   int fd = ::mkstemp(temporary.data());
   if (fd < 0) return fileStatus(errno, FileAction::kWrite, name);
   // Held until the file has its name: a later save elsewhere leaves alone
-  // what is locked. A separate descriptor, as the writing one is closed
-  // before the rename.
-  int lock = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+  // what is locked. A second descriptor of the same open file, which holds
+  // the lock after the writing one is closed before the rename.
+  int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
   if (lock >= 0) ::flock(lock, LOCK_EX | LOCK_NB);
 
   int error = 0;
-  if (::fchmod(fd, modeFor(target)) != 0) error = errno;
+  if (::fchmod(fd, modeFor(found ? &existing : nullptr)) != 0) error = errno;
   if (error == 0) error = writeAllPieces(fd, pieces);
   if (error == 0 && retryInterrupted([&] { return ::fsync(fd); }) != 0) error = errno;
   // close() can be the first to hear of a failed write on some file systems.
