@@ -34,6 +34,11 @@ checkouts). The script makes
 - journals of typed days, whole and damaged (cut, a byte changed, a line
   twice, CR LF), recovered and met by the program at its start.
 - with --bench, bench/tournament_file.py's file and its second typing.
+- a retrieve and two saves under every kind of name and target (a new
+  name, the file itself, an existing file, a directory, a symbolic link,
+  a dangling one, a fifo, a missing folder, the journal, PRINTER.TXT, empty,
+  blanks, 300 bytes, control and invalid bytes, "..", /dev/full), beside
+  save leftovers of a dead and of a living program.
 - `serve` on the journal left by each typed day, each retrieve of a small
   file and each journal above: /, /tv, /version and a missing page, with
   their status and headers (the Date header left out, the port masked).
@@ -63,6 +68,7 @@ import os
 import random
 import re
 import shutil
+import stat
 import struct
 import subprocess
 import sys
@@ -738,6 +744,36 @@ def day_cases(seed, count):
     return cases
 
 
+SAVE_TARGETS = [
+    ("new", "SAVED", None), ("itself", "DAY", None), ("existing", "OTHER", "file"),
+    ("directory", "DIR", "dir"), ("symlink", "LINK", "symlink"), ("dangling", "GONE", "dangling"),
+    ("fifo", "FIFO", "fifo"), ("missing folder", "sub/NEW", None), ("journal", ".callaway.journal", None),
+    ("printer", "PRINTER.TXT", "file"), ("empty", "", None), ("blanks", "   ", None),
+    ("long", "N" * 300, None), ("control", "BAD\x01NAME", None), ("dots", "..", None),
+    ("dot", ".", None), ("through", "sub/../SAVED", None), ("star", "*", None),
+    ("trailing blank", "NAME ", None), ("full", "/dev/full", None), ("utf-8", "\u00c9T\u00c9", None),
+    ("invalid", "\udcff\udcfe", None), ("leftover", ".callaway-save-4000000-abcdef", "leftover"),
+]
+
+
+def save_cases():
+    """A retrieve and a save under every kind of name and target, twice;
+    with save leftovers of dead and of living programs in the directory."""
+    day = (b"SPRING OPEN, 10 ,RIVERSIDE, 72 ," + b"".join(number_text(p).encode() + b","
+                                                     for p in PARS)
+           + b" 1 ,ANN LEE, 3 ," + b" 5 ," * 18 + b" 45 , 45 , 90 , 12 , 78 \r\n 0 ,FINAL, 0 \r\n")
+    cases = []
+    for label, target, kind in SAVE_TARGETS:
+        inputs = {"DAY": day, ".callaway-save-4000000-abcdef": b"killed",
+                  ".callaway-save-1-abcdef": b"of a living program"}
+        if kind in ("file", "fifo", "dir", "symlink", "dangling"):
+            inputs[MODE] = f"target:{kind}:{target}".encode()
+        keys = f"5\nDAY\n4\n{target}\n4\n{target}\n5\n{target}\n10\n"
+        cases.append((f"save-{re.sub(r'[^a-z0-9]+', '-', label)}", inputs,
+                      [("retrieve and save", [], keys)]))
+    return cases
+
+
 def bench_cases(players):
     """The benchmarks' file of `players` cards and its second typing
     (bench/tournament_file.py), through every companion command."""
@@ -866,6 +902,20 @@ def run_one(program, directory, inputs, argv, keys, env, frozen, recover_after=F
     rest = inputs.pop(REST, None)
     if mode == "printer-dir":
         os.makedirs(os.path.join(directory, "PRINTER.TXT"))
+    if mode.startswith("target:"):
+        _, kind, target = mode.split(":", 2)
+        path = os.path.join(directory, target)
+        if kind == "file":
+            with open(path, "wb") as f:
+                f.write(b"THE FILE THAT WAS THERE\r\n")
+        elif kind == "fifo":
+            os.mkfifo(path)
+        elif kind == "dir":
+            os.makedirs(path)
+        elif kind == "symlink":
+            os.symlink("DAY", path)
+        elif kind == "dangling":
+            os.symlink("NOWHERE", path)
     for name, data in inputs.items():
         path = os.path.join(directory, name)
         with open(path, "wb") as f:
@@ -911,7 +961,11 @@ def run_one(program, directory, inputs, argv, keys, env, frozen, recover_after=F
                 full.close()
     for name in sorted(os.listdir(directory)):
         path = os.path.join(directory, name)
-        if os.path.isfile(path):
+        if os.path.islink(path):
+            outcome["link " + name] = os.readlink(path).encode()
+        elif os.path.isdir(path):
+            outcome["folder " + name] = b""
+        if os.path.isfile(path) and not stat.S_ISFIFO(os.stat(path).st_mode):
             with open(path, "rb") as f:
                 outcome["file " + name] = masked(name, f.read(), frozen)
     return outcome
@@ -1137,6 +1191,8 @@ def main():
     cases += day_cases(arguments.seed, arguments.days)
     cases += journal_cases(arguments.seed, arguments.journals, new)
     cases += bench_cases(arguments.bench)
+    if not arguments.no_fields:
+        cases += save_cases()
     jobs = []
     by_key = {}
     for name, inputs, commands in cases:
