@@ -31,6 +31,9 @@ checkouts). The script makes
   `recover` from the day's journal and `results` of its last save; some
   days have their journal removed, replaced (a copy, a directory, a symbolic
   link, a fifo) or cut while the program waits for a key.
+- as many typed days whose answers are now and then strange (commas,
+  quotes, NUL, Ctrl-Z, escapes, 300 characters, nan, 1e39, &H10, bytes that
+  are no UTF-8), with CR LF, CR or mixed line ends, some cut anywhere.
 - journals of typed days, whole and damaged (cut, a byte changed, a line
   twice, CR LF), recovered and met by the program at its start.
 - with --bench, bench/tournament_file.py's file and its second typing.
@@ -693,6 +696,33 @@ def typed_day(rng, players):
     return "\n".join(lines) + "\n"
 
 
+HOSTILE_ANSWERS = [
+    "", " ", "\t", "1,2", '"A,B"', '"', 'A"B', '"A" B', "1 2", "9" * 300, "X" * 300, "\x00",
+    "A\x00B", "\x1a", "\x1b[A", "1e39", "-1e39", "nan", "1D2", "&H10", "  12  ", "12,", ",12",
+    "+5", "--5", "Y,N", '"END"', "end", "End", " END", "\udcff", "\u00e9", "0", "-0", "-1", "4.5",
+    "1E-45", "16777217", ",", ",,", '""', "N", "S", "NO", "Y" * 90,
+]
+
+
+def hostile_key_cases(seed, count):
+    """Typed days whose answers are now and then replaced by strange ones,
+    with other line ends (CR LF, CR alone, mixed), and cut anywhere: the
+    keyboard's reading, its Redo from start and its end of input."""
+    cases = []
+    for index in range(count):
+        rng = random.Random(f"{seed}-keys-{index}")
+        lines = typed_day(rng, rng.choice([5, 12, 25, 41])).split("\n")
+        for i in range(25, len(lines)):  # after the setup and its pars
+            if rng.random() < 0.02:
+                lines[i] = rng.choice(HOSTILE_ANSWERS)
+        ends = rng.choice([["\n"]] * 3 + [["\r\n"], ["\r"], ["\n"] * 8 + ["\r\n", "\r"]])
+        keys = "".join(line + rng.choice(ends) for line in lines)
+        if rng.random() < 0.3:
+            keys = keys[: rng.randrange(len(keys))]
+        cases.append((f"keys{index:03d}", {}, [("day", [], keys)]))
+    return cases
+
+
 JOURNAL_TROUBLES = ["remove", "directory", "replaced", "symlink", "truncated", "emptied", "fifo"]
 
 
@@ -1189,6 +1219,7 @@ def main():
     if not arguments.no_fields:
         cases += field_cases()
     cases += day_cases(arguments.seed, arguments.days)
+    cases += hostile_key_cases(arguments.seed, arguments.days)
     cases += journal_cases(arguments.seed, arguments.journals, new)
     cases += bench_cases(arguments.bench)
     if not arguments.no_fields:
