@@ -5,6 +5,7 @@ everything they give back, byte for byte.
   differential_outputs.py OLD NEW [--seed S] [--files N] [--large N] [--days N]
                           [--journals N] [--bench PLAYERS] [--no-fields]
                           [--workers N] [--work DIR] [--out DIR] [--no-reduce]
+                          [--masked-clock]
 
 OLD and NEW are two built programs (build-release/callaway of two
 checkouts). The script makes
@@ -82,6 +83,7 @@ FAKETIME_LIBRARIES = [
     "/usr/lib/faketime/libfaketime.so.1",
 ]
 FROZEN_TIME = "2026-06-01 09:30:00"
+MASKED_CLOCK = "DIFFERENTIAL_OUTPUTS_MASKED_CLOCK"  # set by --masked-clock for the workers
 TIMEOUT = 60
 MODE = "<mode>"  # an input that is no file: how the run meets its streams
 REST = "<rest>"  # the keys typed after the journal's trouble
@@ -880,7 +882,7 @@ def faketime_environment():
     env = dict(os.environ)
     env["LC_ALL"] = env.get("LC_ALL", "C.UTF-8")
     for library in FAKETIME_LIBRARIES:
-        if os.path.exists(library):
+        if os.path.exists(library) and not os.environ.get(MASKED_CLOCK):
             env["LD_PRELOAD"] = library
             env["FAKETIME"] = FROZEN_TIME
             env["FAKETIME_DONT_FAKE_MONOTONIC"] = "1"
@@ -891,8 +893,10 @@ def faketime_environment():
 
 FREE_BYTES = re.compile(rb"^ *\d+ Bytes free", re.M)
 DATES = re.compile(rb"\d\d-\d\d-\d{4}")
-TIMES = re.compile(rb"\d\d?:\d\d:\d\d")
-JOURNAL_CHECKSUM = re.compile(rb"^([A-Z]+ \d+ )[0-9a-f]{8}$", re.M)
+TIMES = re.compile(rb"\d\d:\d\d:\d\d")
+# An entry's head: its kind, its length and its checksum, which may have been
+# cut and followed by the next entry's head.
+JOURNAL_CHECKSUM = re.compile(rb"([A-Z]+ \d+ )[0-9a-f]{1,8}(?=$|[A-Z])", re.M)
 WORKBOOK_DATES = re.compile(rb"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ")
 
 
@@ -904,8 +908,9 @@ def masked(name, data, frozen):
         return workbook_members(data)
     data = DATES.sub(b"<date>", data)
     data = TIMES.sub(b"<time>", data)
-    if name.startswith(".callaway.journal"):
-        data = JOURNAL_CHECKSUM.sub(rb"\1<sum>", data)
+    # Journals, and their copies under other names: each entry's checksum
+    # covers its time.
+    data = JOURNAL_CHECKSUM.sub(rb"\1<sum>", data)
     return data
 
 
@@ -1186,7 +1191,7 @@ def write_difference(out, name, label, inputs, keys, outcome, suffix=""):
     if outcome:
         for side, parts in zip(("old", "new"), outcome):
             for part, data in parts.items():
-                with open(os.path.join(folder, f"{side}.{part.replace(' ', '_')}"), "wb") as f:
+                with open(os.path.join(folder, f"{side}.{re.sub(r'[^A-Za-z0-9.]+', '_', part)}"), "wb") as f:
                     f.write(data)
     return folder
 
@@ -1209,7 +1214,11 @@ def main():
     parser.add_argument("--no-reduce", action="store_true")
     parser.add_argument("--no-fields", action="store_true",
                         help="leave out the files of one strange text in each kind of field")
+    parser.add_argument("--masked-clock", action="store_true",
+                        help="run on the real clock and mask the times, even with libfaketime")
     arguments = parser.parse_args()
+    if arguments.masked_clock:
+        os.environ[MASKED_CLOCK] = "1"
     old, new = os.path.abspath(arguments.old), os.path.abspath(arguments.new)
     _, frozen = faketime_environment()
     print(f"clock: {'frozen at ' + FROZEN_TIME + ' (libfaketime)' if frozen else 'masked'}",
