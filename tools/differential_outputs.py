@@ -5,6 +5,7 @@ everything they give back, byte for byte.
   differential_outputs.py OLD NEW [--seed S] [--files N] [--large N] [--days N]
                           [--journals N] [--bench PLAYERS] [--no-fields]
                           [--workers N] [--work DIR] [--out DIR] [--no-reduce]
+                          [--masked-clock]
 
 OLD and NEW are two built programs (build-release/callaway of two
 checkouts). The script makes
@@ -31,9 +32,20 @@ checkouts). The script makes
   `recover` from the day's journal and `results` of its last save; some
   days have their journal removed, replaced (a copy, a directory, a symbolic
   link, a fifo) or cut while the program waits for a key.
+- as many typed days whose answers are now and then strange (commas,
+  quotes, NUL, Ctrl-Z, escapes, 300 characters, nan, 1e39, &H10, bytes that
+  are no UTF-8), with CR LF, CR or mixed line ends, some cut anywhere.
 - journals of typed days, whole and damaged (cut, a byte changed, a line
   twice, CR LF), recovered and met by the program at its start.
 - with --bench, bench/tournament_file.py's file and its second typing.
+- a retrieve and two saves under every kind of name and target (a new
+  name, the file itself, an existing file, a directory, a symbolic link,
+  a dangling one, a fifo, a missing folder, the journal, PRINTER.TXT, empty,
+  blanks, 300 bytes, control and invalid bytes, "..", /dev/full), beside
+  save leftovers of a dead and of a living program.
+- `serve` on the journal left by each typed day, each retrieve of a small
+  file and each journal above: /, /tv, /version and a missing page, with
+  their status and headers (the Date header left out, the port masked).
 
 Every run happens in a fresh directory (the same path for OLD and NEW) that
 holds only its inputs; stdout, stderr, the exit status and every file in
@@ -60,6 +72,7 @@ import os
 import random
 import re
 import shutil
+import stat
 import struct
 import subprocess
 import sys
@@ -70,9 +83,11 @@ FAKETIME_LIBRARIES = [
     "/usr/lib/faketime/libfaketime.so.1",
 ]
 FROZEN_TIME = "2026-06-01 09:30:00"
+MASKED_CLOCK = "DIFFERENTIAL_OUTPUTS_MASKED_CLOCK"  # set by --masked-clock for the workers
 TIMEOUT = 60
 MODE = "<mode>"  # an input that is no file: how the run meets its streams
 REST = "<rest>"  # the keys typed after the journal's trouble
+SERVE = "<serve>"  # a step that serves the journal's pages and reads them
 
 PARS = [4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 3, 5, 4, 4, 3, 5, 4, 4]
 
@@ -485,7 +500,7 @@ def file_cases(seed, count, large):
                                           "p.csv", "--terms", "TERMS.toml"], None))
         commands.append(("export csv", ["export", "DAYB", "--csv", "b.csv"], None))
         keys = f"5\nDAY\n6\n1,{size + 2}\n\n7\n1,{size + 2}\n\n8\n4\nSAVED\n10\n"
-        commands.append(("retrieve", [], keys))
+        commands.append(("retrieve", [], keys, {MODE: b"then-serve"} if small else {}))
         if small:
             # The same commands with stderr on the same pipe as stdout (the
             # order of the two shows), on a full disk, and with a printer
@@ -683,6 +698,33 @@ def typed_day(rng, players):
     return "\n".join(lines) + "\n"
 
 
+HOSTILE_ANSWERS = [
+    "", " ", "\t", "1,2", '"A,B"', '"', 'A"B', '"A" B', "1 2", "9" * 300, "X" * 300, "\x00",
+    "A\x00B", "\x1a", "\x1b[A", "1e39", "-1e39", "nan", "1D2", "&H10", "  12  ", "12,", ",12",
+    "+5", "--5", "Y,N", '"END"', "end", "End", " END", "\udcff", "\u00e9", "0", "-0", "-1", "4.5",
+    "1E-45", "16777217", ",", ",,", '""', "N", "S", "NO", "Y" * 90,
+]
+
+
+def hostile_key_cases(seed, count):
+    """Typed days whose answers are now and then replaced by strange ones,
+    with other line ends (CR LF, CR alone, mixed), and cut anywhere: the
+    keyboard's reading, its Redo from start and its end of input."""
+    cases = []
+    for index in range(count):
+        rng = random.Random(f"{seed}-keys-{index}")
+        lines = typed_day(rng, rng.choice([5, 12, 25, 41])).split("\n")
+        for i in range(25, len(lines)):  # after the setup and its pars
+            if rng.random() < 0.02:
+                lines[i] = rng.choice(HOSTILE_ANSWERS)
+        ends = rng.choice([["\n"]] * 3 + [["\r\n"], ["\r"], ["\n"] * 8 + ["\r\n", "\r"]])
+        keys = "".join(line + rng.choice(ends) for line in lines)
+        if rng.random() < 0.3:
+            keys = keys[: rng.randrange(len(keys))]
+        cases.append((f"keys{index:03d}", {}, [("day", [], keys)]))
+    return cases
+
+
 JOURNAL_TROUBLES = ["remove", "directory", "replaced", "symlink", "truncated", "emptied", "fifo"]
 
 
@@ -731,6 +773,36 @@ def day_cases(seed, count):
                              {MODE: f"journal:{trouble}".encode(),
                               REST: "\n".join(lines[at:]).encode("utf-8", "surrogateescape")}))
         cases.append((f"day{index:04d}", {}, commands))
+    return cases
+
+
+SAVE_TARGETS = [
+    ("new", "SAVED", None), ("itself", "DAY", None), ("existing", "OTHER", "file"),
+    ("directory", "DIR", "dir"), ("symlink", "LINK", "symlink"), ("dangling", "GONE", "dangling"),
+    ("fifo", "FIFO", "fifo"), ("missing folder", "sub/NEW", None), ("journal", ".callaway.journal", None),
+    ("printer", "PRINTER.TXT", "file"), ("empty", "", None), ("blanks", "   ", None),
+    ("long", "N" * 300, None), ("control", "BAD\x01NAME", None), ("dots", "..", None),
+    ("dot", ".", None), ("through", "sub/../SAVED", None), ("star", "*", None),
+    ("trailing blank", "NAME ", None), ("full", "/dev/full", None), ("utf-8", "\u00c9T\u00c9", None),
+    ("invalid", "\udcff\udcfe", None), ("leftover", ".callaway-save-4000000-abcdef", "leftover"),
+]
+
+
+def save_cases():
+    """A retrieve and a save under every kind of name and target, twice;
+    with save leftovers of dead and of living programs in the directory."""
+    day = (b"SPRING OPEN, 10 ,RIVERSIDE, 72 ," + b"".join(number_text(p).encode() + b","
+                                                     for p in PARS)
+           + b" 1 ,ANN LEE, 3 ," + b" 5 ," * 18 + b" 45 , 45 , 90 , 12 , 78 \r\n 0 ,FINAL, 0 \r\n")
+    cases = []
+    for label, target, kind in SAVE_TARGETS:
+        inputs = {"DAY": day, ".callaway-save-4000000-abcdef": b"killed",
+                  ".callaway-save-1-abcdef": b"of a living program"}
+        if kind in ("file", "fifo", "dir", "symlink", "dangling"):
+            inputs[MODE] = f"target:{kind}:{target}".encode()
+        keys = f"5\nDAY\n4\n{target}\n4\n{target}\n5\n{target}\n10\n"
+        cases.append((f"save-{re.sub(r'[^a-z0-9]+', '-', label)}", inputs,
+                      [("retrieve and save", [], keys)]))
     return cases
 
 
@@ -796,7 +868,8 @@ def journal_cases(seed, count, program):
             inputs = {".callaway.journal": data}
             commands = [("recover", ["recover", "OUT"], None),
                         ("recover list", ["recover", "--list"], None),
-                        ("start", [], "9\n\n5\nOUT\n10\n")]
+                        ("start", [], "9\n\n5\nOUT\n10\n"),
+                        ("serve", [SERVE], None)]
             cases.append((f"journal{index:03d}-{name}", inputs, commands))
     return cases
 
@@ -809,7 +882,7 @@ def faketime_environment():
     env = dict(os.environ)
     env["LC_ALL"] = env.get("LC_ALL", "C.UTF-8")
     for library in FAKETIME_LIBRARIES:
-        if os.path.exists(library):
+        if os.path.exists(library) and not os.environ.get(MASKED_CLOCK):
             env["LD_PRELOAD"] = library
             env["FAKETIME"] = FROZEN_TIME
             env["FAKETIME_DONT_FAKE_MONOTONIC"] = "1"
@@ -820,8 +893,10 @@ def faketime_environment():
 
 FREE_BYTES = re.compile(rb"^ *\d+ Bytes free", re.M)
 DATES = re.compile(rb"\d\d-\d\d-\d{4}")
-TIMES = re.compile(rb"\d\d?:\d\d:\d\d")
-JOURNAL_CHECKSUM = re.compile(rb"^([A-Z]+ \d+ )[0-9a-f]{8}$", re.M)
+TIMES = re.compile(rb"\d\d:\d\d:\d\d")
+# An entry's head: its kind, its length and its checksum, which may have been
+# cut and followed by the next entry's head.
+JOURNAL_CHECKSUM = re.compile(rb"([A-Z]+ \d+ )[0-9a-f]{1,8}(?=$|[A-Z])", re.M)
 WORKBOOK_DATES = re.compile(rb"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ")
 
 
@@ -833,8 +908,9 @@ def masked(name, data, frozen):
         return workbook_members(data)
     data = DATES.sub(b"<date>", data)
     data = TIMES.sub(b"<time>", data)
-    if name.startswith(".callaway.journal"):
-        data = JOURNAL_CHECKSUM.sub(rb"\1<sum>", data)
+    # Journals, and their copies under other names: each entry's checksum
+    # covers its time.
+    data = JOURNAL_CHECKSUM.sub(rb"\1<sum>", data)
     return data
 
 
@@ -861,6 +937,20 @@ def run_one(program, directory, inputs, argv, keys, env, frozen, recover_after=F
     rest = inputs.pop(REST, None)
     if mode == "printer-dir":
         os.makedirs(os.path.join(directory, "PRINTER.TXT"))
+    if mode.startswith("target:"):
+        _, kind, target = mode.split(":", 2)
+        path = os.path.join(directory, target)
+        if kind == "file":
+            with open(path, "wb") as f:
+                f.write(b"THE FILE THAT WAS THERE\r\n")
+        elif kind == "fifo":
+            os.mkfifo(path)
+        elif kind == "dir":
+            os.makedirs(path)
+        elif kind == "symlink":
+            os.symlink("DAY", path)
+        elif kind == "dangling":
+            os.symlink("NOWHERE", path)
     for name, data in inputs.items():
         path = os.path.join(directory, name)
         with open(path, "wb") as f:
@@ -870,8 +960,13 @@ def run_one(program, directory, inputs, argv, keys, env, frozen, recover_after=F
     steps = [(argv if argv else [], keys)]
     if recover_after:
         steps = [([], keys), (["recover", "RECOVERED"], None), (["recover", "--list"], None),
-                 (["results", "DAY"], None), (["check", "DAY"], None)]
+                 (["results", "DAY"], None), (["check", "DAY"], None), ([SERVE], None)]
+    if mode == "then-serve":
+        steps.append(([SERVE], None))
     for step, (args, stdin) in enumerate(steps):
+        if args == [SERVE]:
+            outcome.update(served_pages(program, directory, env, step, frozen))
+            continue
         streams = {"stdout": subprocess.PIPE, "stderr": subprocess.PIPE}
         if mode == "merged":
             streams["stderr"] = subprocess.STDOUT
@@ -901,10 +996,73 @@ def run_one(program, directory, inputs, argv, keys, env, frozen, recover_after=F
                 full.close()
     for name in sorted(os.listdir(directory)):
         path = os.path.join(directory, name)
-        if os.path.isfile(path):
+        if os.path.islink(path):
+            outcome["link " + name] = os.readlink(path).encode()
+        elif os.path.isdir(path):
+            outcome["folder " + name] = b""
+        if os.path.isfile(path) and not stat.S_ISFIFO(os.stat(path).st_mode):
             with open(path, "rb") as f:
                 outcome["file " + name] = masked(name, f.read(), frozen)
     return outcome
+
+
+def served_pages(program, directory, env, step, frozen):
+    """`serve` on the directory's journal: its pages (/, /tv, /version and
+    one that is not there), their status lines and headers, then what it
+    wrote by the time it was stopped."""
+    import http.client
+    import socket
+    import time
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        port = probe.getsockname()[1]
+    child = subprocess.Popen([program, "serve", "--listen", f"127.0.0.1:{port}"], cwd=directory,
+                             env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE)
+    parts = {}
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline and child.poll() is None:
+        try:
+            socket.create_connection(("127.0.0.1", port), timeout=1).close()
+            break
+        except OSError:
+            time.sleep(0.02)
+    # Until the journal is read: the pages are there, or there is none.
+    while time.monotonic() < deadline and child.poll() is None:
+        try:
+            connection = http.client.HTTPConnection("127.0.0.1", port, timeout=10)
+            connection.request("GET", "/version")
+            ready = connection.getresponse().status != 503
+            connection.close()
+            if ready:
+                break
+        except OSError:
+            pass
+        time.sleep(0.05)
+    if child.poll() is None:
+        for path in ("/", "/tv", "/version", "/nothing"):
+            try:
+                connection = http.client.HTTPConnection("127.0.0.1", port, timeout=10)
+                connection.request("GET", path)
+                response = connection.getresponse()
+                headers = "".join(f"{k}: {v}\n" for k, v in response.getheaders()
+                                  if k.lower() != "date")
+                parts[f"{step}.serve {path}"] = (f"{response.status}\n{headers}\n".encode()
+                                                 + masked("page", response.read(), frozen))
+                connection.close()
+            except OSError as error:
+                parts[f"{step}.serve {path}"] = f"error {type(error).__name__}".encode()
+        child.terminate()
+    try:
+        out, err = child.communicate(timeout=TIMEOUT)
+    except subprocess.TimeoutExpired:
+        child.kill()
+        out, err = child.communicate()
+    port_text = str(port).encode()
+    parts[f"{step}.status"] = str(child.returncode).encode()
+    parts[f"{step}.stdout"] = masked("stdout", out.replace(port_text, b"<port>"), frozen)
+    parts[f"{step}.stderr"] = masked("stderr", err.replace(port_text, b"<port>"), frozen)
+    return parts
 
 
 def run_with_trouble(program, directory, env, keys, rest, trouble, frozen):
@@ -1033,7 +1191,7 @@ def write_difference(out, name, label, inputs, keys, outcome, suffix=""):
     if outcome:
         for side, parts in zip(("old", "new"), outcome):
             for part, data in parts.items():
-                with open(os.path.join(folder, f"{side}.{part.replace(' ', '_')}"), "wb") as f:
+                with open(os.path.join(folder, f"{side}.{re.sub(r'[^A-Za-z0-9.]+', '_', part)}"), "wb") as f:
                     f.write(data)
     return folder
 
@@ -1056,7 +1214,11 @@ def main():
     parser.add_argument("--no-reduce", action="store_true")
     parser.add_argument("--no-fields", action="store_true",
                         help="leave out the files of one strange text in each kind of field")
+    parser.add_argument("--masked-clock", action="store_true",
+                        help="run on the real clock and mask the times, even with libfaketime")
     arguments = parser.parse_args()
+    if arguments.masked_clock:
+        os.environ[MASKED_CLOCK] = "1"
     old, new = os.path.abspath(arguments.old), os.path.abspath(arguments.new)
     _, frozen = faketime_environment()
     print(f"clock: {'frozen at ' + FROZEN_TIME + ' (libfaketime)' if frozen else 'masked'}",
@@ -1066,8 +1228,11 @@ def main():
     if not arguments.no_fields:
         cases += field_cases()
     cases += day_cases(arguments.seed, arguments.days)
+    cases += hostile_key_cases(arguments.seed, arguments.days)
     cases += journal_cases(arguments.seed, arguments.journals, new)
     cases += bench_cases(arguments.bench)
+    if not arguments.no_fields:
+        cases += save_cases()
     jobs = []
     by_key = {}
     for name, inputs, commands in cases:
