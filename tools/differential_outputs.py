@@ -891,6 +891,17 @@ def faketime_environment():
     return env, False
 
 
+def forget_faketime(pid):
+    """Removes what libfaketime left in /dev/shm for the process `pid`: it
+    is taken away at a normal exit, not when a program ends through _exit
+    or a signal (a fatal error, serve stopped)."""
+    for name in (f"/dev/shm/faketime_shm_{pid}", f"/dev/shm/sem.faketime_sem_{pid}"):
+        try:
+            os.remove(name)
+        except OSError:
+            pass
+
+
 FREE_BYTES = re.compile(rb"^ *\d+ Bytes free", re.M)
 DATES = re.compile(rb"\d\d-\d\d-\d{4}")
 TIMES = re.compile(rb"\d\d:\d\d:\d\d")
@@ -980,20 +991,22 @@ def run_one(program, directory, inputs, argv, keys, env, frozen, recover_after=F
             outcome.update(run_with_trouble(program, directory, env, stdin, rest, mode[8:],
                                             frozen))
             continue
+        child = subprocess.Popen([program] + args, cwd=directory, env=env,
+                                 stdin=subprocess.PIPE, **streams)
         try:
-            done = subprocess.run([program] + args, cwd=directory, env=env, timeout=TIMEOUT,
-                                  input=stdin.encode("utf-8", "surrogateescape")
-                                  if stdin is not None else b"", **streams)
-            done.stdout = done.stdout or b""
-            done.stderr = done.stderr or b""
-            outcome[f"{step}.status"] = str(done.returncode).encode()
-            outcome[f"{step}.stdout"] = masked("stdout", done.stdout, frozen)
-            outcome[f"{step}.stderr"] = masked("stderr", done.stderr, frozen)
+            out, err = child.communicate(stdin.encode("utf-8", "surrogateescape")
+                                         if stdin is not None else b"", timeout=TIMEOUT)
+            outcome[f"{step}.status"] = str(child.returncode).encode()
+            outcome[f"{step}.stdout"] = masked("stdout", out or b"", frozen)
+            outcome[f"{step}.stderr"] = masked("stderr", err or b"", frozen)
         except subprocess.TimeoutExpired:
+            child.kill()
+            child.communicate()
             outcome[f"{step}.status"] = b"timeout"
         finally:
             if full:
                 full.close()
+            forget_faketime(child.pid)
     for name in sorted(os.listdir(directory)):
         path = os.path.join(directory, name)
         if os.path.islink(path):
@@ -1058,6 +1071,7 @@ def served_pages(program, directory, env, step, frozen):
     except subprocess.TimeoutExpired:
         child.kill()
         out, err = child.communicate()
+    forget_faketime(child.pid)
     port_text = str(port).encode()
     parts[f"{step}.status"] = str(child.returncode).encode()
     parts[f"{step}.stdout"] = masked("stdout", out.replace(port_text, b"<port>"), frozen)
@@ -1093,7 +1107,9 @@ def run_with_trouble(program, directory, env, keys, rest, trouble, frozen):
             status = child.wait(TIMEOUT)
         except subprocess.TimeoutExpired:
             child.kill()
+            child.wait()
             status = "timeout"
+        forget_faketime(child.pid)
     parts = {"0.status": str(status).encode()}
     for part, name in (("0.stdout", ".screen"), ("0.stderr", ".errors")):
         with open(os.path.join(directory, name), "rb") as f:
