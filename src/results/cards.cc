@@ -1,6 +1,6 @@
 #include "results/cards.h"
 
-#include <cmath>
+#include <string_view>
 
 #include "model/holes.h"
 #include "model/player_table.h"
@@ -41,13 +41,14 @@ void appendNumberWord(std::string& text, float value) {
 }
 
 bool writtenAs(float stored, float computed) {
-  // Equal numbers are written alike (0 and -0 too), and two different whole
-  // numbers of up to seven digits are their own different digits: only the
-  // rest need their texts.
+  // Equal numbers are written alike (0 and -0 too); the rest are compared
+  // by the texts numberText writes, in room of their own rather than in
+  // strings: a check of a large file compares two on nearly every card.
   if (stored == computed) return true;
-  auto whole = [](float x) { return std::fabs(x) < 1e7f && x == std::floor(x); };
-  if (whole(stored) && whole(computed)) return false;
-  return numberWord(stored) == numberWord(computed);
+  char storedText[kNumberTextRoom];
+  char computedText[kNumberTextRoom];
+  return std::string_view(storedText, writeNumberText(storedText, stored)) ==
+         std::string_view(computedText, writeNumberText(computedText, computed));
 }
 
 std::string playerTitle(const PlayerRecord& record) {
