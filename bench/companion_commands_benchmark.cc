@@ -10,8 +10,8 @@
 #include <string>
 
 #include "check/check_cards.h"
+#include "cli/command_input.h"
 #include "compare/compare_files.h"
-#include "io/output_device.h"
 #include "io/text_file.h"
 #include "model/holes.h"
 #include "model/state.h"
@@ -102,40 +102,16 @@ std::optional<TournamentFile> benchFile(const char* name, benchmark::State& benc
   return file;
 }
 
-// Lines shown as the commands show them, on a stream to /dev/null kept in
-// pieces of 64 KiB.
-class ScreenOnNull : public ByteSink {
- public:
-  IoStatus write(std::string_view bytes) override {
-    kept_.append(bytes);
-    if (kept_.size() >= 64 * 1024) flush();
-    return IoStatus::ok();
-  }
-  void flush() override {
-    out_.write(kept_.data(), static_cast<std::streamsize>(kept_.size()));
-    kept_.clear();
-  }
-  void show(std::string_view line) {
-    screen_.write(line);
-    screen_.endLine();
-  }
-
- private:
-  std::ofstream out_{"/dev/null"};
-  std::string kept_;
-  OutputDevice screen_{DeviceKind::kScreen, *this};
-};
-
 // check's own part on the file that companion_commands.py times
-// (CALLAWAY_BENCH_FILE): from the loaded file to its lines on the screen,
-// shown as they are found.
+// (CALLAWAY_BENCH_FILE): from the loaded file to its lines on the
+// command's own screen (ScreenLines) on /dev/null, shown as they are found.
 void BM_CheckOfLoadedFile(benchmark::State& bench) {
   std::optional<TournamentFile> file = benchFile("CALLAWAY_BENCH_FILE", bench);
   if (!file) return;
-  ScreenOnNull screen;
+  std::ofstream null("/dev/null");
   for (auto _ : bench) {
+    ScreenLines screen(null);
     checkCards(*file, {}, [&](std::string_view line) { screen.show(line); });
-    screen.flush();
   }
 }
 
@@ -145,10 +121,10 @@ void BM_CompareOfLoadedFiles(benchmark::State& bench) {
   std::optional<TournamentFile> a = benchFile("CALLAWAY_BENCH_FILE", bench);
   std::optional<TournamentFile> b = benchFile("CALLAWAY_BENCH_FILE_B", bench);
   if (!a || !b) return;
-  ScreenOnNull screen;
+  std::ofstream null("/dev/null");
   for (auto _ : bench) {
+    ScreenLines screen(null);
     for (const std::string& line : compareFiles(*a, "DAY", *b, "DAYB").lines) screen.show(line);
-    screen.flush();
   }
 }
 

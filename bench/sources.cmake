@@ -11,7 +11,7 @@ if(benchmark_FOUND AND NOT CALLAWAY_FUZZ)
     bench/export_benchmark.cc
     bench/after_read_benchmark.cc
   )
-  target_link_libraries(callaway_benchmarks PRIVATE callaway_check callaway_compare callaway_export
+  target_link_libraries(callaway_benchmarks PRIVATE callaway_check callaway_cli callaway_compare callaway_export
                         callaway_io callaway_model callaway_platform callaway_prizes
                         callaway_program callaway_results callaway_scoring callaway_storage
                         callaway_testing benchmark::benchmark)

@@ -50,7 +50,7 @@ LAYERS = {
     "testing": DIALOGUE + " results prizes explain check compare journal export serve menu",
     "e2e": DIALOGUE + " testing",
     "fuzz": DIALOGUE + " results prizes export journal menu testing",
-    "bench": DIALOGUE + " results prizes explain check compare export menu platform testing",
+    "bench": DIALOGUE + " results prizes explain check compare export menu platform cli testing",
 }
 
 ROOTS = ("src", "e2e", "fuzz", "bench")
