@@ -133,10 +133,10 @@ def paced_day(program, directory, cards, seconds):
 
 
 def machine_state():
-    load = open("/proc/loadavg").read().split()[:3]
+    averages = open("/proc/loadavg").read().split()[:3]
     busy = subprocess.run(["ps", "-eo", "pcpu,comm", "--sort=-pcpu"], capture_output=True,
                           text=True).stdout.splitlines()[1:6]
-    return f"load average {' '.join(load)}; busiest: " + ", ".join(
+    return f"load average {' '.join(averages)}; busiest: " + ", ".join(
         " ".join(line.split()[::-1]) + "%" for line in busy)
 
 

@@ -242,7 +242,7 @@ def make_records(rng, count, style, strange=0.0):
     records = []
     number = 0
     base_cards = []
-    for index in range(count):
+    for _ in range(count):
         r = rng.random()
         if r < 0.8 or not records:
             number += 1

@@ -1,15 +1,11 @@
 #include "export/csv_text.h"
 
+#include <algorithm>
+
 void appendCsvField(std::string& row, std::string_view field) {
   // One look at each byte (find_first_of looks through its set for each).
-  bool plain = true;
-  for (char c : field) {
-    if (c == ',' || c == '"' || c == '\r' || c == '\n') {
-      plain = false;
-      break;
-    }
-  }
-  if (plain) {
+  if (std::ranges::none_of(field,
+                           [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; })) {
     row.append(field);
     return;
   }

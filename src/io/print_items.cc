@@ -22,11 +22,6 @@ char* writeNumberItem(char* out, float value) {
   return out;
 }
 
-void appendNumberItem(std::string& text, float value) {
-  char item[kNumberItemRoom];
-  text.append(item, writeNumberItem(item, value));
-}
-
 PrintStatement& PrintStatement::number(float value) {
   char item[kNumberItemRoom];
   std::string_view text(item, static_cast<std::size_t>(writeNumberItem(item, value) - item));

@@ -6,18 +6,17 @@
 #ifndef CALLAWAY_IO_PRINT_ITEMS_H_
 #define CALLAWAY_IO_PRINT_ITEMS_H_
 
-#include <string>
+#include <cstddef>
 #include <string_view>
 
 #include "io/output_device.h"
 #include "text/number_text.h"
 
-// Appends the text of a number item to `text`: its numberText and one blank.
-void appendNumberItem(std::string& text, float value);
 // The most bytes a number item takes.
 inline constexpr std::size_t kNumberItemRoom = kNumberTextRoom + 1;
-// Writes the number item at `out`, which has room for kNumberItemRoom
-// bytes, and returns where it ends.
+// Writes the text of a number item, its numberText and one blank, at
+// `out`, which has room for kNumberItemRoom bytes, and returns where it
+// ends.
 char* writeNumberItem(char* out, float value);
 
 class PrintStatement {

@@ -107,8 +107,7 @@ void PosixJournal::makeRoomForOne(const JournalMayGo& mayGo) {
 }
 
 IoStatus PosixJournal::start(std::string_view bytes, const JournalMayGo& mayGo) {
-  const std::string current = pathOf(0);
-  const std::string fresh = current + ".new";
+  const std::string fresh = current_ + ".new";
   // A file left by a run that died here is not ours to append to, and a
   // link planted under the name must not be followed.
   ::unlink(fresh.c_str());
@@ -116,7 +115,7 @@ IoStatus PosixJournal::start(std::string_view bytes, const JournalMayGo& mayGo) 
     return ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC | O_NOFOLLOW,
                   0666);
   });
-  if (fd < 0) return failure(errno, current);
+  if (fd < 0) return failure(errno, current_);
   struct stat opened;
   int error = ::fstat(fd, &opened) == 0 ? 0 : errno;
   if (error == 0) error = writeAll(fd, bytes);
@@ -124,35 +123,35 @@ IoStatus PosixJournal::start(std::string_view bytes, const JournalMayGo& mayGo) 
   if (error != 0) {
     ::close(fd);
     ::unlink(fresh.c_str());
-    return failure(error, current);
+    return failure(error, current_);
   }
 
   // Every step keeps a whole journal under the current name; a crash in
   // between leaves at worst an earlier journal under two numbers.
   struct stat info;
-  if (::lstat(current.c_str(), &info) == 0) {
+  if (::lstat(current_.c_str(), &info) == 0) {
     if (S_ISREG(info.st_mode)) {
       makeRoomForOne(mayGo);
-      if (::link(current.c_str(), pathOf(1).c_str()) != 0) {
-        ::rename(current.c_str(), pathOf(1).c_str());
+      if (::link(current_.c_str(), pathOf(1).c_str()) != 0) {
+        ::rename(current_.c_str(), pathOf(1).c_str());
       }
     } else {
       // Not a journal: moved aside whole, and the name is the journal's again.
-      moveAside(current);
+      moveAside(current_);
     }
   }
-  if (::rename(fresh.c_str(), current.c_str()) != 0) {
+  if (::rename(fresh.c_str(), current_.c_str()) != 0) {
     error = errno;
     ::close(fd);
     ::unlink(fresh.c_str());
-    return failure(error, current);
+    return failure(error, current_);
   }
   if (fd_ >= 0) ::close(fd_);
   fd_ = fd;
   device_ = opened.st_dev;
   inode_ = opened.st_ino;
   sizeSeen_ = -1;
-  if (int synced = syncDirectory(directory_); synced != 0) return failure(synced, current);
+  if (int synced = syncDirectory(directory_); synced != 0) return failure(synced, current_);
   return IoStatus::ok();
 }
 

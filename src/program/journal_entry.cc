@@ -429,23 +429,20 @@ JournalEntryRead decodeEntry(std::string_view bytes, JournalEntry& entry, std::s
 }
 
 JournalEntries decodeJournal(std::string_view bytes) {
+  // The whole journal given at once to the one stream of entries.
   JournalEntries result;
-  if (bytes.substr(0, kJournalFirstLine.size()) != kJournalFirstLine) return result;
+  JournalEntryStream stream;
+  std::size_t end = kJournalFirstLine.size();
+  stream.take(bytes, [&](const JournalEntry& entry, std::size_t length) {
+    result.entries.push_back(entry);
+    end += length;
+    result.entryEnds.push_back(end);
+    return true;
+  });
+  if (!stream.isJournal()) return JournalEntries();
   result.isJournal = true;
-  std::size_t pos = kJournalFirstLine.size();
-  result.wholeBytes = pos;
-  while (pos < bytes.size()) {
-    JournalEntry entry;
-    std::size_t length = 0;
-    if (decodeEntry(bytes.substr(pos), entry, length) != JournalEntryRead::kWhole) {
-      result.cutAtEnd = true;
-      break;
-    }
-    result.entries.push_back(std::move(entry));
-    pos += length;
-    result.entryEnds.push_back(pos);
-    result.wholeBytes = pos;
-  }
+  result.wholeBytes = end;
+  result.cutAtEnd = stream.damaged() || stream.pending();
   return result;
 }
 

@@ -1,6 +1,5 @@
 #include "program/unsaved_cards.h"
 
-#include <algorithm>
 #include <string>
 
 #include "model/card.h"

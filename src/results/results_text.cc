@@ -13,11 +13,6 @@ constexpr std::size_t kPlaceWidth = 5;
 constexpr std::size_t kNumberWidth = 5;
 constexpr std::size_t kScoreWidth = 6;
 
-void appendLeftAligned(std::string& line, std::string_view text, std::size_t width) {
-  line += text;
-  if (text.size() < width) line.append(width - text.size(), ' ');
-}
-
 void appendRightAligned(std::string& line, std::string_view text, std::size_t width) {
   if (text.size() < width) line.append(width - text.size(), ' ');
   line += text;
@@ -26,20 +21,6 @@ void appendRightAligned(std::string& line, std::string_view text, std::size_t wi
 void dropTrailingBlanks(std::string& line) {
   std::size_t end = line.find_last_not_of(' ');
   line.erase(end == std::string::npos ? 0 : end + 1);
-}
-
-// A card's name in its 19 columns, as formatField fills a text field; a
-// name of single-byte characters, as nearly every one is, without a string
-// of its own.
-void appendName(std::string& line, std::string_view name) {
-  const std::size_t width = kNameField.size();
-  bool ascii = true;
-  for (char c : name) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-  if (!ascii) {
-    line += formatField(kNameField, name);
-    return;
-  }
-  appendLeftAligned(line, name.substr(0, width), width);
 }
 
 // The line of `standing`, whose card is `card`, made in `line` (which it
@@ -57,7 +38,7 @@ void makeRow(std::string& line, std::string& number, const StandingLine& standin
   line += ' ';
   appendNumber(card.playerNumber, kNumberWidth);
   line += "  ";
-  appendName(line, card.playerName);
+  appendFormatField(line, kNameField, card.playerName);
   appendNumber(card.grossScore, kScoreWidth);
   appendNumber(card.handicap, kScoreWidth);
   appendNumber(card.netScore, kScoreWidth);
@@ -72,7 +53,7 @@ std::string headingRow() {
   line += ' ';
   appendRightAligned(line, "NO.", kNumberWidth);
   line += "  ";
-  line += formatField(kNameField, "NAME");
+  appendFormatField(line, kNameField, "NAME");
   appendRightAligned(line, "GROSS", kScoreWidth);
   appendRightAligned(line, "HCP", kScoreWidth);
   appendRightAligned(line, "NET", kScoreWidth);

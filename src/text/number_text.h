@@ -16,7 +16,8 @@ std::string numberText(float value);
 // Appends numberText(value) to `text`: the same characters, without a
 // string of their own.
 void appendNumberText(std::string& text, float value);
-// The most bytes numberText gives: " -1.234567E+38" is 14.
+// Room for the most bytes numberText gives: the longest texts, such as
+// "-3.402823E+38", are 13.
 inline constexpr std::size_t kNumberTextRoom = 16;
 // Writes numberText(value) at `out`, which has room for kNumberTextRoom
 // bytes, and returns where it ends: for texts composed through a pointer.
